@@ -1,0 +1,104 @@
+// Text services of the handheld platform: code-page conversion, comparison,
+// case mapping, character classes, formatted output and message formatting.
+// Text is UTF-16 (WCHAR); numbers are formatted in the C locale.
+#pragma once
+
+#include <cstdarg>
+
+#include "platform/types.h"
+
+// ---- code pages ----
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define CP_UTF8 65001
+
+#define MB_PRECOMPOSED 0x00000001
+#define MB_ERR_INVALID_CHARS 0x00000008
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+#define WC_DEFAULTCHAR 0x00000040
+
+// Converts bytes in a code page to UTF-16. length -1 converts up to and
+// including the terminator (which is counted); size 0 measures. A buffer too
+// small fails with 0 and ERROR_INSUFFICIENT_BUFFER, writing nothing useful.
+// With MB_ERR_INVALID_CHARS invalid input fails (ERROR_NO_UNICODE_TRANSLATION);
+// without it, invalid bytes become U+FFFD (or the code page's substitute).
+// Code page 0 is the system page, 1252. Unknown code pages fail with
+// ERROR_INVALID_PARAMETER.
+PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length,
+                                     LPWSTR buffer, int size);
+// Converts UTF-16 to a code page; the same rules on length and size.
+// Characters the page cannot hold become the default character (default_char,
+// or the page's own when null) and set *used_default when given.
+PLATFORM_API int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, int length,
+                                     LPSTR buffer, int size, LPCSTR default_char,
+                                     LPBOOL used_default);
+
+// ---- comparison ----
+#define NORM_IGNORECASE 0x00000001
+#define NORM_IGNORENONSPACE 0x00000002
+#define NORM_IGNORESYMBOLS 0x00000004
+#define CSTR_LESS_THAN 1
+#define CSTR_EQUAL 2
+#define CSTR_GREATER_THAN 3
+
+// Collation of two texts (lengths -1 up to the terminator). Answers 1, 2 or 3;
+// 0 with ERROR_INVALID_FLAGS for flags it does not know, 0 with
+// ERROR_INVALID_PARAMETER for a null text.
+PLATFORM_API int CompareStringW(LCID locale, DWORD flags, LPCWSTR a, int length_a, LPCWSTR b,
+                                int length_b);
+
+// ---- case and character classes ----
+// A pointer whose high bits are 0 is one character: answers it upper-cased,
+// in the low word. Otherwise upper-cases the terminated text in place.
+PLATFORM_API LPWSTR CharUpperW(LPWSTR text_or_char);
+PLATFORM_API LPWSTR CharLowerW(LPWSTR text_or_char);
+PLATFORM_API DWORD CharUpperBuffW(LPWSTR text, DWORD length);
+PLATFORM_API DWORD CharLowerBuffW(LPWSTR text, DWORD length);
+
+#define CT_CTYPE1 0x00000001
+#define C1_UPPER 0x0001
+#define C1_LOWER 0x0002
+#define C1_DIGIT 0x0004
+#define C1_SPACE 0x0008
+#define C1_PUNCT 0x0010
+#define C1_CNTRL 0x0020
+#define C1_BLANK 0x0040
+#define C1_XDIGIT 0x0080
+#define C1_ALPHA 0x0100
+// Character classes of each unit (length -1 up to and including the terminator).
+PLATFORM_API BOOL GetStringTypeW(DWORD info_type, LPCWSTR text, int length, WORD* types);
+
+// ---- formatted output ----
+// printf into a UTF-16 buffer of count characters, in the platform's
+// convention: %s and %ls wide text, %S and %hs 8-bit text, %c wide character,
+// %C and %hc 8-bit character, I64 and ll 64-bit, I32, h, l; e f g E G in the C
+// locale; a null text prints "(null)". %n is refused (nothing is written
+// through it). Always terminates when count > 0; answers the characters
+// written without the terminator, or -1 when the text did not fit (the buffer
+// then holds as much as fitted, terminated).
+PLATFORM_API int _vsnwprintf(LPWSTR buffer, size_t count, LPCWSTR format, va_list args);
+PLATFORM_API int _snwprintf(LPWSTR buffer, size_t count, LPCWSTR format, ...);
+// Characters the format produces, without the terminator.
+PLATFORM_API int _vscwprintf(LPCWSTR format, va_list args);
+
+// ---- messages ----
+#define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
+#define FORMAT_MESSAGE_FROM_STRING 0x00000400
+#define FORMAT_MESSAGE_FROM_HMODULE 0x00000800
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
+#define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000
+#define FORMAT_MESSAGE_MAX_WIDTH_MASK 0x000000FF
+
+// Formats a message from a string (FORMAT_MESSAGE_FROM_STRING, source is the
+// pattern) or from the system's error texts (FORMAT_MESSAGE_FROM_SYSTEM, id is
+// the error number). Inserts %1 to %99, bare (a wide text) or with a printf
+// type between '!' (!s!, !d!, !i!, !u!, !x!, !p!, ...); %% % , %n line feed,
+// %0 ends without a line feed, %r carriage return, %t tab, %. %! and %space
+// the character. Arguments come from the va_list, or from an array of
+// pointer-width words with FORMAT_MESSAGE_ARGUMENT_ARRAY (args then points at
+// the array). With FORMAT_MESSAGE_ALLOCATE_BUFFER *buffer receives a
+// LocalAlloc'd text (freed with LocalFree). Answers the characters written
+// without the terminator, or 0 with the last error set.
+PLATFORM_API DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD id, DWORD language,
+                                  LPWSTR buffer, DWORD size, va_list* args);
