@@ -1,0 +1,114 @@
+// Process heap and local memory. Every block carries its size in a header so
+// that HeapSize and LocalSize can answer it and reallocation can zero-fill.
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core.h"
+
+namespace {
+
+struct alignas(16) BlockHeader {
+  size_t size;
+  size_t magic;
+};
+constexpr size_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
+int g_process_heap_marker;
+
+BlockHeader* HeaderOf(LPCVOID block) {
+  return reinterpret_cast<BlockHeader*>(const_cast<void*>(block)) - 1;
+}
+
+LPVOID Allocate(size_t bytes, bool zero) {
+  if (bytes > SIZE_MAX - sizeof(BlockHeader)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  void* raw = zero ? std::calloc(1, sizeof(BlockHeader) + bytes) : std::malloc(sizeof(BlockHeader) + bytes);
+  if (!raw) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  auto* header = static_cast<BlockHeader*>(raw);
+  header->size = bytes;
+  header->magic = kMagic;
+  return header + 1;
+}
+
+LPVOID Reallocate(LPVOID block, size_t bytes, bool zero) {
+  if (!block) return Allocate(bytes, zero);
+  BlockHeader* header = HeaderOf(block);
+  if (header->magic != kMagic || bytes > SIZE_MAX - sizeof(BlockHeader)) {
+    SetLastError(header->magic != kMagic ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  size_t old_size = header->size;
+  void* raw = std::realloc(header, sizeof(BlockHeader) + bytes);
+  if (!raw) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  header = static_cast<BlockHeader*>(raw);
+  header->size = bytes;
+  if (zero && bytes > old_size) std::memset(reinterpret_cast<char*>(header + 1) + old_size, 0, bytes - old_size);
+  return header + 1;
+}
+
+BOOL Release(LPVOID block) {
+  if (!block) return TRUE;
+  BlockHeader* header = HeaderOf(block);
+  if (header->magic != kMagic) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  header->magic = 0;
+  std::free(header);
+  return TRUE;
+}
+
+size_t SizeOf(LPCVOID block) {
+  if (!block || HeaderOf(block)->magic != kMagic) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return static_cast<size_t>(-1);
+  }
+  return HeaderOf(block)->size;
+}
+
+}  // namespace
+
+PLATFORM_API HANDLE GetProcessHeap(void) { return &g_process_heap_marker; }
+
+PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, size_t bytes) {
+  return Allocate(bytes, (flags & HEAP_ZERO_MEMORY) != 0);
+}
+
+PLATFORM_API LPVOID HeapReAlloc(HANDLE heap, DWORD flags, LPVOID block, size_t bytes) {
+  if (!block) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return Reallocate(block, bytes, (flags & HEAP_ZERO_MEMORY) != 0);
+}
+
+PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID block) { return Release(block); }
+
+PLATFORM_API size_t HeapSize(HANDLE heap, DWORD flags, LPCVOID block) { return SizeOf(block); }
+
+PLATFORM_API HLOCAL LocalAlloc(UINT flags, size_t bytes) {
+  return Allocate(bytes, (flags & LMEM_ZEROINIT) != 0);
+}
+
+PLATFORM_API HLOCAL LocalReAlloc(HLOCAL block, size_t bytes, UINT flags) {
+  if (!block) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return Reallocate(block, bytes, (flags & LMEM_ZEROINIT) != 0);
+}
+
+// Answers null on success and the block when it was not a live block.
+PLATFORM_API HLOCAL LocalFree(HLOCAL block) { return Release(block) ? nullptr : block; }
+
+PLATFORM_API size_t LocalSize(HLOCAL block) {
+  size_t size = SizeOf(block);
+  return size == static_cast<size_t>(-1) ? 0 : size;
+}
