@@ -39,6 +39,14 @@ TEST_F(PlatformFilePaths, MapsUnderTheRootIgnoringCaseAndKeepingNewNamesAsGiven)
     CloseHandle(again);
   }
   EXPECT_EQ(GetFileAttributesW(u"\\"), FILE_ATTRIBUTE_DIRECTORY);
+
+  // Letter case is ignored beyond ASCII, against the UTF-8 names on disk.
+  std::filesystem::create_directory(Host("Donn\xC3\xA9" "es"));
+  Put("Donn\xC3\xA9""es/\xC3\x89t\xC3\xA9.txt", "summer");
+  HANDLE accented = CreateFileW(u"\\DONN\u00C9ES\\\u00E9T\u00C9.TXT", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(accented, INVALID_HANDLE_VALUE) << GetLastError();
+  EXPECT_EQ(ReadAll(accented), "summer");
+  CloseHandle(accented);
 }
 
 TEST_F(PlatformFilePaths, RefusesPathsThatAreNotAbsoluteHandheldPathsOrLeaveTheRoot) {
