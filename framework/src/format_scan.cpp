@@ -133,10 +133,16 @@ long ScanFormatLength(const WCHAR* format, va_list args) {
         long length;
         if (eight_bit) {
           const char* s = va_arg(args, const char*);
-          length = s == nullptr ? 6 : static_cast<long>(precision >= 0 ? strnlen(s, static_cast<size_t>(precision)) : std::strlen(s));
+          size_t n = s == nullptr ? 6
+                     : precision >= 0 ? strnlen(s, static_cast<size_t>(precision))
+                                      : std::strlen(s);
+          length = n > static_cast<size_t>(kOver) ? kOver : static_cast<long>(n);
         } else {
           const WCHAR* s = va_arg(args, const WCHAR*);
-          length = s == nullptr ? 6 : static_cast<long>(precision >= 0 ? WideLengthBounded(s, static_cast<size_t>(precision)) : WideLength(s));
+          size_t n = s == nullptr ? 6
+                     : precision >= 0 ? WideLengthBounded(s, static_cast<size_t>(precision))
+                                      : WideLength(s);
+          length = n > static_cast<size_t>(kOver) ? kOver : static_cast<long>(n);
         }
         if (precision >= 0 && length > precision) length = precision;
         if (length < width) length = width;

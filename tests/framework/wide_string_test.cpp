@@ -1,9 +1,10 @@
+#include "framework/wide_string.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "framework/wide_string.h"
 #include "support/text_support.h"
 
 namespace {
@@ -150,8 +151,8 @@ TEST(CXWString, DeleteTruncateTrimUpper) {
   const struct {
     int index, count;
     const char16_t* result;
-  } deletes[] = {{1, 2, u"adef"}, {0, 6, u""}, {4, 10, u"abcd"}, {6, 1, u"abcdef"},
-                 {7, 1, u"abcdef"}, {2, 0, u"abcdef"}};
+  } deletes[] = {{1, 2, u"adef"},   {0, 6, u""},       {4, 10, u"abcd"},
+                 {6, 1, u"abcdef"}, {7, 1, u"abcdef"}, {2, 0, u"abcdef"}};
   for (const auto& d : deletes) {
     CXWString s(u"abcdef");
     s.Delete(d.index, d.count);
@@ -193,7 +194,7 @@ TEST(CXWString, Reading) {
     int start;
     int find, find_no_case;
   } finds[] = {
-      {u"CD", 0, -1, 2}, {u"cd", 0, 2, 2}, {u"cd", 3, -1, -1}, {u"ef", 4, 4, 4},
+      {u"CD", 0, -1, 2},   {u"cd", 0, 2, 2},  {u"cd", 3, -1, -1}, {u"ef", 4, 4, 4},
       {u"efg", 4, -1, -1}, {u"f", 6, -1, -1}, {u"a", 7, -1, -1},
   };
   CXWString abcd(u"abcdef");
@@ -289,16 +290,16 @@ TEST(CXWString, ReplaceAroundTheStackBufferSize) {
   CXWString s(many.c_str());
   s.Replace(u"x", u"yz", 0);
   EXPECT_EQ(S(s), std::u16string(1200, u'y').replace(0, 1200, [] {
-              std::u16string r;
-              for (int i = 0; i < 600; ++i) r += u"yz";
-              return r;
-            }()));
+    std::u16string r;
+    for (int i = 0; i < 600; ++i) r += u"yz";
+    return r;
+  }()));
 }
 
 TEST(CXWString, Format) {
   CXWString s;
-  ASSERT_EQ(s.Format(u"%d-%s-%S-%c-%5.1f|%-4d|%04x|%I64d|%%", -42, u"wide", "narrow", u'Z', 3.14159, 7,
-                     255, static_cast<long long>(1) << 40),
+  ASSERT_EQ(s.Format(u"%d-%s-%S-%c-%5.1f|%-4d|%04x|%I64d|%%", -42, u"wide", "narrow", u'Z', 3.14159,
+                     7, 255, static_cast<long long>(1) << 40),
             1);
   EXPECT_EQ(S(s), u"-42-wide-narrow-Z-  3.1|7   |00ff|1099511627776|%");
   // A null wide text prints the platform's null marker.
