@@ -5,23 +5,30 @@
 #include "platform/core.h"
 
 // Directory of this machine under which handheld paths live (UTF-8). The
-// default is $QUILL_FILE_ROOT when set, else the current directory.
+// default is $QUILL_FILE_ROOT when set, else the current directory; null
+// returns to the default. The text PlatformGetFileRoot answers stays valid
+// until the root is set again.
 PLATFORM_API void PlatformSetFileRoot(const char* directory);
 PLATFORM_API const char* PlatformGetFileRoot(void);
 
 // Full handheld path answered by GetModuleFileNameW(null, ...).
-// Default "\Program Files\Quill\quillrun.exe".
+// Default "\Program Files\Quill\quillrun.exe"; null restores it.
 PLATFORM_API void PlatformSetProgramPath(LPCWSTR path);
 
 // The text GetLocaleInfoW answers for an item (for every locale id); null
-// removes the item. PlatformResetLocaleInfo restores the defaults (French
-// settings: "," decimal, U+00A0 thousand, "dd/MM/yyyy", "HH:mm:ss", "\u20AC",
-// currency digits "2", ANSI code page "1252").
+// removes the item. PlatformResetLocaleInfo restores the defaults, French
+// settings:
+//   LOCALE_SDECIMAL ","            LOCALE_STHOUSAND U+00A0     LOCALE_SGROUPING "3;0"
+//   LOCALE_SCURRENCY U+20AC        LOCALE_ICURRDIGITS "2"      LOCALE_SDATE "/"
+//   LOCALE_STIME ":"               LOCALE_SSHORTDATE "dd/MM/yyyy"
+//   LOCALE_SLONGDATE "dddd d MMMM yyyy"                        LOCALE_STIMEFORMAT "HH:mm:ss"
+//   LOCALE_S1159 "" and LOCALE_S2359 "" (no morning and afternoon marks)
+//   LOCALE_IDEFAULTANSICODEPAGE "1252"
 PLATFORM_API void PlatformSetLocaleInfo(LCTYPE type, LPCWSTR text);
 PLATFORM_API void PlatformResetLocaleInfo(void);
 
-// A fixed clock for GetLocalTime and GetSystemTime; null returns to the real
-// clock.
+// A fixed clock for GetLocalTime and GetSystemTime: both answer the record
+// as given; null returns to the real clock.
 PLATFORM_API void PlatformSetClock(const SYSTEMTIME* time);
 
 // A module whose exports are answered by a resolver instead of a library file:
@@ -31,3 +38,8 @@ PLATFORM_API void PlatformSetClock(const SYSTEMTIME* time);
 typedef void* (*PlatformSymbolResolver)(const char* symbol, void* context);
 PLATFORM_API HMODULE PlatformRegisterModule(LPCWSTR name, PlatformSymbolResolver resolver,
                                             void* context);
+
+// Hides an export of the platform itself: GetProcAddressA on "CoreDll.dll"
+// answers null (ERROR_PROC_NOT_FOUND) for a hidden name, so that callers'
+// fallbacks for a missing function (GradientFill) can be exercised.
+PLATFORM_API void PlatformHidePlatformExport(LPCSTR name, BOOL hidden);

@@ -1,0 +1,72 @@
+// Thread-local storage slots. Each slot has a generation number that TlsAlloc
+// and TlsFree both advance: odd means allocated. A thread's value is only
+// valid while the generation it was stored under is the slot's current one,
+// so an index freed and allocated again reads null on every thread without
+// visiting the other threads' storage.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/core.h"
+
+namespace {
+
+constexpr DWORD kSlotCount = 128;
+static_assert(kSlotCount >= TLS_MINIMUM_AVAILABLE);
+
+std::mutex g_alloc_mutex;
+std::atomic<uint64_t> g_generation[kSlotCount];
+
+struct ThreadSlots {
+  LPVOID value[kSlotCount];
+  uint64_t generation[kSlotCount];
+};
+thread_local ThreadSlots t_slots;
+
+bool IsAllocated(uint64_t generation) { return (generation & 1u) != 0; }
+
+}  // namespace
+
+PLATFORM_API DWORD TlsAlloc(void) {
+  std::lock_guard<std::mutex> lock(g_alloc_mutex);
+  for (DWORD i = 0; i < kSlotCount; ++i) {
+    uint64_t generation = g_generation[i].load(std::memory_order_relaxed);
+    if (!IsAllocated(generation)) {
+      g_generation[i].store(generation + 1, std::memory_order_release);
+      return i;
+    }
+  }
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return TLS_OUT_OF_INDEXES;
+}
+
+PLATFORM_API BOOL TlsFree(DWORD index) {
+  std::lock_guard<std::mutex> lock(g_alloc_mutex);
+  if (index >= kSlotCount || !IsAllocated(g_generation[index].load(std::memory_order_relaxed))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  g_generation[index].fetch_add(1, std::memory_order_release);
+  return TRUE;
+}
+
+PLATFORM_API LPVOID TlsGetValue(DWORD index) {
+  uint64_t generation = index < kSlotCount ? g_generation[index].load(std::memory_order_acquire) : 0;
+  if (!IsAllocated(generation)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return t_slots.generation[index] == generation ? t_slots.value[index] : nullptr;
+}
+
+PLATFORM_API BOOL TlsSetValue(DWORD index, LPVOID value) {
+  uint64_t generation = index < kSlotCount ? g_generation[index].load(std::memory_order_acquire) : 0;
+  if (!IsAllocated(generation)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  t_slots.value[index] = value;
+  t_slots.generation[index] = generation;
+  return TRUE;
+}
