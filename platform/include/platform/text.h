@@ -62,17 +62,25 @@ PLATFORM_API int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, 
 #define CSTR_EQUAL 2
 #define CSTR_GREATER_THAN 3
 
-// Collation of two texts (lengths -1 up to the terminator). Answers 1, 2 or 3;
-// 0 with ERROR_INVALID_FLAGS for flags it does not know, 0 with
-// ERROR_INVALID_PARAMETER for a null text.
+// Collation of two texts. length -1 goes up to the terminator; a text with a
+// length also ends at a terminator met before it. NORM_IGNORECASE ignores
+// case, NORM_IGNORENONSPACE accents, NORM_IGNORESYMBOLS punctuation and
+// spaces. LCID 0, LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT choose the
+// default collation, French (0x040C); 0x0409 and 0x0407 are English and
+// German, any other language the root collation. Answers 1, 2 or 3 (less,
+// equal, greater); 0 with ERROR_INVALID_FLAGS for flags it does not know, 0
+// with ERROR_INVALID_PARAMETER for a null text or a length below -1.
 PLATFORM_API int CompareStringW(LCID locale, DWORD flags, LPCWSTR a, int length_a, LPCWSTR b,
                                 int length_b);
 
 // ---- case and character classes ----
-// A pointer whose high bits are 0 is one character: answers it upper-cased,
-// in the low word. Otherwise upper-cases the terminated text in place.
+// Case mapping is one character to one (simple mappings), so lengths never
+// change: U+00DF stays as it is. A pointer value up to 0xFFFF is one
+// character: answers it mapped, as a pointer value. Otherwise maps the
+// terminated text in place and answers it.
 PLATFORM_API LPWSTR CharUpperW(LPWSTR text_or_char);
 PLATFORM_API LPWSTR CharLowerW(LPWSTR text_or_char);
+// Maps length units in place; answers length (0 for a null text).
 PLATFORM_API DWORD CharUpperBuffW(LPWSTR text, DWORD length);
 PLATFORM_API DWORD CharLowerBuffW(LPWSTR text, DWORD length);
 
@@ -86,7 +94,11 @@ PLATFORM_API DWORD CharLowerBuffW(LPWSTR text, DWORD length);
 #define C1_BLANK 0x0040
 #define C1_XDIGIT 0x0080
 #define C1_ALPHA 0x0100
-// Character classes of each unit (length -1 up to and including the terminator).
+// Character classes (CT_CTYPE1 only) of each unit, length -1 up to and
+// including the terminator; both units of a surrogate pair get the classes of
+// their character. C1_PUNCT covers punctuation and symbols, C1_XDIGIT the
+// ASCII hexadecimal digits. FALSE with ERROR_INVALID_FLAGS for another type,
+// ERROR_INVALID_PARAMETER for a null text or types, length 0 or below -1.
 PLATFORM_API BOOL GetStringTypeW(DWORD info_type, LPCWSTR text, int length, WORD* types);
 
 // ---- formatted output ----
