@@ -155,6 +155,11 @@ TEST(CXHashTable, RehashKeepsEveryEntryWhateverItsValue) {
   auto entries = Entries(t);
   ASSERT_EQ(entries.size(), 100u);
   for (auto& [key, value] : entries) EXPECT_EQ(value, 0u);
+
+  // Buckets that cannot be made leave the table as it was.
+  EXPECT_EQ(t.Rehash(INT32_MAX), 0);
+  EXPECT_EQ(t.GetBucketCount(), 101);
+  EXPECT_EQ(Entries(t), entries);
 }
 
 TEST(CXHashTable, SlotsCalledThroughTheTable) {
