@@ -1,0 +1,26 @@
+# Message blocks: each component keeps its messages in a readable table
+# (framework/tools/message_block_generator.cpp describes the format), turned
+# at build time into the C++ source of its block and index.
+#
+#   quill_message_block(<target> <table>)
+#
+# adds the generated block (the symbol gMessageBlock) to the target's sources.
+# The table path is relative to the calling directory.
+
+if(NOT TARGET message_block_generator)
+  add_executable(message_block_generator ${CMAKE_CURRENT_LIST_DIR}/../framework/tools/message_block_generator.cpp)
+endif()
+
+function(quill_message_block target table)
+  get_filename_component(table_path ${table} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(table_name ${table} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${table_name}_block.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND message_block_generator ${table_path} ${output}
+    DEPENDS message_block_generator ${table_path}
+    COMMENT "Generating the message block of ${target} from ${table}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+  target_link_libraries(${target} PRIVATE quillframework)
+endfunction()
