@@ -1,11 +1,15 @@
 #include "framework/value.h"
 
-#include "framework/host_conversion.h"
+#include "framework/module_state.h"
 #include "framework/numeric_value_storage.h"
 
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
 #endif
+
+// The protocol code defines the library's ModuleState; this weak definition
+// only stands in while a build has no protocol code linked.
+__attribute__((weak)) ModuleState gModuleState;
 
 namespace {
 
@@ -146,22 +150,20 @@ bool NativeIsAddress(uint8_t code) {
 int CXValue::ConvertTo(uint32_t new_code) {
   uint16_t code = static_cast<uint16_t>(new_code & 0xFFFF);
   if (code == Code()) return kValueDone;
-  const HostConversionEntries& host = BoundHostConversion();
-  if ((host.nConversionDepassement == nullptr && host.nConversionDepassementEx == nullptr) ||
-      host.FinConversion == nullptr)
+  const ModuleState& host = gModuleState;
+  if ((host.conversion == nullptr && host.conversionEx == nullptr) || host.endConversion == nullptr)
     return kValueNoConversion;
   // A host array would be adopted and later freed by the value: refused.
   if ((code & 0xFF) == HostTypeValueArray) return kValueNoConversion;
 
   union {
     void* address;
-    unsigned char bytes[kValuePayloadSize];
+    unsigned char bytes[HostConversionBufferSize];
   } buffer;
   std::memset(&buffer, 0, sizeof buffer);
   int32_t result =
-      host.nConversionDepassementEx != nullptr
-          ? host.nConversionDepassementEx(Storage()->Payload(), Code(), buffer.bytes, code, 1)
-          : host.nConversionDepassement(Storage()->Payload(), Code(), buffer.bytes, code);
+      host.conversionEx != nullptr ? host.conversionEx(Storage()->Payload(), Code(), buffer.bytes, code, 1)
+                                   : host.conversion(Storage()->Payload(), Code(), buffer.bytes, code);
   if (result >= 100) return result;
 
   uint16_t flags = TypeWord() & (kValueNullFlag | kValueCarriedFlag);
@@ -170,6 +172,6 @@ int CXValue::ConvertTo(uint32_t new_code) {
                                                                 : static_cast<const void*>(buffer.bytes));
   if (flags & kValueNullFlag) SetNullFlag(1);
   if (flags & kValueCarriedFlag) SetFlag400(1);
-  host.FinConversion(buffer.bytes, code);
+  host.endConversion(buffer.bytes, code);
   return result;
 }
