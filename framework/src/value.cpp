@@ -1,5 +1,6 @@
 #include "framework/value.h"
 
+#include "framework/date_value_storage.h"
 #include "framework/module_state.h"
 #include "framework/numeric_value_storage.h"
 
@@ -36,6 +37,10 @@ bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
     case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
     case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
     case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    case HostTypeDate: return Install<CXDateStorage>(storage, keep);
+    case HostTypeTime: return Install<CXTimeStorage>(storage, keep);
+    case HostTypeDateTime: return Install<CXDateTimeStorage>(storage, keep);
+    case HostTypeDuration: return Install<CXDurationStorage>(storage, keep);
     default: return false;
   }
 }
@@ -100,6 +105,39 @@ void CXValue::SetCurrency(CXCurrency value) { SetNumber(HostTypeCurrency, value)
 void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
 void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
 void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
+
+void CXValue::SetDate(const char16_t* digits) {
+  // The digits may lie in this value's own payload, which Retype may reset.
+  char16_t copy[9] = {};
+  CopyDateDigits(copy, digits, 8);
+  Retype(HostTypeDate, 0);
+  Storage()->Assign(copy);
+  FinishSet();
+}
+
+void CXValue::SetTime(const char16_t* digits) {
+  char16_t copy[10] = {};
+  for (int i = 0; digits != nullptr && i < 9 && digits[i] != 0; ++i) copy[i] = digits[i];
+  Retype(HostTypeTime, 0);
+  Storage()->Assign(copy);
+  FinishSet();
+}
+
+void CXValue::SetDateTime(const void* record) {
+  CXRecord8 copy{};
+  if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
+  Retype(HostTypeDateTime, 0);
+  Storage()->Assign(record != nullptr ? &copy : nullptr);
+  FinishSet();
+}
+
+void CXValue::SetDuration(const void* record) {
+  CXRecord8 copy{};
+  if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
+  Retype(HostTypeDuration, 0);
+  Storage()->Assign(record != nullptr ? &copy : nullptr);
+  FinishSet();
+}
 
 void CXValue::SetNative(const void* native) {
   Storage()->Assign(native);
