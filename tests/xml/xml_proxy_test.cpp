@@ -11,6 +11,7 @@
 #include "component_object.h"
 #include "document_table.h"
 #include "encoding_aliases.h"
+#include "host/slot_call.h"
 
 namespace {
 
@@ -24,11 +25,14 @@ int AliasesHeld() {
   return held;
 }
 
+// A proxy driven through its slots by number, as the host drives it.
 struct Proxy {
   CXProxy* p = CreateXMLProxy();
   ~Proxy() {
-    if (p != nullptr) p->DeletingDestructor(1);
+    if (p != nullptr) host::CallSlot<void>(p, 37, 1u);
   }
+  intptr_t Start() { return host::CallSlot<intptr_t>(p, 38); }
+  intptr_t Stop() { return host::CallSlot<intptr_t>(p, 39); }
 };
 
 TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
@@ -38,7 +42,7 @@ TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
   ASSERT_NE(first.p, nullptr);
   ASSERT_NE(second.p, nullptr);
 
-  EXPECT_EQ(first.p->ComponentStart(), 1);
+  EXPECT_EQ(first.Start(), 1);
   EXPECT_EQ(AliasesHeld(), 12);
   EXPECT_TRUE(gXMLDocumentTable.IsLockEnabled());
   // The aliases are what the encoding handlers are found by.
@@ -48,15 +52,15 @@ TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
   xmlCharEncCloseFunc(handler);
 
   ASSERT_NE(gXMLDocumentTable.Create(u"Kept"), nullptr);
-  EXPECT_EQ(second.p->ComponentStart(), 1);
+  EXPECT_EQ(second.Start(), 1);
   EXPECT_EQ(XMLStartCount(), 2);
 
-  second.p->ComponentStop();
+  second.Stop();
   EXPECT_EQ(AliasesHeld(), 12);
   EXPECT_NE(gXMLDocumentTable.Find(u"kept"), nullptr);
   EXPECT_TRUE(gXMLDocumentTable.IsLockEnabled());
 
-  first.p->ComponentStop();
+  first.Stop();
   EXPECT_EQ(XMLStartCount(), 0);
   EXPECT_EQ(AliasesHeld(), 0);
   EXPECT_FALSE(gXMLDocumentTable.IsLockEnabled());
@@ -71,17 +75,17 @@ TEST(XMLProxy, StopWithoutStartChangesNothing) {
   Proxy proxy;
   ASSERT_NE(proxy.p, nullptr);
   ASSERT_NE(gXMLDocumentTable.Create(u"Early"), nullptr);
-  proxy.p->ComponentStop();
-  proxy.p->ComponentStop();
+  proxy.Stop();
+  proxy.Stop();
   EXPECT_EQ(XMLStartCount(), 0);
   EXPECT_NE(gXMLDocumentTable.Find(u"Early"), nullptr);
 
   // The next start is still the first one.
-  EXPECT_EQ(proxy.p->ComponentStart(), 1);
+  EXPECT_EQ(proxy.Start(), 1);
   EXPECT_EQ(AliasesHeld(), 12);
   EXPECT_TRUE(gXMLDocumentTable.IsLockEnabled());
   // A document made before the first start goes at the last stop.
-  proxy.p->ComponentStop();
+  proxy.Stop();
   EXPECT_EQ(gXMLDocumentTable.Find(u"Early"), nullptr);
   EXPECT_EQ(AliasesHeld(), 0);
 }

@@ -12,5 +12,6 @@ void PrepareXmlThread();
 // At library detach: when the calling thread's generic error output is still
 // this library's handler, gives it back to libxml2's default, so that no
 // thread that detaches the library keeps a handler that is about to be
-// unloaded.
+// unloaded. Other threads that entered the library keep its handler: the
+// host unloads a component only after its threads have left it for good.
 void ReleaseXmlThread();
