@@ -3,6 +3,7 @@
 #include "framework/buffer.h"
 #include "framework/buffer_value_storage.h"
 #include "framework/date_value_storage.h"
+#include "framework/object_value_storage.h"
 #include "framework/opaque_value_storage.h"
 #include "framework/ref_counted.h"
 #include "framework/string.h"
@@ -47,6 +48,10 @@ bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
     case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
     case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
     case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    case HostTypeObject:
+      // Host objects exist only where the host bound its handle factory.
+      if (gModuleState.handleFactory == nullptr) return false;
+      return Install<CXObjectStorage>(storage, keep);
     case HostTypeStringSecond:
     case HostTypeString: return Install<CXStringStorage>(storage, keep);
     case HostTypeChar: return Install<CXCharStorage>(storage, keep);
@@ -125,6 +130,19 @@ void CXValue::SetCurrency(CXCurrency value) { SetNumber(HostTypeCurrency, value)
 void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
 void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
 void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
+
+void CXValue::SetObject(IXObjectHandle* object) {
+  // Retype would give the value's own object back to the factory before the
+  // new one copies it: a value set to its own object only loses its flags.
+  if (Code() == HostTypeObject && object != nullptr &&
+      object == static_cast<CXObjectStorage*>(Storage())->Object()) {
+    Storage()->SetTypeWord(HostTypeObject);
+    return;
+  }
+  Retype(HostTypeObject, 0);
+  Storage()->Assign(object);
+  FinishSet();
+}
 
 void CXValue::SetChar(char16_t c) { SetNumber(HostTypeChar, c); }
 
