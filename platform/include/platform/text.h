@@ -13,22 +13,43 @@
 #define CP_UTF8 65001
 
 #define MB_PRECOMPOSED 0x00000001
+#define MB_COMPOSITE 0x00000002
+#define MB_USEGLYPHCHARS 0x00000004
 #define MB_ERR_INVALID_CHARS 0x00000008
-#define WC_NO_BEST_FIT_CHARS 0x00000400
+#define WC_DISCARDNS 0x00000010
+#define WC_SEPCHARS 0x00000020
 #define WC_DEFAULTCHAR 0x00000040
+#define WC_ERR_INVALID_CHARS 0x00000080
+#define WC_COMPOSITECHECK 0x00000200
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+
+// Code pages: 1252 (also CP_ACP and CP_OEMCP, the system page), 65001, 874,
+// 932, 936, 949, 950, 1250 to 1258 and 1361. Any other fails with
+// ERROR_INVALID_PARAMETER. In 1252 every byte has a character (0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D are U+0081 ... U+009D), so any byte text round-trips.
 
 // Converts bytes in a code page to UTF-16. length -1 converts up to and
-// including the terminator (which is counted); size 0 measures. A buffer too
-// small fails with 0 and ERROR_INSUFFICIENT_BUFFER, writing nothing useful.
-// With MB_ERR_INVALID_CHARS invalid input fails (ERROR_NO_UNICODE_TRANSLATION);
-// without it, invalid bytes become U+FFFD (or the code page's substitute).
-// Code page 0 is the system page, 1252. Unknown code pages fail with
-// ERROR_INVALID_PARAMETER.
+// including the terminator (which is counted); size 0 measures. Answers the
+// units written (or needed). A buffer too small fails with 0 and
+// ERROR_INSUFFICIENT_BUFFER (what it holds then is not a result). A null text,
+// a length below -1 or a null buffer with a size fail with
+// ERROR_INVALID_PARAMETER, and so does length 0 (nothing to convert). Unknown
+// flags fail with ERROR_INVALID_FLAGS; MB_PRECOMPOSED, MB_COMPOSITE and
+// MB_USEGLYPHCHARS are accepted and change nothing. With MB_ERR_INVALID_CHARS
+// invalid input fails (ERROR_NO_UNICODE_TRANSLATION); without it, a byte
+// sequence without a character becomes U+FFFD, and a lead byte cut short by
+// the end of the input is dropped (a lone lead byte converts to nothing, which
+// fails with ERROR_NO_UNICODE_TRANSLATION).
 PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length,
                                      LPWSTR buffer, int size);
-// Converts UTF-16 to a code page; the same rules on length and size.
-// Characters the page cannot hold become the default character (default_char,
-// or the page's own when null) and set *used_default when given.
+// Converts UTF-16 to a code page; the same rules on arguments, length and size.
+// Characters the page cannot hold (and lone surrogates) become the default
+// character: default_char (its first byte, or a lead and a trail byte in a
+// double-byte page) or '?' when null; *used_default, when given, tells whether
+// it was used. There is no best-fit mapping: a character is either in the page
+// or replaced. Into UTF-8 a lone surrogate becomes U+FFFD, or fails with
+// ERROR_NO_UNICODE_TRANSLATION under WC_ERR_INVALID_CHARS; default_char and
+// used_default must then be null (else ERROR_INVALID_PARAMETER).
 PLATFORM_API int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, int length,
                                      LPSTR buffer, int size, LPCSTR default_char,
                                      LPBOOL used_default);
@@ -41,17 +62,25 @@ PLATFORM_API int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, 
 #define CSTR_EQUAL 2
 #define CSTR_GREATER_THAN 3
 
-// Collation of two texts (lengths -1 up to the terminator). Answers 1, 2 or 3;
-// 0 with ERROR_INVALID_FLAGS for flags it does not know, 0 with
-// ERROR_INVALID_PARAMETER for a null text.
+// Collation of two texts. length -1 goes up to the terminator; a text with a
+// length also ends at a terminator met before it. NORM_IGNORECASE ignores
+// case, NORM_IGNORENONSPACE accents, NORM_IGNORESYMBOLS punctuation and
+// spaces. LCID 0, LOCALE_USER_DEFAULT and LOCALE_SYSTEM_DEFAULT choose the
+// default collation, French (0x040C); 0x0409 and 0x0407 are English and
+// German, any other language the root collation. Answers 1, 2 or 3 (less,
+// equal, greater); 0 with ERROR_INVALID_FLAGS for flags it does not know, 0
+// with ERROR_INVALID_PARAMETER for a null text or a length below -1.
 PLATFORM_API int CompareStringW(LCID locale, DWORD flags, LPCWSTR a, int length_a, LPCWSTR b,
                                 int length_b);
 
 // ---- case and character classes ----
-// A pointer whose high bits are 0 is one character: answers it upper-cased,
-// in the low word. Otherwise upper-cases the terminated text in place.
+// Case mapping is one character to one (simple mappings), so lengths never
+// change: U+00DF stays as it is. A pointer value up to 0xFFFF is one
+// character: answers it mapped, as a pointer value. Otherwise maps the
+// terminated text in place and answers it.
 PLATFORM_API LPWSTR CharUpperW(LPWSTR text_or_char);
 PLATFORM_API LPWSTR CharLowerW(LPWSTR text_or_char);
+// Maps length units in place; answers length (0 for a null text).
 PLATFORM_API DWORD CharUpperBuffW(LPWSTR text, DWORD length);
 PLATFORM_API DWORD CharLowerBuffW(LPWSTR text, DWORD length);
 
@@ -65,7 +94,11 @@ PLATFORM_API DWORD CharLowerBuffW(LPWSTR text, DWORD length);
 #define C1_BLANK 0x0040
 #define C1_XDIGIT 0x0080
 #define C1_ALPHA 0x0100
-// Character classes of each unit (length -1 up to and including the terminator).
+// Character classes (CT_CTYPE1 only) of each unit, length -1 up to and
+// including the terminator; both units of a surrogate pair get the classes of
+// their character. C1_PUNCT covers punctuation and symbols, C1_XDIGIT the
+// ASCII hexadecimal digits. FALSE with ERROR_INVALID_FLAGS for another type,
+// ERROR_INVALID_PARAMETER for a null text or types, length 0 or below -1.
 PLATFORM_API BOOL GetStringTypeW(DWORD info_type, LPCWSTR text, int length, WORD* types);
 
 // ---- formatted output ----
