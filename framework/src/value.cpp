@@ -1,0 +1,175 @@
+#include "framework/value.h"
+
+#include "framework/host_conversion.h"
+#include "framework/numeric_value_storage.h"
+
+#if UINTPTR_MAX == 0xFFFFFFFF
+static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
+#endif
+
+namespace {
+
+template <class T>
+bool Install(CXValueStorage* storage, int keep) {
+  T* installed = CXValueStorage::InstallOver<T>(storage);
+  return keep != 0 || installed->Init();
+}
+
+// Installs the class of code over storage; false when the code has none.
+bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
+  switch (code) {
+    case HostTypeBoolean: return Install<CXBooleanStorage>(storage, keep);
+    case HostTypeUInt8: return Install<CXUInt8Storage>(storage, keep);
+    case HostTypeUInt16: return Install<CXUInt16Storage>(storage, keep);
+    case HostTypeUInt32: return Install<CXUInt32Storage>(storage, keep);
+    case HostTypeUInt64: return Install<CXUInt64Storage>(storage, keep);
+    case HostTypeInt8: return Install<CXInt8Storage>(storage, keep);
+    case HostTypeInt16: return Install<CXInt16Storage>(storage, keep);
+    case HostTypeInt32:
+    case HostTypeInt32Second: return Install<CXInt32Storage>(storage, keep);
+    case HostTypeInt64: return Install<CXInt64Storage>(storage, keep);
+    case HostTypeCurrency: return Install<CXCurrencyStorage>(storage, keep);
+    case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
+    case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
+    case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+CXValue::CXValue() : m_reserved(0) {
+#if UINTPTR_MAX == 0xFFFFFFFF
+  static_assert(offsetof(CXValue, m_storage) == 4, "the storage object follows the reserved word");
+#endif
+  CXValueStorage* storage = new (static_cast<void*>(m_storage)) CXValueStorage;
+  storage->SetTypeWord(0);
+}
+
+CXValue::CXValue(const CXValue& source) : CXValue() {
+  const_cast<CXValue&>(source).Storage()->CopyTo(this);
+}
+
+CXValue::~CXValue() { Storage()->DeletingDestructor(1); }
+
+void CXValue::Clear() {
+  Storage()->DeletingDestructor(1);
+  CXValueStorage* storage = CXValueStorage::InstallOver<CXValueStorage>(Storage());
+  storage->SetTypeWord(0);
+}
+
+void CXValue::Retype(uint16_t type, int keep) {
+  if (TypeWord() == type) return;
+  Storage()->DeletingDestructor(1);
+  Storage()->SetTypeWord(type);
+  if (!InstallClass(Storage(), static_cast<uint8_t>(type & 0xFF), keep)) Clear();
+}
+
+void CXValue::SetNullFlag(int on) {
+  uint16_t type = TypeWord();
+  Storage()->SetTypeWord(on ? (type | kValueNullFlag) : (type & ~kValueNullFlag));
+}
+
+uint16_t CXValue::SetFlag400(int on) {
+  uint16_t type = TypeWord();
+  Storage()->SetTypeWord(on ? (type | kValueCarriedFlag) : (type & ~kValueCarriedFlag));
+  return TypeWord();
+}
+
+template <class T>
+void CXValue::SetNumber(uint8_t code, T value) {
+  Retype(code, 0);
+  Storage()->Assign(&value);
+  FinishSet();
+}
+
+void CXValue::SetBoolean(uint32_t value) { SetNumber(HostTypeBoolean, value); }
+void CXValue::SetUInt8(uint8_t value) { SetNumber(HostTypeUInt8, value); }
+void CXValue::SetUInt16(uint16_t value) { SetNumber(HostTypeUInt16, value); }
+void CXValue::SetUInt32(uint32_t value) { SetNumber(HostTypeUInt32, value); }
+void CXValue::SetUInt64(uint64_t value) { SetNumber(HostTypeUInt64, value); }
+void CXValue::SetInt8(int8_t value) { SetNumber(HostTypeInt8, value); }
+void CXValue::SetInt16(int16_t value) { SetNumber(HostTypeInt16, value); }
+void CXValue::SetInt32(int32_t value) { SetNumber(HostTypeInt32, value); }
+void CXValue::SetInt64(int64_t value) { SetNumber(HostTypeInt64, value); }
+void CXValue::SetCurrency(CXCurrency value) { SetNumber(HostTypeCurrency, value); }
+void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
+void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
+void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
+
+void CXValue::SetNative(const void* native) {
+  Storage()->Assign(native);
+  FinishSet();
+}
+
+int CXValue::GetInt32(int32_t* out) const {
+  *out = 0;
+  const unsigned char* payload = Storage()->Payload();
+  switch (TypeWord()) {
+    case HostTypeBoolean:
+    case HostTypeInt32:
+    case HostTypeIntType14: std::memcpy(out, payload, 4); return kValueDone;
+    case HostTypeUInt8: *out = payload[0]; return kValueDone;
+    case HostTypeInt8: *out = static_cast<int8_t>(payload[0]); return kValueDone;
+    case HostTypeUInt16: {
+      uint16_t v;
+      std::memcpy(&v, payload, 2);
+      *out = v;
+      return kValueDone;
+    }
+    case HostTypeInt16: {
+      int16_t v;
+      std::memcpy(&v, payload, 2);
+      *out = v;
+      return kValueDone;
+    }
+    default: return kValueNoConversion;
+  }
+}
+
+namespace {
+// Codes whose native form is an address: the host leaves that address in the
+// first word of the conversion buffer.
+bool NativeIsAddress(uint8_t code) {
+  switch (code) {
+    case HostTypeObject:
+    case HostTypeWideText:
+    case HostTypeMemory:
+    case HostTypeOpaque30:
+    case HostTypeOpaque50:
+    case HostTypeOpaque65: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+int CXValue::ConvertTo(uint32_t new_code) {
+  uint16_t code = static_cast<uint16_t>(new_code & 0xFFFF);
+  if (code == Code()) return kValueDone;
+  const HostConversionEntries& host = BoundHostConversion();
+  if ((host.nConversionDepassement == nullptr && host.nConversionDepassementEx == nullptr) ||
+      host.FinConversion == nullptr)
+    return kValueNoConversion;
+  // A host array would be adopted and later freed by the value: refused.
+  if ((code & 0xFF) == HostTypeValueArray) return kValueNoConversion;
+
+  union {
+    void* address;
+    unsigned char bytes[kValuePayloadSize];
+  } buffer;
+  std::memset(&buffer, 0, sizeof buffer);
+  int32_t result =
+      host.nConversionDepassementEx != nullptr
+          ? host.nConversionDepassementEx(Storage()->Payload(), Code(), buffer.bytes, code, 1)
+          : host.nConversionDepassement(Storage()->Payload(), Code(), buffer.bytes, code);
+  if (result >= 100) return result;
+
+  uint16_t flags = TypeWord() & (kValueNullFlag | kValueCarriedFlag);
+  Retype(code, 0);
+  SetNative(NativeIsAddress(static_cast<uint8_t>(code & 0xFF)) ? buffer.address
+                                                                : static_cast<const void*>(buffer.bytes));
+  if (flags & kValueNullFlag) SetNullFlag(1);
+  if (flags & kValueCarriedFlag) SetFlag400(1);
+  host.FinConversion(buffer.bytes, code);
+  return result;
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "framework/hash_table.h"
+
+namespace {
+
+// Keys are numbers hashed to themselves.
+class NumberTable : public CXHashTable {
+ public:
+  explicit NumberTable(int buckets) : CXHashTable(buckets) {}
+  void DeletingDestructor(unsigned flags) override {
+    this->~NumberTable();
+    if (flags & 1) ::operator delete(this);
+  }
+  uint32_t HashKey(uintptr_t key) override { return static_cast<uint32_t>(key); }
+  int KeysEqual(uintptr_t stored, uintptr_t key) override { return stored == key; }
+};
+
+// Every entry, taken out of the table by walking it with the cursor.
+std::multimap<uintptr_t, uintptr_t> Entries(CXHashTable& t) {
+  std::multimap<uintptr_t, uintptr_t> out;
+  for (int b = 0; b < t.GetBucketCount(); ++b) {
+    CXList* list = t.GetBucket(b);
+    for (void* e = list->MoveFirst(); e; e = list->MoveNext()) {
+      auto* entry = static_cast<CXHashTable::Entry*>(e);
+      EXPECT_EQ(entry->key % t.GetBucketCount(), static_cast<uintptr_t>(b));
+      out.emplace(entry->key, entry->value);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(IsPrime, SmallNumbers) {
+  for (unsigned n : {1u, 2u, 3u, 5u, 7u, 43u, 47u, 89u, 4294967291u}) EXPECT_EQ(IsPrime(n), 1) << n;
+  for (unsigned n : {0u, 4u, 9u, 25u, 49u, 86u, 87u, 4294967295u}) EXPECT_EQ(IsPrime(n), 0) << n;
+}
+
+TEST(CXHashTable, GrowsAndShrinksAtPrimeBucketCounts) {
+  NumberTable t(43);
+  // Values equal to the keys, so key 0 also carries the value 0.
+  for (uintptr_t k = 0; k < 129; ++k) ASSERT_EQ(t.Insert(k, k), 1);
+  EXPECT_EQ(t.GetBucketCount(), 43);  // 128 entries present at the last insertion
+  ASSERT_EQ(t.Insert(129, 129), 1);   // 129 >= 3 x 43
+  EXPECT_EQ(t.GetBucketCount(), 89);
+  EXPECT_EQ(t.GetCount(), 130);
+  EXPECT_EQ(Entries(t).size(), 130u);
+
+  uintptr_t k = 129;
+  while (t.GetCount() > 89) ASSERT_EQ(t.Remove(k--), 1);
+  EXPECT_EQ(t.GetBucketCount(), 89);  // 89 entries: not fewer than the buckets
+  ASSERT_EQ(t.Remove(k--), 1);
+  EXPECT_EQ(t.GetBucketCount(), 47);
+  while (t.GetCount() > 47) ASSERT_EQ(t.Remove(k--), 1);
+  EXPECT_EQ(t.GetBucketCount(), 47);
+  ASSERT_EQ(t.Remove(k--), 1);
+  EXPECT_EQ(t.GetBucketCount(), 43);
+  ASSERT_EQ(t.Remove(k--), 1);  // 43 stays 43
+  EXPECT_EQ(t.GetBucketCount(), 43);
+
+  auto entries = Entries(t);
+  ASSERT_EQ(entries.size(), 45u);
+  for (uintptr_t i = 0; i < 45; ++i) {
+    uintptr_t value = 99, stored = 99;
+    ASSERT_EQ(t.Lookup(i, &value, &stored), 1) << i;
+    EXPECT_EQ(value, i);
+    EXPECT_EQ(stored, i);
+  }
+}
+
+TEST(CXHashTable, SmallTableShrinksTo43AndEmptyTableMakesBuckets) {
+  NumberTable small(5);
+  for (uintptr_t k = 0; k < 7; ++k) small.Insert(k, 1);
+  small.Remove(0);
+  EXPECT_EQ(small.GetBucketCount(), 5);  // 6 entries, 5 buckets
+  small.Remove(1);
+  small.Remove(2);
+  EXPECT_EQ(small.GetBucketCount(), 43);  // 4 < 5: the first shrink goes to 43
+  EXPECT_EQ(small.GetCount(), 4);
+
+  NumberTable none(0);
+  EXPECT_EQ(none.GetBucketCount(), 0);
+  EXPECT_EQ(none.Lookup(1, nullptr, nullptr), 0);
+  EXPECT_EQ(none.Remove(1), 0);
+  ASSERT_EQ(none.Insert(1, 10), 1);
+  EXPECT_EQ(none.GetBucketCount(), 1);
+  EXPECT_EQ(none.Lookup(1, nullptr, nullptr), 1);
+  EXPECT_EQ(none.Rehash(0), 0);
+  EXPECT_EQ(none.Rehash(1), 0);
+  EXPECT_EQ(none.Rehash(-3), 0);
+}
+
+TEST(CXHashTable, LookupAndRemoveFindTheFirstEqualKey) {
+  NumberTable t(43);
+  EXPECT_EQ(t.Lookup(7, nullptr, nullptr), 0);
+  EXPECT_EQ(t.Remove(7), 0);
+  t.Insert(7, 1);
+  t.Insert(50, 2);  // same bucket as 7
+  t.Insert(7, 3);   // a second equal key is not refused
+  EXPECT_EQ(t.GetCount(), 3);
+  uintptr_t value = 0;
+  ASSERT_EQ(t.Lookup(7, &value, nullptr), 1);
+  uintptr_t first = value;
+  EXPECT_EQ(t.Remove(7), 1);
+  ASSERT_EQ(t.Lookup(7, &value, nullptr), 1);
+  EXPECT_NE(value, first);  // the one found first went
+  EXPECT_EQ(t.Remove(7), 1);
+  EXPECT_EQ(t.Remove(7), 0);
+  ASSERT_EQ(t.Lookup(50, &value, nullptr), 1);
+  EXPECT_EQ(value, 2u);
+}
+
+TEST(CXHashTable, TakeNextEmptiesTheTableIncludingZeroValues) {
+  NumberTable t(43);
+  std::set<uintptr_t> keys;
+  for (uintptr_t k = 0; k < 200; k += 3) {
+    t.Insert(k, k % 2 ? k : 0);  // half of the values are 0
+    keys.insert(k);
+  }
+  int bucket = 0;
+  int previous = t.GetCount();
+  std::set<uintptr_t> taken;
+  while (t.GetCount() > 0) {
+    uintptr_t value = 1, key = 1;
+    int before = bucket;
+    int left = t.TakeNext(&bucket, &value, &key);
+    EXPECT_EQ(left, previous - 1);
+    EXPECT_GE(bucket, before);
+    EXPECT_EQ(value, key % 2 ? key : 0);
+    previous = left;
+    taken.insert(key);
+  }
+  EXPECT_EQ(taken, keys);
+  uintptr_t value = 1, key = 1;
+  EXPECT_EQ(t.TakeNext(&bucket, &value, &key), 0);
+  EXPECT_EQ(value, 0u);
+  EXPECT_EQ(key, 0u);
+  bucket = 0;
+  EXPECT_EQ(t.TakeNext(&bucket, nullptr, nullptr), 0);
+}
+
+TEST(CXHashTable, RehashKeepsEveryEntryWhateverItsValue) {
+  NumberTable t(43);
+  for (uintptr_t k = 0; k < 100; ++k) t.Insert(k, 0);
+  ASSERT_EQ(t.Rehash(7), 1);
+  EXPECT_EQ(t.GetBucketCount(), 7);
+  EXPECT_EQ(t.GetCount(), 100);
+  EXPECT_EQ(Entries(t).size(), 100u);
+  ASSERT_EQ(t.Rehash(101), 1);
+  auto entries = Entries(t);
+  ASSERT_EQ(entries.size(), 100u);
+  for (auto& [key, value] : entries) EXPECT_EQ(value, 0u);
+
+  // Buckets that cannot be made leave the table as it was.
+  EXPECT_EQ(t.Rehash(INT32_MAX), 0);
+  EXPECT_EQ(t.GetBucketCount(), 101);
+  EXPECT_EQ(Entries(t), entries);
+}
+
+TEST(CXHashTable, SlotsCalledThroughTheTable) {
+  CXHashTable* t = new NumberTable(43);
+  void** table = *reinterpret_cast<void***>(t);
+  using HashFn = uint32_t (*)(CXHashTable*, uintptr_t);
+  using EqualFn = int (*)(CXHashTable*, uintptr_t, uintptr_t);
+  using DeleteFn = void (*)(CXHashTable*, unsigned);
+  EXPECT_EQ(reinterpret_cast<HashFn>(table[1])(t, 12345), 12345u);
+  EXPECT_NE(reinterpret_cast<EqualFn>(table[2])(t, 4, 4), 0);
+  EXPECT_EQ(reinterpret_cast<EqualFn>(table[2])(t, 4, 5), 0);
+  t->Insert(1, 2);
+  reinterpret_cast<DeleteFn>(table[0])(t, 1);  // frees the buckets, the nodes and the object
+}
