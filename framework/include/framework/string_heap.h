@@ -1,0 +1,127 @@
+// CXStringHeap: the block allocator behind every CXString and CXBuffer.
+//
+// Two size classes (kSmallBlockCapacity and kMediumBlockCapacity bytes) with
+// a free list each, at most kFreeListLimit blocks per list; larger blocks get
+// the capacity GrowCapacity gives. Each block names its heap in its header,
+// so it is always freed and grown by the heap that made it, whichever library
+// or host code releases it; the slot order is shared with the host:
+//   0-3  the CXBlockCache slots (TakeBlock, ReturnBlock, Flush, destructor)
+//   4    IsReady()                      answers 1
+//   5    AllocString(handle, size)      status; stores a new block's data
+//                                       address at handle (byte by byte)
+//   6    ReallocString(handle, size)    status; grows the handle's block
+//   7    FreeString(data)               releases a block whose count is 0
+//   8    FreeBlock(data)                frees the whole block, no cache
+//
+// Which cache serves AllocString, ReallocString and FreeString is decided at
+// every call: until the host has given its switch word (SetBlockCacheSwitch)
+// there is none and blocks go straight to the platform allocator; afterwards
+// the calling thread's cache (its TLS value under the host's index) while the
+// host word is non-zero, this heap's own lists while it is zero. A thread
+// without a TLS value allocates and frees directly. The own lists have no
+// lock: the host's switch decides whether they are shared.
+//
+// A destroyed heap (slot 3) flushes its lists at once but keeps its object
+// until the last block it made is freed, so texts that outlive the heap (a
+// static of the component, a block in a host cache) still find it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "framework/block_cache.h"
+#include "framework/string_block.h"
+#include "platform/types.h"
+
+constexpr uint32_t kSmallBlockCapacity = 104;
+constexpr uint32_t kMediumBlockCapacity = 1000;
+constexpr int32_t kFreeListLimit = 20;
+
+// Names the component that made a heap; nothing reads it.
+inline constexpr WCHAR kHeapTagXml[] = u"KRXML";
+inline constexpr WCHAR kHeapTagChart[] = u"KRGRF";
+
+// Capacity for a block that must hold `needed` bytes and now holds `current`
+// (0 for a new block). With growth = needed - current (unsigned): below
+// current/10 adds a fifth, below current/5 a half, below current/2 doubles
+// current, otherwise twice needed. Saturates at 0xFFFFFFFF instead of
+// wrapping, so the answer is never below needed.
+uint32_t GrowCapacity(uint32_t needed, uint32_t current);
+
+class CXStringHeap : public CXBlockCache {
+ public:
+  explicit CXStringHeap(const WCHAR* tag);
+  ~CXStringHeap();
+  CXStringHeap(const CXStringHeap&) = delete;
+  CXStringHeap& operator=(const CXStringHeap&) = delete;
+
+  // slot 0: a block of exactly this capacity from the own lists, or null.
+  void* TakeBlock(uint32_t size) override;
+  // slot 1: lists a block of a class capacity while its list has room.
+  int ReturnBlock(void* data) override;
+  // slot 2: frees every listed block through its maker's FreeBlock.
+  void Flush() override;
+  // slot 3: Flush, then destroy; bit 0 of flags frees the object.
+  void DeletingDestructor(unsigned flags) override;
+  // slot 4
+  virtual int IsReady();
+  // slot 5
+  virtual int AllocString(void* handle, uint32_t size);
+  // slot 6: called on the block's own heap when an unshared block is too small.
+  virtual int ReallocString(void* handle, uint32_t size);
+  // slot 7
+  virtual void FreeString(void* data);
+  // slot 8
+  virtual void FreeBlock(void* data);
+
+  // Capacity of a new block asked for `size` bytes.
+  static uint32_t CapacityFor(uint32_t size);
+
+  int32_t SmallListCount() const { return m_smallCount; }
+  int32_t MediumListCount() const { return m_mediumCount; }
+  const WCHAR* Tag() const { return m_tag; }
+
+ private:
+  CXBlockCache* ChooseCache();
+  void* AllocateBlock(uint32_t capacity);
+  void FreeDirect(void* data);
+  void FlushList(void*& head, int32_t& count);
+  void DropHold();
+
+  void* m_smallHead = nullptr;
+  void* m_mediumHead = nullptr;
+  int32_t m_smallCount = 0;
+  int32_t m_mediumCount = 0;
+  const WCHAR* m_tag;
+
+  // Blocks made here and not yet freed, plus one while the heap is not
+  // destroyed; the object goes when this reaches 0.
+  std::atomic<int32_t> m_holds{1};
+  bool m_destroyed = false;
+  bool m_freeObject = false;
+};
+
+// ---- the library's process heap and the host's allocation settings ----
+
+// At library attach: makes the library's heap (an own heap made earlier is
+// destroyed first) and makes it the process heap; 1 made, 0 out of memory
+// (the process heap is then null).
+int CreateStringHeap(const WCHAR* tag);
+// At library detach: destroys the process heap unless the host owns it;
+// the process heap is null afterwards.
+void DestroyStringHeap();
+// The heap that makes every new block; null before CreateStringHeap.
+CXStringHeap* ProcessStringHeap();
+bool ProcessStringHeapIsHostOwned();
+
+// The host's TLS index of its per-thread block caches.
+void SetBlockCacheTlsIndex(DWORD index);
+// The address of the host's switch word; null goes back to no caches.
+void SetBlockCacheSwitch(const LONG* word);
+// Replaces the process heap by the host's: the current one, unless already
+// host-owned, is destroyed through its slot 3 with flag 1.
+void SetHostStringHeap(CXStringHeap* heap);
+
+// Blocks taken from the platform allocator and not yet given back, across
+// every heap of the library (listed blocks included).
+long LiveStringBlocks();
