@@ -103,15 +103,25 @@ PLATFORM_API BOOL GetStringTypeW(DWORD info_type, LPCWSTR text, int length, WORD
 
 // ---- formatted output ----
 // printf into a UTF-16 buffer of count characters, in the platform's
-// convention: %s and %ls wide text, %S and %hs 8-bit text, %c wide character,
-// %C and %hc 8-bit character, I64 and ll 64-bit, I32, h, l; e f g E G in the C
-// locale; a null text prints "(null)". %n is refused (nothing is written
-// through it). Always terminates when count > 0; answers the characters
-// written without the terminator, or -1 when the text did not fit (the buffer
-// then holds as much as fitted, terminated).
+// convention. Conversions: d i u x X o p (p: the address in upper-case hex,
+// two digits a byte), e E f g G (C locale; exponents have at least three
+// digits; inf and nan as "inf", "nan"), %s and %ls wide text, %S and %hs
+// 8-bit text read as code page 1252, %c and %lc a wide character, %C and %hc
+// an 8-bit character (1252). Flags - + 0 space #, width and precision from
+// digits or *, sizes h, l (32 bits), ll and I64 (64 bits), I32, I
+// (pointer-width), L (with e f g: a double). A null text prints "(null)"
+// (cut by the precision); a precision bounds how much of a text is read.
+// Widths and precisions above INT_MAX are cut to it. %n is refused: its
+// pointer is consumed, nothing is written through it and the call fails (-1).
+// A conversion this engine does not know is copied as it is, from its '%'.
+// Always terminates when count > 0; answers the characters written without
+// the terminator, or -1 when the text and its terminator did not fit (the
+// buffer then holds as much as fitted, terminated), when count is 0 or when
+// buffer or format is null.
 PLATFORM_API int _vsnwprintf(LPWSTR buffer, size_t count, LPCWSTR format, va_list args);
 PLATFORM_API int _snwprintf(LPWSTR buffer, size_t count, LPCWSTR format, ...);
-// Characters the format produces, without the terminator.
+// Characters the format produces, without the terminator; -1 when that would
+// exceed INT_MAX, for %n and for a null format.
 PLATFORM_API int _vscwprintf(LPCWSTR format, va_list args);
 
 // ---- messages ----
