@@ -38,7 +38,8 @@ CXHashTable::~CXHashTable() {
 }
 
 CXList* CXHashTable::MakeBuckets(int n) {
-  if (n < 1 || static_cast<size_t>(n) > SIZE_MAX / sizeof(CXList)) return nullptr;
+  // Like the arrays, the bucket block stays within a signed 32-bit size.
+  if (n < 1 || static_cast<size_t>(n) > INT_MAX / sizeof(CXList)) return nullptr;
   auto* buckets = static_cast<CXList*>(std::malloc(static_cast<size_t>(n) * sizeof(CXList)));
   if (!buckets) return nullptr;
   for (int i = 0; i < n; ++i) new (&buckets[i]) CXList(sizeof(Entry));

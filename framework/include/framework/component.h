@@ -153,6 +153,12 @@ enum : int32_t {
 // Identifiers of pQueryProxy that the framework knows.
 enum : int32_t { ProxyIdComponent = 60 };
 
+// An entry point found by name, as the function type it has.
+template <class F>
+inline F ProcAs(FARPROC proc) {
+  return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc));
+}
+
 // The entry points' work, shared by every component.
 intptr_t FrameworkInfoComposante(uint32_t index, int32_t argument);
 uint32_t FrameworkGeneralParam(uint32_t code, uintptr_t value);

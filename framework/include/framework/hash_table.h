@@ -64,8 +64,8 @@ class CXHashTable {
   int TakeNext(int* bucket, uintptr_t* value, uintptr_t* key);
   // Redistributes every entry over n new buckets. n below 1 or equal to the
   // bucket count: nothing. Answers 1 when the table was rehashed, 0 when not
-  // (also when the new buckets cannot be allocated: the table is then
-  // unchanged).
+  // (also when the new buckets cannot be allocated, or would take more than
+  // 2^31 - 1 bytes: the table is then unchanged).
   int Rehash(int n);
 
   int GetCount() const { return m_entryCount; }

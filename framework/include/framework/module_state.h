@@ -8,7 +8,6 @@
 #include "framework/host_interfaces.h"
 #include "platform/types.h"
 
-class CXStringHeap;
 struct ComponentDescription;
 
 struct ModuleState {
@@ -22,28 +21,20 @@ struct ModuleState {
   int32_t language;
   // Owned copy of the language name given to proxy slot 19, or null.
   WCHAR* languageName;
-  // The process string heap that makes every new block, and whether it is the
-  // host's (then the component never destroys it).
-  CXStringHeap* stringHeap;
-  BOOL stringHeapHostOwned;
-  // Host block caches: TLS index (GeneralParam 2005) and the address of the
-  // host's switch word (GeneralParam 2006; null until given).
-  DWORD blockCacheTlsIndex;
-  const volatile uint32_t* blockCacheSwitch;
-  // Host entry points bound by bInitKSConvFromVM, with the host module and the
-  // two version numbers given with them.
-  NConversionDepassementProc conversion;
-  NConversionDepassementExProc conversionEx;
-  FinConversionProc endConversion;
+  // The host module and the two version numbers given to bInitKSConvFromVM
+  // (the conversion entry points it binds: BoundHostConversion()).
   HMODULE hostModule;
   int32_t hostVersionA;
   int32_t hostVersionB;
   // The host's object factory (components that bind it).
   IXHandleFactory* handleFactory;
 };
-// The message block's decoded offsets and the host's message callback are
-// kept by the message text code (message_text.h), the host charset and locale
-// record by host_locale.h: each beside the code that reads them.
+// Kept beside the code that reads them rather than here: the host's
+// conversion entry points (host_conversion.h); the process string
+// heap, its host-owned flag, the TLS index and switch word of the host's block
+// caches (string_heap.h); the message block's decoded offsets and the host's
+// message callback (message_block.h, message_text.h); the host charset and
+// locale record (host_locale.h).
 
 // The library's ModuleState.
 extern ModuleState gModuleState;

@@ -2,12 +2,12 @@
 // component, and the call context record the host passes to every handler.
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 
 #include "framework/host_interfaces.h"
+#include "framework/message_text.h"
 #include "platform/types.h"
 
 class CXError;
@@ -83,9 +83,13 @@ class CXProxy {
   virtual void OnExecuteEx(uintptr_t word, uintptr_t word2);  // 41
 
   // Raises an error on the proxy's CXError by identifier with its inserts
-  // (%1 to %3 of the message) in order; resets what the error held before.
-  void RaiseError(uint32_t identifier, ...);
-  void RaiseErrorV(uint32_t identifier, va_list inserts);
+  // (%1 to %3 of the message: wide texts or numbers) in order; resets what
+  // the error held before.
+  template <class... A>
+  void RaiseError(DWORD identifier, const A&... inserts) {
+    RaiseErrorV(identifier, MessageInserts::Of(inserts...));
+  }
+  void RaiseErrorV(DWORD identifier, const MessageInserts& inserts);
   // Hook for operations after a failure when the error level is not 1; the
   // base does nothing.
   void OnError() {}

@@ -37,9 +37,11 @@
 // flags fail with ERROR_INVALID_FLAGS; MB_PRECOMPOSED, MB_COMPOSITE and
 // MB_USEGLYPHCHARS are accepted and change nothing. With MB_ERR_INVALID_CHARS
 // invalid input fails (ERROR_NO_UNICODE_TRANSLATION); without it, a byte
-// sequence without a character becomes U+FFFD, and a lead byte cut short by
-// the end of the input is dropped (a lone lead byte converts to nothing, which
-// fails with ERROR_NO_UNICODE_TRANSLATION).
+// sequence without a character becomes U+FFFD (in UTF-8, one for each
+// maximal invalid subsequence), and in a double-byte page a lead byte cut
+// short by the end of the input is dropped (a lone lead byte converts to
+// nothing, which fails with ERROR_NO_UNICODE_TRANSLATION). Code page 1361
+// keeps 0x5C as the backslash.
 PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length,
                                      LPWSTR buffer, int size);
 // Converts UTF-16 to a code page; the same rules on arguments, length and size.
@@ -103,15 +105,25 @@ PLATFORM_API BOOL GetStringTypeW(DWORD info_type, LPCWSTR text, int length, WORD
 
 // ---- formatted output ----
 // printf into a UTF-16 buffer of count characters, in the platform's
-// convention: %s and %ls wide text, %S and %hs 8-bit text, %c wide character,
-// %C and %hc 8-bit character, I64 and ll 64-bit, I32, h, l; e f g E G in the C
-// locale; a null text prints "(null)". %n is refused (nothing is written
-// through it). Always terminates when count > 0; answers the characters
-// written without the terminator, or -1 when the text did not fit (the buffer
-// then holds as much as fitted, terminated).
+// convention. Conversions: d i u x X o p (p: the address in upper-case hex,
+// two digits a byte), e E f g G (C locale; exponents have at least three
+// digits; inf and nan as "inf", "nan"), %s and %ls wide text, %S and %hs
+// 8-bit text read as code page 1252, %c and %lc a wide character, %C and %hc
+// an 8-bit character (1252). Flags - + 0 space #, width and precision from
+// digits or *, sizes h, l (32 bits), ll and I64 (64 bits), I32, I
+// (pointer-width), L (with e f g: a double). A null text prints "(null)"
+// (cut by the precision); a precision bounds how much of a text is read.
+// Widths and precisions above INT_MAX are cut to it. %n is refused: its
+// pointer is consumed, nothing is written through it and the call fails (-1).
+// A conversion this engine does not know is copied as it is, from its '%'.
+// Always terminates when count > 0; answers the characters written without
+// the terminator, or -1 when the text and its terminator did not fit (the
+// buffer then holds as much as fitted, terminated), when count is 0 or when
+// buffer or format is null.
 PLATFORM_API int _vsnwprintf(LPWSTR buffer, size_t count, LPCWSTR format, va_list args);
 PLATFORM_API int _snwprintf(LPWSTR buffer, size_t count, LPCWSTR format, ...);
-// Characters the format produces, without the terminator.
+// Characters the format produces, without the terminator; -1 when that would
+// exceed INT_MAX, for %n and for a null format.
 PLATFORM_API int _vscwprintf(LPCWSTR format, va_list args);
 
 // ---- messages ----
@@ -125,13 +137,32 @@ PLATFORM_API int _vscwprintf(LPCWSTR format, va_list args);
 
 // Formats a message from a string (FORMAT_MESSAGE_FROM_STRING, source is the
 // pattern) or from the system's error texts (FORMAT_MESSAGE_FROM_SYSTEM, id is
-// the error number). Inserts %1 to %99, bare (a wide text) or with a printf
-// type between '!' (!s!, !d!, !i!, !u!, !x!, !p!, ...); %% % , %n line feed,
-// %0 ends without a line feed, %r carriage return, %t tab, %. %! and %space
-// the character. Arguments come from the va_list, or from an array of
-// pointer-width words with FORMAT_MESSAGE_ARGUMENT_ARRAY (args then points at
-// the array). With FORMAT_MESSAGE_ALLOCATE_BUFFER *buffer receives a
-// LocalAlloc'd text (freed with LocalFree). Answers the characters written
-// without the terminator, or 0 with the last error set.
+// the error number; English texts ending in "\r\n"; language 0, neutral, a
+// default or English, else ERROR_RESOURCE_LANG_NOT_FOUND; an unknown number
+// fails with ERROR_MR_MID_NOT_FOUND). Modules carry no message tables:
+// FORMAT_MESSAGE_FROM_HMODULE alone fails with ERROR_MR_MID_NOT_FOUND.
+// Inserts %1 to %99, bare (a wide text) or with a printf type between '!'
+// (!s!, !d!, !i!, !u!, !x!, !p!, !ls!, !hs!, !I64d!, ...; see _vsnwprintf).
+// Escapes: %% a '%', %n a line break "\r\n", %0 ends the text without one,
+// %r carriage return, %t tab, %. %! and "% " the character; any other '%'
+// sequence is kept as it is. FORMAT_MESSAGE_IGNORE_INSERTS copies inserts
+// as they are and reads no argument. Arguments come from the va_list (each
+// insert fetched at its first use, in its conversion's types, and kept for
+// later uses; inserts skipped over are fetched first as one pointer-width
+// word each, so a pattern should use its inserts in ascending order), or with
+// FORMAT_MESSAGE_ARGUMENT_ARRAY from an array of pointer-width words (args
+// then points at the array; insert n reads element n - 1, and '*' widths the
+// elements after it; the array has no count, so it must hold every element
+// the pattern names). Width FORMAT_MESSAGE_MAX_WIDTH_MASK turns each line
+// break of the pattern into a space; other widths keep the pattern's breaks.
+// With FORMAT_MESSAGE_ALLOCATE_BUFFER, buffer is really an LPWSTR* that
+// receives a LocalAlloc'd text of at least size units (freed with LocalFree;
+// null on failure or for an empty text); otherwise buffer holds size units
+// with the terminator. Answers the characters written without the
+// terminator, or 0 with the last error set: ERROR_INSUFFICIENT_BUFFER for a
+// buffer too small (nothing written), ERROR_INVALID_PARAMETER for bad
+// arguments, an insert without arguments, an unterminated !type or %n in a
+// type, ERROR_OUTOFMEMORY when allocating fails or the text would exceed
+// 4194304 characters. An empty text answers 0 with ERROR_SUCCESS.
 PLATFORM_API DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD id, DWORD language,
                                   LPWSTR buffer, DWORD size, va_list* args);

@@ -1,0 +1,192 @@
+// The host stand-in: behaves towards a component library as the host virtual
+// machine does. It loads the library through the platform loader, binds it
+// against its own host module, hands it its string heap and block caches,
+// reads its descriptor tables in place, makes and starts its proxy, calls its
+// script functions by name and reads results and errors back, all through the
+// exports and slot numbers the components publish.
+//
+// Meanings the host fixes where the components leave them open:
+// - IXHost slot 9 answers the host object itself for an accepted registration
+//   ("Vandrel") and null for a refused one or a name it does not serve.
+// - IXHost slots 7, 11 and 13 answer null: this host has no named modules,
+//   libraries or component objects yet.
+// - IXVM slot 149 answers 1 when it took the value, 0 for a call handle that
+//   is not the current call's or a type code it does not take.
+// - IXVM slot 141 answers 1 for an argument passed as Null.
+// - The call handle carries the argument count in its low 16 bits and the
+//   call's serial number (from 1, wrapping) in its high 16 bits.
+// - The words at offsets 8 and 12 of the call context are 0.
+// - Host pQueryProxy: 102 answers the handle factory, every other identifier
+//   null.
+// - The conversion entry points take and give codes 8, 12, 18 and 19 (see
+//   host_conversion.h); every other pair answers 105.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/component.h"
+#include "framework/host_interfaces.h"
+#include "host/host_value.h"
+#include "platform/types.h"
+
+class CXError;
+class CXStringHeap;
+
+namespace host {
+
+class Host;
+
+struct HostSettings {
+  // IXHost slot 9 accepts the registration "Vandrel".
+  bool acceptRegistration = true;
+  // The host module exports nConversionDepassementEx and pQueryProxy.
+  bool exportConversionEx = true;
+  bool exportQueryProxy = true;
+};
+
+// The error a call left in the proxy's CXError.
+struct CallError {
+  int32_t level = 1;
+  uint32_t identifier = 0;
+  uint32_t code = 0;
+  std::u16string message;         // the error's message text, inserts filled in
+  uint32_t messageNumber = 0;     // the first message number it used (0: none)
+  std::u16string messageText;     // that number's text through CommandeComposante 3
+};
+
+struct CallResult {
+  // False when the host found nothing to call; failure says why.
+  bool called = false;
+  std::u16string failure;
+  HostValue value;            // the result handed over through IXVM slot 149
+  bool hasError = false;      // the proxy's CXError level is not 1
+  CallError error;
+};
+
+// One loaded component library.
+class Component {
+ public:
+  ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  HMODULE Module() const { return module_; }
+
+  // Binding: bInitKSConvFromVM with the host module and the versions, then
+  // GeneralParam 2005 (TLS index), 2006 (switch word) and 2008 (the host's
+  // string heap). Answers bInitKSConvFromVM's answer.
+  int32_t Bind(int32_t version_a = 2, int32_t version_b = 2);
+  int32_t InitKSConvFromVM(int32_t version_a, int32_t version_b);
+  uint32_t GeneralParam(uint32_t code, uintptr_t value);
+  intptr_t Info(uint32_t index, int32_t argument = 0);
+  void Command(int32_t command, void* block);
+  void* QueryProxy(int32_t identifier);
+
+  // The descriptor tables, read in place.
+  const FunctionEntry* Functions();
+  int32_t FunctionCount();
+  const ConstantEntry* Constants();
+  int32_t ConstantCount();
+
+  // pQueryProxy 60; false when the component made none.
+  bool MakeProxy();
+  void* Proxy() const { return proxy_; }
+  // Slots 18 (host services), 19 (language), 25 (locale), then 20 (start);
+  // answers slot 20's answer.
+  intptr_t Start(int32_t language = 0, const WCHAR* language_name = nullptr,
+                 int32_t charset = 0, const void* locale = nullptr);
+  // Slot 21.
+  intptr_t Stop();
+  // Slot 6; the proxy is gone afterwards.
+  void DestroyProxy();
+  // Forgets the proxy after the caller destroyed it through its own slots.
+  void ForgetProxy() { proxy_ = nullptr; }
+
+  // A script function by its French or English name (letter case ignored)
+  // with typed arguments.
+  CallResult Call(const std::u16string& name, const std::vector<HostValue>& arguments);
+  // A constant by its French or English name; false when none has the name.
+  bool FindConstant(const std::u16string& name, HostValue& value);
+  // A message text through CommandeComposante 3 (empty when none).
+  std::u16string MessageText(uint32_t number, int32_t size = 1024);
+  // The proxy's error object through slot 17.
+  CXError* ProxyError();
+
+  // FreeLibrary; false when it failed. Stops and destroys nothing: the caller
+  // does that first, as the host does.
+  bool Unload();
+
+ private:
+  friend class Host;
+  Component(Host* host, HMODULE module);
+
+  Host* host_;
+  HMODULE module_;
+  void* proxy_ = nullptr;
+  InfoComposanteProc info_ = nullptr;
+  GeneralParamProc generalParam_ = nullptr;
+  CommandeComposanteProc command_ = nullptr;
+  QueryProxyProc queryProxy_ = nullptr;
+  InitKSConvFromVMProc initConv_ = nullptr;
+};
+
+// The host. One at a time in a process: it registers its host module with
+// the platform under HostModuleName.
+class Host {
+ public:
+  explicit Host(HostSettings settings = {});
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  static constexpr const WCHAR* HostModuleName = u"QuillVM.dll";
+
+  HostSettings& Settings() { return settings_; }
+  HMODULE HostModule() const { return hostModule_; }
+  IXHost* Services();
+  IXVM* VM();
+  IXHandleFactory* HandleFactory();
+
+  // Loads a component library by path (null when the loader refuses it).
+  std::unique_ptr<Component> Load(const std::u16string& path);
+  std::unique_ptr<Component> Load(const std::string& utf8_path);
+
+  // The host's string heap, handed over with GeneralParam 2008; a further
+  // heap that the host also owns (for a second 2008).
+  CXStringHeap* StringHeap() const { return heap_; }
+  CXStringHeap* MakeStringHeap();
+  // The TLS index of the per-thread block caches and the switch word.
+  DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
+  LONG* BlockCacheSwitch() { return &switchWord_; }
+
+  // Registrations accepted and refused through IXHost slot 9.
+  int AcceptedRegistrations() const { return accepted_; }
+  int RefusedRegistrations() const { return refused_; }
+
+  // Used by the services objects.
+  void* Register(void* owner, int32_t component_number, LPCWSTR name);
+
+ private:
+  HostSettings settings_;
+  HMODULE hostModule_ = nullptr;
+  CXStringHeap* heap_ = nullptr;
+  std::vector<CXStringHeap*> extraHeaps_;
+  CXStringHeap* threadCache_ = nullptr;
+  DWORD tlsIndex_ = 0;
+  LONG switchWord_ = 0;
+  int accepted_ = 0;
+  int refused_ = 0;
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+// Text helpers for the host and its tools.
+std::u16string Utf8ToUtf16(const std::string& text);
+std::string Utf16ToUtf8(const std::u16string& text);
+// A code page 1252 name of the descriptor tables as UTF-16.
+std::u16string NameFrom1252(const char* name);
+
+}  // namespace host

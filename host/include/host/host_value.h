@@ -1,0 +1,36 @@
+// A typed value as the host passes it to a script function and receives it
+// back: nothing, an absent argument, a boolean, an integer, a real or a text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+struct HostValue {
+  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText };
+
+  Kind kind = Kind::kNone;
+  bool boolean = false;
+  int32_t integer = 0;
+  double real = 0;
+  std::u16string text;
+
+  static HostValue None() { return {}; }
+  static HostValue Null() { HostValue v; v.kind = Kind::kNull; return v; }
+  static HostValue Boolean(bool b) { HostValue v; v.kind = Kind::kBoolean; v.boolean = b; return v; }
+  static HostValue Integer(int32_t i) { HostValue v; v.kind = Kind::kInteger; v.integer = i; return v; }
+  static HostValue Real(double d) { HostValue v; v.kind = Kind::kReal; v.real = d; return v; }
+  static HostValue Text(std::u16string t) {
+    HostValue v; v.kind = Kind::kText; v.text = std::move(t); return v;
+  }
+
+  bool operator==(const HostValue& o) const;
+};
+
+// The value as a call script writes it: True/False, integers, reals in the C
+// locale, texts in double quotes with doubled quotes inside; "Null" and "" for
+// the absent argument and nothing.
+std::string FormatHostValue(const HostValue& value);
+
+}  // namespace host

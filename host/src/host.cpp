@@ -1,0 +1,438 @@
+#include "host/host.h"
+
+#include <cstring>
+
+#include "framework/message_text.h"
+#include "framework/proxy.h"
+#include "host/host_conversion.h"
+#include "host/slot_call.h"
+#include "host_framework.h"
+#include "host_services.h"
+#include "host_strings.h"
+#include "platform/core.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace host {
+
+namespace {
+
+enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
+                 kBuffer = 28 };
+
+// Proxy slots the host drives.
+enum : int {
+  kSlotDeleteObject = 6,
+  kSlotGetError = 17,
+  kSlotSetHost = 18,
+  kSlotSetLanguage = 19,
+  kSlotStart = 20,
+  kSlotStop = 21,
+  kSlotSetLocale = 25,
+  kSlotSwapCallContext = 31,
+};
+
+Host* gHost = nullptr;
+
+void* HostQueryProxy(int32_t identifier) {
+  if (gHost == nullptr || identifier != HostProxyIdHandleFactory) return nullptr;
+  return gHost->HandleFactory();
+}
+
+void* ResolveHostSymbol(const char* symbol, void* context) {
+  auto* host = static_cast<Host*>(context);
+  if (std::strcmp(symbol, "nConversionDepassement") == 0)
+    return reinterpret_cast<void*>(&HostConvert);
+  if (std::strcmp(symbol, "nConversionDepassementEx") == 0)
+    return host->Settings().exportConversionEx ? reinterpret_cast<void*>(&HostConvertEx) : nullptr;
+  if (std::strcmp(symbol, "FinConversion") == 0)
+    return reinterpret_cast<void*>(&HostEndConversion);
+  if (std::strcmp(symbol, "pQueryProxy") == 0)
+    return host->Settings().exportQueryProxy ? reinterpret_cast<void*>(&HostQueryProxy) : nullptr;
+  return nullptr;
+}
+
+WCHAR Fold(WCHAR c) {
+  if (c >= u'a' && c <= u'z') return static_cast<WCHAR>(c - 0x20);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<WCHAR>(c - 0x20);
+  return c;
+}
+
+bool SameName(const std::u16string& a, const std::u16string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
+}
+
+// How well an argument fits a parameter type: 2 exactly, 1 by conversion, 0 not.
+int Fit(const HostValue& v, int type) {
+  using K = HostValue::Kind;
+  if (v.kind == K::kNull) return 1;
+  switch (type) {
+    case kBoolean: return v.kind == K::kBoolean ? 2 : v.kind == K::kInteger ? 1 : 0;
+    case kInteger: return v.kind == K::kInteger ? 2 : v.kind == K::kBoolean ? 1 : 0;
+    case kReal: return v.kind == K::kReal ? 2 : v.kind == K::kInteger ? 1 : 0;
+    case kWideText:
+    case kStringHandle: return v.kind == K::kText ? 2 : 0;
+    default: return 0;
+  }
+}
+
+// Storage of one declared argument during a call.
+struct ArgumentSlot {
+  int32_t word = 0;
+  double real = 0;
+  const WCHAR* wide = nullptr;
+  void* handle = nullptr;
+  void* address = nullptr;
+};
+
+uint16_t gCallSerial = 0;
+
+}  // namespace
+
+// ---- text helpers ----
+
+std::u16string Utf8ToUtf16(const std::string& text) {
+  if (text.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::u16string out(n > 0 ? n : 0, u'\0');
+  if (n > 0)
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  return out;
+}
+
+std::string Utf16ToUtf8(const std::u16string& text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(n > 0 ? n : 0, '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
+  return out;
+}
+
+std::u16string NameFrom1252(const char* name) {
+  if (name == nullptr || *name == 0) return {};
+  int length = static_cast<int>(std::strlen(name));
+  int n = MultiByteToWideChar(1252, 0, name, length, nullptr, 0);
+  std::u16string out(n > 0 ? n : 0, u'\0');
+  if (n > 0) MultiByteToWideChar(1252, 0, name, length, out.data(), n);
+  return out;
+}
+
+// ---- host ----
+
+struct Host::Parts {
+  explicit Parts(Host* host) : services(host) {}
+  HostServices services;
+  HostVM vm;
+  HostHandleFactory factory;
+};
+
+Host::Host(HostSettings settings) : settings_(settings), parts_(new Parts(this)) {
+  gHost = this;
+  hostModule_ = PlatformRegisterModule(HostModuleName, &ResolveHostSymbol, this);
+  heap_ = NewHostStringHeap();
+  UseHostStringHeap(heap_);
+  tlsIndex_ = TlsAlloc();
+  // This thread's block cache: another heap of the host's, used as a cache
+  // while the switch word is non-zero.
+  threadCache_ = NewHostStringHeap();
+  if (tlsIndex_ != TLS_OUT_OF_INDEXES) TlsSetValue(tlsIndex_, threadCache_);
+  UseHostBlockCaches(tlsIndex_, &switchWord_);
+}
+
+Host::~Host() {
+  UseHostBlockCaches(0, nullptr);
+  if (tlsIndex_ != TLS_OUT_OF_INDEXES) {
+    TlsSetValue(tlsIndex_, nullptr);
+    TlsFree(tlsIndex_);
+  }
+  DeleteHostStringHeap(threadCache_);
+  for (CXStringHeap* heap : extraHeaps_) DeleteHostStringHeap(heap);
+  UseHostStringHeap(nullptr);
+  DeleteHostStringHeap(heap_);
+  PlatformRegisterModule(HostModuleName, nullptr, nullptr);
+  if (gHost == this) gHost = nullptr;
+}
+
+IXHost* Host::Services() { return &parts_->services; }
+IXVM* Host::VM() { return &parts_->vm; }
+IXHandleFactory* Host::HandleFactory() { return &parts_->factory; }
+
+CXStringHeap* Host::MakeStringHeap() {
+  CXStringHeap* heap = NewHostStringHeap();
+  if (heap != nullptr) extraHeaps_.push_back(heap);
+  return heap;
+}
+
+void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
+  if (name == nullptr || std::u16string(name) != u"Vandrel") return nullptr;
+  if (!settings_.acceptRegistration) {
+    ++refused_;
+    return nullptr;
+  }
+  ++accepted_;
+  return Services();
+}
+
+std::unique_ptr<Component> Host::Load(const std::u16string& path) {
+  HMODULE module = LoadLibraryW(path.c_str());
+  if (module == nullptr) return nullptr;
+  return std::unique_ptr<Component>(new Component(this, module));
+}
+
+std::unique_ptr<Component> Host::Load(const std::string& utf8_path) {
+  return Load(Utf8ToUtf16(utf8_path));
+}
+
+// ---- component ----
+
+Component::Component(Host* host, HMODULE module) : host_(host), module_(module) {
+  info_ = ProcAs<InfoComposanteProc>(GetProcAddressA(module, "InfoComposante"));
+  generalParam_ = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
+  command_ = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
+  queryProxy_ = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
+  initConv_ = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
+}
+
+Component::~Component() {
+  if (proxy_ != nullptr) {
+    Stop();
+    DestroyProxy();
+  }
+  Unload();
+}
+
+int32_t Component::InitKSConvFromVM(int32_t version_a, int32_t version_b) {
+  return initConv_ ? initConv_(host_->HostModule(), version_a, version_b) : 0;
+}
+
+int32_t Component::Bind(int32_t version_a, int32_t version_b) {
+  int32_t bound = InitKSConvFromVM(version_a, version_b);
+  GeneralParam(ParamBlockCacheTlsIndex, host_->BlockCacheTlsIndex());
+  GeneralParam(ParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(host_->BlockCacheSwitch()));
+  GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(host_->StringHeap()));
+  return bound;
+}
+
+uint32_t Component::GeneralParam(uint32_t code, uintptr_t value) {
+  return generalParam_ ? generalParam_(code, value) : 0;
+}
+
+intptr_t Component::Info(uint32_t index, int32_t argument) {
+  return info_ ? info_(index, argument) : 0;
+}
+
+void Component::Command(int32_t command, void* block) {
+  if (command_) command_(command, block);
+}
+
+void* Component::QueryProxy(int32_t identifier) {
+  return queryProxy_ ? queryProxy_(identifier) : nullptr;
+}
+
+const FunctionEntry* Component::Functions() {
+  return reinterpret_cast<const FunctionEntry*>(Info(InfoFunctionTable));
+}
+int32_t Component::FunctionCount() { return static_cast<int32_t>(Info(InfoFunctionEntryCount)); }
+const ConstantEntry* Component::Constants() {
+  return reinterpret_cast<const ConstantEntry*>(Info(InfoConstantTable));
+}
+int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(InfoConstantCount)); }
+
+bool Component::MakeProxy() {
+  if (proxy_ == nullptr) proxy_ = QueryProxy(ProxyIdComponent);
+  return proxy_ != nullptr;
+}
+
+intptr_t Component::Start(int32_t language, const WCHAR* language_name, int32_t charset,
+                          const void* locale) {
+  if (proxy_ == nullptr) return 0;
+  CallSlot<void>(proxy_, kSlotSetHost, host_->Services());
+  CallSlot<intptr_t>(proxy_, kSlotSetLanguage, language, language_name);
+  CallSlot<intptr_t>(proxy_, kSlotSetLocale, charset, locale);
+  return CallSlot<intptr_t>(proxy_, kSlotStart);
+}
+
+intptr_t Component::Stop() {
+  return proxy_ != nullptr ? CallSlot<intptr_t>(proxy_, kSlotStop) : 0;
+}
+
+void Component::DestroyProxy() {
+  if (proxy_ == nullptr) return;
+  CallSlot<intptr_t>(proxy_, kSlotDeleteObject);
+  proxy_ = nullptr;
+}
+
+CXError* Component::ProxyError() {
+  return proxy_ != nullptr ? CallSlot<CXError*>(proxy_, kSlotGetError) : nullptr;
+}
+
+std::u16string Component::MessageText(uint32_t number, int32_t size) {
+  std::u16string buffer(size > 0 ? size : 1, u'\0');
+  MessageTextRequest request{};
+  request.number = number;
+  request.buffer = buffer.data();
+  request.size = size;
+  Command(CmdGetMessageText, &request);
+  if (request.count <= 0) return {};
+  return std::u16string(buffer.data(), request.count - 1);
+}
+
+bool Component::FindConstant(const std::u16string& name, HostValue& value) {
+  const ConstantEntry* constants = Constants();
+  int32_t n = ConstantCount();
+  for (int32_t i = 0; constants != nullptr && i < n; ++i) {
+    const ConstantEntry& c = constants[i];
+    if (!SameName(name, NameFrom1252(c.frenchName)) && !SameName(name, NameFrom1252(c.englishName)))
+      continue;
+    if (c.flags & ConstantValueIsAddress) {
+      double d;
+      std::memcpy(&d, reinterpret_cast<const void*>(c.value), sizeof d);
+      value = HostValue::Real(d);
+    } else {
+      value = HostValue::Integer(static_cast<int32_t>(c.value));
+    }
+    return true;
+  }
+  return false;
+}
+
+CallResult Component::Call(const std::u16string& name, const std::vector<HostValue>& arguments) {
+  CallResult out;
+  const FunctionEntry* functions = Functions();
+  int32_t n = FunctionCount();
+  const FunctionEntry* function = nullptr;
+  for (int32_t i = 0; functions != nullptr && i < n && function == nullptr; ++i)
+    if (SameName(name, NameFrom1252(functions[i].frenchName)) ||
+        SameName(name, NameFrom1252(functions[i].englishName)))
+      function = &functions[i];
+  if (function == nullptr) {
+    out.failure = u"no such function";
+    return out;
+  }
+  if (proxy_ == nullptr) {
+    out.failure = u"component not started";
+    return out;
+  }
+  // The overload: the argument count first, then the best fit of the types.
+  const SyntaxEntry* chosen = nullptr;
+  int best = -1;
+  for (int k = 0; k < function->overloadCount; ++k) {
+    const SyntaxEntry& s = function->syntaxes[k];
+    size_t declared = s.parameterCount & SyntaxCountMask;
+    bool further = (s.parameterCount & SyntaxFurtherArguments) != 0;
+    if (arguments.size() != declared && !(further && arguments.size() > declared)) continue;
+    int score = 0;
+    bool fits = true;
+    for (size_t a = 0; a < declared && fits; ++a) {
+      int f = Fit(arguments[a], s.parameterTypes[a] & 0xFF);
+      if (f == 0) fits = false;
+      score += f;
+    }
+    if (fits && score > best) {
+      best = score;
+      chosen = &s;
+    }
+  }
+  if (chosen == nullptr) {
+    out.failure = u"no overload takes these arguments";
+    return out;
+  }
+  if (chosen->handler == nullptr) {
+    out.failure = u"function not available";
+    return out;
+  }
+
+  // The argument array: one address per declared parameter.
+  size_t declared = chosen->parameterCount & SyntaxCountMask;
+  std::vector<ArgumentSlot> slots(declared);
+  std::vector<void*> addresses(declared, nullptr);
+  using K = HostValue::Kind;
+  for (size_t a = 0; a < declared; ++a) {
+    const HostValue& v = arguments[a];
+    ArgumentSlot& slot = slots[a];
+    switch (chosen->parameterTypes[a] & 0xFF) {
+      case kBoolean:
+        slot.word = v.kind == K::kBoolean ? v.boolean : v.kind == K::kInteger ? v.integer != 0 : 0;
+        slot.address = &slot.word;
+        break;
+      case kInteger:
+        slot.word = v.kind == K::kInteger ? v.integer : v.kind == K::kBoolean ? v.boolean : 0;
+        slot.address = &slot.word;
+        break;
+      case kReal:
+        slot.real = v.kind == K::kReal ? v.real : v.kind == K::kInteger ? v.integer : 0;
+        slot.address = &slot.real;
+        break;
+      case kWideText:
+        slot.wide = v.kind == K::kText ? v.text.c_str() : nullptr;
+        slot.address = &slot.wide;
+        break;
+      case kStringHandle:
+        slot.handle = v.kind == K::kText ? MakeStringHandle(v.text) : nullptr;
+        slot.address = &slot.handle;
+        break;
+      default:
+        slot.address = &slot.word;
+        break;
+    }
+    addresses[a] = slot.address;
+  }
+
+  CurrentCall call;
+  call.arguments = &arguments;
+  if (++gCallSerial == 0) gCallSerial = 1;
+  call.handle = (static_cast<uint32_t>(gCallSerial) << 16) | (arguments.size() & 0xFFFF);
+  CXCallContext context{};
+  context.vm = host_->VM();
+  context.callHandle = call.handle;
+
+  auto* vm = static_cast<HostVM*>(host_->VM());
+  vm->BeginCall(&call);
+  auto* previous = CallSlot<CXCallContext*>(proxy_, kSlotSwapCallContext, &context);
+  CXError* error = ProxyError();
+  ClearError(error);
+  chosen->handler(&context, static_cast<CXProxy*>(proxy_), addresses.data());
+  CallSlot<CXCallContext*>(proxy_, kSlotSwapCallContext, previous);
+  vm->EndCall();
+  for (ArgumentSlot& slot : slots)
+    if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
+
+  out.called = true;
+  if (call.hasResult) out.value = call.result;
+  error = ProxyError();
+  if (error != nullptr) {
+    out.error = ReadError(error);
+    out.hasError = out.error.level != 1;
+    if (out.hasError && out.error.messageNumber != 0)
+      out.error.messageText = MessageText(out.error.messageNumber);
+  }
+  return out;
+}
+
+bool Component::Unload() {
+  if (module_ == nullptr) return true;
+  BOOL freed = FreeLibrary(module_);
+  module_ = nullptr;
+  return freed != 0;
+}
+
+// ---- values ----
+
+bool HostValue::operator==(const HostValue& o) const {
+  if (kind != o.kind) return false;
+  switch (kind) {
+    case Kind::kBoolean: return boolean == o.boolean;
+    case Kind::kInteger: return integer == o.integer;
+    case Kind::kReal: return real == o.real;
+    case Kind::kText: return text == o.text;
+    default: return true;
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,154 @@
+#include "host_services.h"
+
+#include <cstring>
+
+#include "host/host.h"
+#include "host_strings.h"
+
+namespace host {
+namespace {
+
+enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19 };
+
+}  // namespace
+
+void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b,
+                                 LPCWSTR name, CXError* error) {
+  return host_->Register(owner, component_number, name);
+}
+
+const HostValue* HostVM::ArgumentAt(int32_t position, uint32_t call_handle) const {
+  if (call_ == nullptr || call_->handle != call_handle || call_->arguments == nullptr) return nullptr;
+  if (position < 1 || static_cast<size_t>(position) > call_->arguments->size()) return nullptr;
+  return &(*call_->arguments)[position - 1];
+}
+
+int32_t HostVM::IsArgumentNull(int32_t position, uint32_t call_handle) {
+  const HostValue* v = ArgumentAt(position, call_handle);
+  return v != nullptr && v->kind == HostValue::Kind::kNull ? 1 : 0;
+}
+
+void* HostVM::GetArgument(int32_t position, uint32_t call_handle, int32_t type_code,
+                          CXError* error) {
+  const HostValue* v = ArgumentAt(position, call_handle);
+  if (v == nullptr || v->kind == HostValue::Kind::kNull || v->kind == HostValue::Kind::kNone)
+    return nullptr;
+  using K = HostValue::Kind;
+  CurrentCall::Converted c;
+  switch (type_code) {
+    case kBoolean:
+      if (v->kind != K::kBoolean && v->kind != K::kInteger) return nullptr;
+      c.word = v->kind == K::kBoolean ? (v->boolean ? 1 : 0) : (v->integer != 0 ? 1 : 0);
+      call_->converted.push_back(c);
+      return &call_->converted.back().word;
+    case kInteger:
+      if (v->kind == K::kInteger) c.word = v->integer;
+      else if (v->kind == K::kBoolean) c.word = v->boolean ? 1 : 0;
+      else return nullptr;
+      call_->converted.push_back(c);
+      return &call_->converted.back().word;
+    case kReal:
+      if (v->kind == K::kReal) c.real = v->real;
+      else if (v->kind == K::kInteger) c.real = v->integer;
+      else return nullptr;
+      call_->converted.push_back(c);
+      return &call_->converted.back().real;
+    case kWideText: {
+      if (v->kind != K::kText) return nullptr;
+      call_->converted.push_back(c);
+      CurrentCall::Converted& kept = call_->converted.back();
+      kept.text = v->text;
+      kept.wide = kept.text.c_str();
+      return &kept.wide;
+    }
+    case kStringHandle: {
+      if (v->kind != K::kText) return nullptr;
+      c.handle = MakeStringHandle(v->text);
+      if (c.handle == nullptr && !v->text.empty()) return nullptr;
+      call_->converted.push_back(c);
+      return &call_->converted.back().handle;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+int32_t HostVM::SetResult(uint32_t call_handle, const void* value, int32_t type_code) {
+  if (call_ == nullptr || call_->handle != call_handle || value == nullptr) return 0;
+  HostValue result;
+  switch (type_code) {
+    case kBoolean: {
+      int32_t word;
+      std::memcpy(&word, value, sizeof word);
+      result = HostValue::Boolean(word != 0);
+      break;
+    }
+    case kInteger: {
+      int32_t word;
+      std::memcpy(&word, value, sizeof word);
+      result = HostValue::Integer(word);
+      break;
+    }
+    case kReal: {
+      double d;
+      std::memcpy(&d, value, sizeof d);
+      result = HostValue::Real(d);
+      break;
+    }
+    case kWideText: {
+      const WCHAR* text;
+      std::memcpy(&text, value, sizeof text);
+      result = HostValue::Text(text ? std::u16string(text) : std::u16string());
+      break;
+    }
+    case kStringHandle: {
+      // The host takes its own reference, reads the text and lets it go.
+      void* handle;
+      std::memcpy(&handle, value, sizeof handle);
+      ShareStringHandle(handle);
+      result = HostValue::Text(ReadStringHandle(handle));
+      ReleaseStringHandle(handle);
+      break;
+    }
+    default:
+      return 0;
+  }
+  call_->result = std::move(result);
+  call_->hasResult = true;
+  return 1;
+}
+
+void HostVM::EndCall() {
+  if (call_ != nullptr)
+    for (CurrentCall::Converted& c : call_->converted)
+      if (c.handle != nullptr) ReleaseStringHandle(c.handle);
+  call_ = nullptr;
+}
+
+int32_t HostObjectHandle::GetData(void* out) {
+  if (out != nullptr) std::memcpy(out, &data_, sizeof data_);
+  return 0;
+}
+
+int32_t HostObjectHandle::SetData(const void* data) {
+  data_ = reinterpret_cast<uintptr_t>(data);
+  return 0;
+}
+
+int32_t HostObjectHandle::CopyFrom(IXObjectHandle* source) {
+  if (source != nullptr) data_ = static_cast<HostObjectHandle*>(source)->data_;
+  return 0;
+}
+
+void* HostHandleFactory::CreateObject(int32_t kind) {
+  ++live_;
+  return static_cast<IXObjectHandle*>(new HostObjectHandle());
+}
+
+void HostHandleFactory::FreeObject(void* object) {
+  if (object == nullptr) return;
+  --live_;
+  delete static_cast<HostObjectHandle*>(static_cast<IXObjectHandle*>(object));
+}
+
+}  // namespace host

@@ -1,0 +1,92 @@
+// The host's service objects: IXHost, IXVM with the state of the current call,
+// and the handle factory of host objects.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "framework/host_interfaces.h"
+#include "host/host_value.h"
+
+namespace host {
+
+class Host;
+
+class HostServices : public IXHost {
+ public:
+  explicit HostServices(Host* host) : host_(host) {}
+  intptr_t GetInterfaceId() override { return 1; }
+  intptr_t GetInterfaceVersion() override { return 2; }
+  intptr_t GetComponentNumber() override { return 0; }
+  void* GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) override { return nullptr; }
+  void* CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b, LPCWSTR name,
+                     CXError* error) override;
+  HMODULE GetLibraryHandle(int32_t which, CXError* error) override { return nullptr; }
+  void* QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
+                             int32_t component_number, CXError* error) override {
+    return nullptr;
+  }
+
+ private:
+  Host* host_;
+};
+
+// What IXVM sees of the call in progress.
+struct CurrentCall {
+  uint32_t handle = 0;
+  const std::vector<HostValue>* arguments = nullptr;
+  bool hasResult = false;
+  HostValue result;
+  // Converted arguments handed out by slot 144, kept until the call ends.
+  struct Converted {
+    int32_t word = 0;
+    double real = 0;
+    std::u16string text;
+    const WCHAR* wide = nullptr;
+    void* handle = nullptr;
+  };
+  std::deque<Converted> converted;
+};
+
+class HostVM : public IXVM {
+ public:
+  int32_t IsArgumentNull(int32_t position, uint32_t call_handle) override;
+  void* GetArgument(int32_t position, uint32_t call_handle, int32_t type_code,
+                    CXError* error) override;
+  int32_t SetResult(uint32_t call_handle, const void* value, int32_t type_code) override;
+
+  // Makes the call current for the slots above; EndCall releases what the
+  // call's argument queries made.
+  void BeginCall(CurrentCall* call) { call_ = call; }
+  void EndCall();
+
+ private:
+  const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
+  CurrentCall* call_ = nullptr;
+};
+
+// Host objects of value type 13: each holds one pointer-width data word.
+class HostObjectHandle final : public IXObjectHandle {
+ public:
+  int32_t GetData(void* out) override;
+  int32_t SetData(const void* data) override;
+  int32_t CopyFrom(IXObjectHandle* source) override;
+  int32_t IsNull() override { return data_ == 0 ? 1 : 0; }
+
+ private:
+  uintptr_t data_ = 0;
+};
+
+class HostHandleFactory : public IXHandleFactory {
+ public:
+  void* CreateObject(int32_t kind) override;
+  void FreeObject(void* object) override;
+  int LiveObjects() const { return live_; }
+
+ private:
+  int live_ = 0;
+};
+
+}  // namespace host

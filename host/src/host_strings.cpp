@@ -1,0 +1,30 @@
+#include "host_strings.h"
+
+#include "framework/string.h"
+
+namespace host {
+
+void* MakeStringHandle(const std::u16string& text) {
+  CXString handle;
+  if (handle.AllocCopy(static_cast<uint32_t>(text.size()), text.data(),
+                       static_cast<uint32_t>(text.size())) != 0)
+    return nullptr;
+  // Keep the reference beyond the local handle.
+  void* data = handle.Data();
+  if (data != nullptr) ++StringBlockOf(data)->refCount;
+  return data;
+}
+
+void ShareStringHandle(void* handle) {
+  if (handle != nullptr) ++StringBlockOf(handle)->refCount;
+}
+
+void ReleaseStringHandle(void* handle) { CXString::ReleaseData(handle); }
+
+std::u16string ReadStringHandle(const void* handle) {
+  if (handle == nullptr) return {};
+  const StringBlockHeader* header = StringBlockOf(handle);
+  return std::u16string(static_cast<const char16_t*>(handle), header->length);
+}
+
+}  // namespace host

@@ -1,0 +1,283 @@
+// FormatMessageW: a pattern (given, or the system text of an error number)
+// with its escapes and inserts. Typed inserts (%1!d!) go through the printf
+// engine with the insert's argument.
+//
+// Choices of this platform:
+// - %n is a hard line break, "\r\n" (the break of the system texts too).
+// - Width FORMAT_MESSAGE_MAX_WIDTH_MASK turns each line break of the pattern
+//   (CR LF, LF or CR) into one space; any other width keeps the pattern's
+//   line breaks as they are (no wrapping).
+// - With an argument array, insert n reads element n - 1 (and the elements
+//   after it for '*' widths): the array has no count, so the caller's array
+//   must hold every element the pattern names.
+// - A result longer than kMaxMessageLength characters fails.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/text.h"
+#include "text/system_messages.h"
+#include "text/wide_format.h"
+
+namespace platform_text {
+namespace {
+
+constexpr uint64_t kMaxMessageLength = 1u << 22;
+constexpr int kMaxInsert = 99;
+constexpr DWORD kKnownFlags = FORMAT_MESSAGE_MAX_WIDTH_MASK | FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                              FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_FROM_STRING |
+                              FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
+                              FORMAT_MESSAGE_ARGUMENT_ARRAY;
+
+uint64_t DoubleBits(double d) {
+  uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  return bits;
+}
+double BitsDouble(uint64_t bits) {
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+// Insert n of an argument array: element n - 1, then the ones after it.
+class ArrayInsert final : public FormatArguments {
+ public:
+  ArrayInsert(const DWORD_PTR* array, int number) : array_(array), index_(number - 1) {}
+  int Int() override { return static_cast<int>(Next()); }
+  int64_t Int64() override {
+    if (sizeof(DWORD_PTR) >= 8) return static_cast<int64_t>(Next());
+    uint64_t low = Next(), high = Next();  // two words, low first
+    return static_cast<int64_t>(low | (high << 32));
+  }
+  intptr_t Word() override { return static_cast<intptr_t>(Next()); }
+  double Double() override { return sizeof(DWORD_PTR) >= 8 ? BitsDouble(Next()) : BitsDouble(Int64()); }
+  const void* Pointer() override { return reinterpret_cast<const void*>(Next()); }
+
+ private:
+  uint64_t Next() { return array_[index_++]; }
+  const DWORD_PTR* array_;
+  size_t index_;
+};
+
+// Inserts from a va_list. Each insert's arguments are fetched at its first
+// use, in the types its conversion asks for, and kept for later uses of the
+// same number. Numbers skipped over (%3 used before %1 and %2) are fetched
+// first as one pointer-width word each, as the arguments come in order.
+class VaListInserts {
+ public:
+  explicit VaListInserts(va_list* args) : args_(args) {}
+
+  FormatArguments& For(int number) {
+    while (fetched_ < number - 1) {
+      ++fetched_;
+      values_[fetched_].push_back(reinterpret_cast<uintptr_t>(va_arg(*args_, const void*)));
+    }
+    source_ = Source(this, number, number > fetched_);
+    if (number > fetched_) fetched_ = number;
+    return source_;
+  }
+
+ private:
+  class Source final : public FormatArguments {
+   public:
+    Source() = default;
+    Source(VaListInserts* owner, int number, bool fetch) : owner_(owner), number_(number), fetch_(fetch) {}
+    int Int() override {
+      return static_cast<int>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, int))) : Replay());
+    }
+    int64_t Int64() override {
+      return static_cast<int64_t>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, long long))) : Replay());
+    }
+    intptr_t Word() override {
+      return static_cast<intptr_t>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, intptr_t))) : Replay());
+    }
+    double Double() override {
+      return BitsDouble(fetch_ ? Keep(static_cast<int64_t>(DoubleBits(va_arg(*owner_->args_, double)))) : Replay());
+    }
+    const void* Pointer() override {
+      if (!fetch_) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay()));
+      const void* value = va_arg(*owner_->args_, const void*);
+      Keep(static_cast<int64_t>(reinterpret_cast<uintptr_t>(value)));
+      return value;
+    }
+
+   private:
+    uint64_t Keep(int64_t value) {
+      owner_->values_[number_].push_back(static_cast<uint64_t>(value));
+      return static_cast<uint64_t>(value);
+    }
+    uint64_t Replay() {
+      const auto& kept = owner_->values_[number_];
+      return replayed_ < kept.size() ? kept[replayed_++] : 0;
+    }
+    VaListInserts* owner_ = nullptr;
+    int number_ = 0;
+    bool fetch_ = false;
+    size_t replayed_ = 0;
+  };
+
+  va_list* args_;
+  int fetched_ = 0;
+  std::vector<uint64_t> values_[kMaxInsert + 1];
+  Source source_;
+};
+
+bool IsSystemLanguage(DWORD language) {
+  // Neutral, the defaults and English; the texts exist in English only.
+  DWORD primary = language & 0x3FF;
+  return language == 0 || primary == 0 || primary == 0x09;
+}
+
+enum class Outcome { kDone, kBadPattern, kTooLong };
+
+struct Options {
+  bool ignore_inserts;
+  bool join_lines;
+  const DWORD_PTR* array;     // argument array, or null
+  VaListInserts* va_inserts;  // va_list inserts, or null
+};
+
+Outcome FormatPattern(const char16_t* p, const Options& options, WideSink& out) {
+  while (*p) {
+    if (out.over_limit()) return Outcome::kTooLong;
+    char16_t c = *p;
+    if (c == u'\r' || c == u'\n') {
+      if (!options.join_lines) {
+        out.Put(c);
+        ++p;
+        continue;
+      }
+      out.Put(u' ');
+      p += (c == u'\r' && p[1] == u'\n') ? 2 : 1;
+      continue;
+    }
+    if (c != u'%') {
+      const char16_t* run = p;
+      while (*p && *p != u'%' && *p != u'\r' && *p != u'\n') ++p;
+      out.Write(run, static_cast<size_t>(p - run));
+      continue;
+    }
+    char16_t next = p[1];
+    if (next >= u'1' && next <= u'9') {
+      const char16_t* start = p;
+      int number = next - u'0';
+      p += 2;
+      if (*p >= u'0' && *p <= u'9') number = number * 10 + (*p++ - u'0');
+      std::u16string format = u"%s";
+      if (*p == u'!') {
+        const char16_t* close = p + 1;
+        while (*close && *close != u'!') ++close;
+        if (!*close) return Outcome::kBadPattern;
+        format.assign(u"%").append(p + 1, close);
+        p = close + 1;
+      }
+      if (options.ignore_inserts) {
+        out.Write(start, static_cast<size_t>(p - start));
+        continue;
+      }
+      FormatStatus status;
+      if (options.array) {
+        ArrayInsert source(options.array, number);
+        status = FormatWide(format.c_str(), source, out);
+      } else if (options.va_inserts) {
+        status = FormatWide(format.c_str(), options.va_inserts->For(number), out);
+      } else {
+        return Outcome::kBadPattern;  // an insert without arguments
+      }
+      if (status == FormatStatus::kRefused) return Outcome::kBadPattern;
+      continue;
+    }
+    p += 2;
+    switch (next) {
+      case u'0': return Outcome::kDone;  // ends the text, no line break
+      case u'n': out.Write(u"\r\n", 2); break;
+      case u'r': out.Put(u'\r'); break;
+      case u't': out.Put(u'\t'); break;
+      case u'%': case u'.': case u'!': case u' ': out.Put(next); break;
+      case 0:  // a '%' ending the pattern
+        out.Put(u'%');
+        return out.over_limit() ? Outcome::kTooLong : Outcome::kDone;
+      default:  // not an escape: kept as it is
+        out.Put(u'%');
+        out.Put(next);
+        break;
+    }
+  }
+  return out.over_limit() ? Outcome::kTooLong : Outcome::kDone;
+}
+
+DWORD Fail(DWORD error) {
+  SetLastError(error);
+  return 0;
+}
+
+}  // namespace
+}  // namespace platform_text
+
+using namespace platform_text;
+
+PLATFORM_API DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD id, DWORD language,
+                                  LPWSTR buffer, DWORD size, va_list* args) {
+  bool allocate = flags & FORMAT_MESSAGE_ALLOCATE_BUFFER;
+  if (!buffer || (flags & ~kKnownFlags)) return Fail(ERROR_INVALID_PARAMETER);
+  auto* allocated = reinterpret_cast<LPWSTR*>(buffer);
+  if (allocate) *allocated = nullptr;
+
+  const char16_t* pattern;
+  if (flags & FORMAT_MESSAGE_FROM_STRING) {
+    if (!source || (flags & (FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_FROM_HMODULE)))
+      return Fail(ERROR_INVALID_PARAMETER);
+    pattern = static_cast<const char16_t*>(source);
+  } else if (flags & FORMAT_MESSAGE_FROM_SYSTEM) {
+    // Modules carry no message tables here: only the system texts are searched.
+    if (!IsSystemLanguage(language)) return Fail(ERROR_RESOURCE_LANG_NOT_FOUND);
+    pattern = SystemMessageText(id);
+    if (!pattern) return Fail(ERROR_MR_MID_NOT_FOUND);
+  } else if (flags & FORMAT_MESSAGE_FROM_HMODULE) {
+    return Fail(ERROR_MR_MID_NOT_FOUND);
+  } else {
+    return Fail(ERROR_INVALID_PARAMETER);
+  }
+
+  va_list copy;
+  bool have_va_list = args && !(flags & FORMAT_MESSAGE_ARGUMENT_ARRAY);
+  if (have_va_list) va_copy(copy, *args);
+  VaListInserts va_inserts(have_va_list ? &copy : nullptr);
+  Options options;
+  options.ignore_inserts = flags & FORMAT_MESSAGE_IGNORE_INSERTS;
+  options.join_lines = (flags & FORMAT_MESSAGE_MAX_WIDTH_MASK) == FORMAT_MESSAGE_MAX_WIDTH_MASK;
+  options.array = (flags & FORMAT_MESSAGE_ARGUMENT_ARRAY) ? reinterpret_cast<const DWORD_PTR*>(args) : nullptr;
+  options.va_inserts = have_va_list ? &va_inserts : nullptr;
+
+  // Room for the text: a given buffer holds size units with the terminator.
+  uint64_t limit = allocate ? kMaxMessageLength : std::min<uint64_t>(size ? size - 1 : 0, kMaxMessageLength);
+  std::u16string text;
+  WideSink out(&text, limit);
+  Outcome outcome = FormatPattern(pattern, options, out);
+  if (have_va_list) va_end(copy);
+
+  if (outcome == Outcome::kBadPattern) return Fail(ERROR_INVALID_PARAMETER);
+  if (outcome == Outcome::kTooLong || out.over_limit() || (!allocate && size == 0))
+    return Fail(allocate ? ERROR_OUTOFMEMORY : ERROR_INSUFFICIENT_BUFFER);
+  size_t length = text.size();
+  if (allocate) {
+    if (length == 0) {
+      SetLastError(ERROR_SUCCESS);
+      return 0;  // nothing to hand over
+    }
+    size_t units = std::max<size_t>(length + 1, size);
+    auto* block = static_cast<LPWSTR>(LocalAlloc(LMEM_FIXED, units * sizeof(WCHAR)));
+    if (!block) return Fail(ERROR_OUTOFMEMORY);
+    std::memcpy(block, text.data(), length * sizeof(WCHAR));
+    block[length] = u'\0';
+    *allocated = block;
+  } else {
+    std::memcpy(buffer, text.data(), length * sizeof(WCHAR));
+    buffer[length] = u'\0';
+  }
+  if (length == 0) SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(length);
+}

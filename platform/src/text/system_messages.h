@@ -1,0 +1,11 @@
+// The platform's own texts for its error numbers.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform_text {
+
+// The text of an error number, ending in "\r\n"; null for a number without one.
+const char16_t* SystemMessageText(DWORD id);
+
+}  // namespace platform_text

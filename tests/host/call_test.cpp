@@ -1,0 +1,91 @@
+// Script calls through the host stand-in: names, overloads, argument
+// representations, results and errors.
+#include <gtest/gtest.h>
+
+#include "framework/string_heap.h"
+#include "host/slot_call.h"
+#include "host_fixture.h"
+
+namespace {
+
+using host::HostValue;
+
+class Calls : public StartedComponent {};
+
+TEST_F(Calls, ResultsByNameAndOverload) {
+  struct Case {
+    const char16_t* name;
+    std::vector<HostValue> arguments;
+    HostValue expected;
+  } cases[] = {
+      {u"Ajoute", {HostValue::Integer(2), HostValue::Integer(3)}, HostValue::Integer(5)},
+      {u"add", {HostValue::Real(1.5), HostValue::Real(2.25)}, HostValue::Real(3.75)},
+      // An integer is taken as a real where only the real overload fits.
+      {u"Add", {HostValue::Integer(1), HostValue::Real(0.5)}, HostValue::Real(1.5)},
+      {u"Greet", {HostValue::Text(u"")}, HostValue::Text(u"Bonjour  !")},
+      {u"Longueur", {HostValue::Text(u"abcd")}, HostValue::Integer(4)},
+      {u"Length", {HostValue::Text(u"")}, HostValue::Integer(0)},  // a null handle
+      {u"V\u00c9RIFIE", {HostValue::Integer(0)}, HostValue::Boolean(true)},
+      // Further arguments through IXVM slot 144, absent ones through 141.
+      {u"Somme", {HostValue::Integer(1)}, HostValue::Integer(1)},
+      {u"Sum", {HostValue::Integer(1), HostValue::Integer(2), HostValue::Integer(40)},
+       HostValue::Integer(43)},
+      {u"EstAbsent", {HostValue::Null()}, HostValue::Boolean(true)},
+      {u"IsMissing", {HostValue::Integer(3)}, HostValue::Boolean(false)},
+  };
+  for (const Case& k : cases) {
+    host::CallResult r = component->Call(k.name, k.arguments);
+    ASSERT_TRUE(r.called) << host::Utf16ToUtf8(k.name) << ": " << host::Utf16ToUtf8(r.failure);
+    EXPECT_FALSE(r.hasError) << host::Utf16ToUtf8(k.name);
+    EXPECT_EQ(r.value, k.expected) << host::Utf16ToUtf8(k.name) << " = "
+                                   << host::FormatHostValue(r.value);
+  }
+}
+
+TEST_F(Calls, NothingToCall) {
+  struct Case {
+    const char16_t* name;
+    std::vector<HostValue> arguments;
+    const char16_t* failure;
+  } cases[] = {
+      {u"Inconnue", {}, u"no such function"},
+      {u"Ajoute", {HostValue::Integer(1)}, u"no overload takes these arguments"},
+      {u"Ajoute", {HostValue::Text(u"1"), HostValue::Integer(1)}, u"no overload takes these arguments"},
+      {u"Longueur", {}, u"no overload takes these arguments"},
+      {u"Unavailable", {}, u"function not available"},
+  };
+  for (const Case& k : cases) {
+    host::CallResult r = component->Call(k.name, k.arguments);
+    EXPECT_FALSE(r.called) << host::Utf16ToUtf8(k.name);
+    EXPECT_EQ(r.failure, k.failure) << host::Utf16ToUtf8(k.name);
+  }
+}
+
+TEST_F(Calls, ErrorWithATextInsertAndTheContextRestored) {
+  host::CallResult r = component->Call(u"Cherche", {HostValue::Text(u"noeud")});
+  ASSERT_TRUE(r.called);
+  EXPECT_EQ(r.value, HostValue::Boolean(false));
+  ASSERT_TRUE(r.hasError);
+  EXPECT_EQ(r.error.level, 2);
+  EXPECT_EQ(r.error.identifier, 50002u);
+  EXPECT_EQ(r.error.message, u"L'élément <noeud> est introuvable.");
+  EXPECT_EQ(r.error.messageText, u"L'élément <%1> est introuvable.");
+  // No call context stays current after the call.
+  EXPECT_EQ(host::CallSlot<CXCallContext*>(component->Proxy(), 31,
+                                           static_cast<CXCallContext*>(nullptr)),
+            nullptr);
+}
+
+TEST_F(Calls, HandlersReleaseTheirTexts) {
+  h.StringHeap()->Flush();
+  long before = LiveStringBlocks();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"x")}).value,
+              HostValue::Text(u"Bonjour x !"));
+    EXPECT_EQ(component->Call(u"Length", {HostValue::Text(u"abc")}).value, HostValue::Integer(3));
+  }
+  h.StringHeap()->Flush();
+  EXPECT_EQ(LiveStringBlocks(), before);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// A small component built with the framework, so that the protocol can be
+// driven end to end through the platform loader and the host stand-in: a few
+// script functions with French and English names, a few constants and its own
+// messages.
+#include <cstring>
+
+#include "framework/component.h"
+#include "framework/error.h"
+#include "framework/proxy.h"
+#include "framework/string.h"
+#include "framework/string_heap.h"
+#include "platform/core.h"
+
+namespace {
+
+constexpr uint8_t kNumber = 5;
+
+enum : uint16_t { tBool = 1, tInt = 8, tReal = 12, tText = 18, tHandle = 19 };
+
+// Start and stop counts, for the tests.
+int32_t gStarts = 0;
+int32_t gStops = 0;
+
+class CXTestProxy : public CXProxy {
+ public:
+  void DeletingDestructor(unsigned flags) override { Destroy(this, flags); }
+  intptr_t ComponentStart() override {
+    ++gStarts;
+    return 1;
+  }
+  intptr_t ComponentStop() override {
+    ++gStops;
+    return 1;
+  }
+};
+
+CXProxy* CreateTestProxy() { return CXProxy::Create<CXTestProxy>(); }
+
+const WCHAR* ArgText(void** args, int i) { return *static_cast<const WCHAR**>(args[i]); }
+int32_t ArgInt(void** args, int i) { return *static_cast<int32_t*>(args[i]); }
+double ArgReal(void** args, int i) { return *static_cast<double*>(args[i]); }
+
+// Salue / Greet (text) -> string: "Bonjour <name> !"
+int32_t Greet(CXCallContext* context, CXProxy* proxy, void** args) {
+  const WCHAR* name = ArgText(args, 0);
+  size_t n = name ? std::char_traits<char16_t>::length(name) : 0;
+  CXString text;
+  int status = text.AllocCopy(static_cast<uint32_t>(8 + n + 2), u"Bonjour ", 8);
+  if (status == 0) {
+    text.CopyChars(name, static_cast<uint32_t>(n), 8);
+    text.CopyChars(u" !", 2, static_cast<uint32_t>(8 + n));
+  }
+  WCHAR* handle = text.Data();
+  SetResultStringHandle(context, &handle);
+  return 0;
+}
+
+int32_t AddIntegers(CXCallContext* context, CXProxy* proxy, void** args) {
+  SetResultInteger(context, ArgInt(args, 0) + ArgInt(args, 1));
+  return 0;
+}
+
+int32_t AddReals(CXCallContext* context, CXProxy* proxy, void** args) {
+  SetResultReal(context, ArgReal(args, 0) + ArgReal(args, 1));
+  return 0;
+}
+
+// Vérifie / Check (integer) -> boolean: a negative number raises 50001.
+int32_t Check(CXCallContext* context, CXProxy* proxy, void** args) {
+  int32_t n = ArgInt(args, 0);
+  if (n < 0) proxy->RaiseError(50001, n);
+  SetResultBoolean(context, n >= 0);
+  return 0;
+}
+
+// Cherche / Find (text) -> boolean: always missing, raises 50002 with the name.
+int32_t Find(CXCallContext* context, CXProxy* proxy, void** args) {
+  proxy->RaiseError(50002, ArgText(args, 0));
+  SetResultBoolean(context, false);
+  return 0;
+}
+
+// Longueur / Length (string handle) -> integer.
+int32_t Length(CXCallContext* context, CXProxy* proxy, void** args) {
+  CXString text;
+  text.Share(*static_cast<const WCHAR**>(args[0]), -1);
+  SetResultInteger(context, static_cast<int32_t>(text.Length()));
+  return 0;
+}
+
+// Somme / Sum (integer, further integers) -> integer.
+int32_t Sum(CXCallContext* context, CXProxy* proxy, void** args) {
+  int32_t total = ArgInt(args, 0);
+  int32_t passed = ArgumentCountOf(context->callHandle);
+  for (int32_t position = 2; position <= passed; ++position) {
+    auto* value = static_cast<int32_t*>(GetFurtherArgument(proxy, position, tInt));
+    if (value != nullptr) total += *value;
+  }
+  SetResultInteger(context, total);
+  return 0;
+}
+
+// EstAbsent / IsMissing (integer) -> boolean.
+int32_t IsMissing(CXCallContext* context, CXProxy* proxy, void** args) {
+  SetResultBoolean(context, IsArgumentNull(proxy, 1));
+  return 0;
+}
+
+int32_t StartCount(CXCallContext* context, CXProxy* proxy, void** args) {
+  SetResultInteger(context, gStarts);
+  return 0;
+}
+
+int32_t StopCount(CXCallContext* context, CXProxy* proxy, void** args) {
+  SetResultInteger(context, gStops);
+  return 0;
+}
+
+const SyntaxEntry kGreet[] = {{&Greet, {tText}, 1, tHandle}};
+const SyntaxEntry kAdd[] = {{&AddIntegers, {tInt, tInt}, 2, tInt},
+                            {&AddReals, {tReal, tReal}, 2, tReal}};
+const SyntaxEntry kCheck[] = {{&Check, {tInt}, 1, tBool}};
+const SyntaxEntry kFind[] = {{&Find, {tText}, 1, tBool}};
+const SyntaxEntry kLength[] = {{&Length, {tHandle}, 1, tInt}};
+const SyntaxEntry kSum[] = {{&Sum, {tInt}, 1 | SyntaxFurtherArguments, tInt}};
+const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1, tBool}};
+const SyntaxEntry kUnavailable[] = {{nullptr, {}, 0, 0}};
+const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, tInt}};
+const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, tInt}};
+
+const FunctionEntry kFunctions[] = {
+    {"Salue", "Greet", 0x28000, 0, kNumber, 1, kGreet},
+    {"Ajoute", "Add", 0x28000, 1, kNumber, 2, kAdd},
+    {"V\xe9rifie", "Check", 0x28000, 2, kNumber, 1, kCheck},
+    {"Cherche", "Find", 0x28000, 3, kNumber, 1, kFind},
+    {"Longueur", "Length", 0x28000, 4, kNumber, 1, kLength},
+    {"Somme", "Sum", 0x28000, 5, kNumber, 1, kSum},
+    {"EstAbsent", "IsMissing", 0x28000, 6, kNumber, 1, kIsMissing},
+    {"Indisponible", "Unavailable", 0x28000, 7, kNumber, 1, kUnavailable},
+    {"D\xe9marrages", "StartCount", 0x28000, 8, kNumber, 1, kStartCount},
+    {"Arr\xeats", "StopCount", 0x28000, 9, kNumber, 1, kStopCount},
+};
+
+const double kHalf = 0.5;
+
+const ConstantEntry kConstants[] = {
+    {"tcUn", "tcOne", 0x10, 1, 0x800 | kNumber},
+    {"tcMoinsUn", "tcMinusOne", 0x10, -1, 0x800 | kNumber},
+    {"tcDemi", "tcHalf", 0x10, reinterpret_cast<intptr_t>(&kHalf), 0xC00 | kNumber},
+};
+
+const ErrorDefinition kErrorTable[] = {
+    {50001, 5001, 1, 3},
+    {50002, 5002, 0, 2},
+};
+
+const ComponentDescription kDescription = {
+    kNumber,
+    12,
+    kFunctions,
+    static_cast<int32_t>(sizeof kFunctions / sizeof kFunctions[0]),
+    kConstants,
+    static_cast<int32_t>(sizeof kConstants / sizeof kConstants[0]),
+    nullptr,
+    0,
+    nullptr,
+    0,
+    {u"Composant d'essai", u"Test component"},
+    {u"", u""},
+    {u"Descripteur", u"Descriptor"},
+    &CreateTestProxy,
+    nullptr,
+    true,   // binds the host's handle factory
+    false,
+};
+
+}  // namespace
+
+extern const ComponentErrorInfo gComponentErrorInfo = {
+    kErrorTable, static_cast<int>(sizeof kErrorTable / sizeof kErrorTable[0]), u"QUILLTST.DLL",
+    u"1.0 (test)"};
+
+QUILL_COMPONENT_EXPORTS()
+
+QUILL_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    AttachModule(instance, &kDescription);
+    CreateStringHeap(u"KRTST");
+  } else if (reason == DLL_PROCESS_DETACH) {
+    DestroyStringHeap();
+  }
+  return TRUE;
+}
