@@ -19,10 +19,6 @@
 static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
 #endif
 
-// The protocol code defines the library's ModuleState; this weak definition
-// only stands in while a build has no protocol code linked.
-__attribute__((weak)) ModuleState gModuleState;
-
 namespace {
 
 template <class T>

@@ -11,7 +11,7 @@
 namespace {
 
 // A host object that records what the value asks of it.
-class FakeObject : public IXObjectHandle {
+class FakeObject final : public IXObjectHandle {
  public:
   int32_t GetData(void* out) override {
     std::memcpy(out, "DATA", 4);
