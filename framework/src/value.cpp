@@ -3,17 +3,16 @@
 #include "framework/buffer.h"
 #include "framework/buffer_value_storage.h"
 #include "framework/date_value_storage.h"
+#include "framework/module_state.h"
+#include "framework/numeric_value_storage.h"
 #include "framework/object_value_storage.h"
 #include "framework/opaque_value_storage.h"
 #include "framework/ref_counted.h"
 #include "framework/string.h"
-#include "framework/text_functions.h"
 #include "framework/text_routines.h"
 #include "framework/text_value_storage.h"
 #include "framework/value_array_storage.h"
 #include "framework/wide_text.h"
-#include "framework/module_state.h"
-#include "framework/numeric_value_storage.h"
 
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
