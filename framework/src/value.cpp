@@ -1,11 +1,16 @@
 #include "framework/value.h"
 
-#include "framework/host_conversion.h"
+#include "framework/date_value_storage.h"
+#include "framework/module_state.h"
 #include "framework/numeric_value_storage.h"
 
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
 #endif
+
+// The protocol code defines the library's ModuleState; this weak definition
+// only stands in while a build has no protocol code linked.
+__attribute__((weak)) ModuleState gModuleState;
 
 namespace {
 
@@ -32,6 +37,10 @@ bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
     case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
     case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
     case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    case HostTypeDate: return Install<CXDateStorage>(storage, keep);
+    case HostTypeTime: return Install<CXTimeStorage>(storage, keep);
+    case HostTypeDateTime: return Install<CXDateTimeStorage>(storage, keep);
+    case HostTypeDuration: return Install<CXDurationStorage>(storage, keep);
     default: return false;
   }
 }
@@ -97,6 +106,39 @@ void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
 void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
 void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
 
+void CXValue::SetDate(const char16_t* digits) {
+  // The digits may lie in this value's own payload, which Retype may reset.
+  char16_t copy[9] = {};
+  CopyDateDigits(copy, digits, 8);
+  Retype(HostTypeDate, 0);
+  Storage()->Assign(copy);
+  FinishSet();
+}
+
+void CXValue::SetTime(const char16_t* digits) {
+  char16_t copy[10] = {};
+  for (int i = 0; digits != nullptr && i < 9 && digits[i] != 0; ++i) copy[i] = digits[i];
+  Retype(HostTypeTime, 0);
+  Storage()->Assign(copy);
+  FinishSet();
+}
+
+void CXValue::SetDateTime(const void* record) {
+  CXRecord8 copy{};
+  if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
+  Retype(HostTypeDateTime, 0);
+  Storage()->Assign(record != nullptr ? &copy : nullptr);
+  FinishSet();
+}
+
+void CXValue::SetDuration(const void* record) {
+  CXRecord8 copy{};
+  if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
+  Retype(HostTypeDuration, 0);
+  Storage()->Assign(record != nullptr ? &copy : nullptr);
+  FinishSet();
+}
+
 void CXValue::SetNative(const void* native) {
   Storage()->Assign(native);
   FinishSet();
@@ -146,22 +188,20 @@ bool NativeIsAddress(uint8_t code) {
 int CXValue::ConvertTo(uint32_t new_code) {
   uint16_t code = static_cast<uint16_t>(new_code & 0xFFFF);
   if (code == Code()) return kValueDone;
-  const HostConversionEntries& host = BoundHostConversion();
-  if ((host.nConversionDepassement == nullptr && host.nConversionDepassementEx == nullptr) ||
-      host.FinConversion == nullptr)
+  const ModuleState& host = gModuleState;
+  if ((host.conversion == nullptr && host.conversionEx == nullptr) || host.endConversion == nullptr)
     return kValueNoConversion;
   // A host array would be adopted and later freed by the value: refused.
   if ((code & 0xFF) == HostTypeValueArray) return kValueNoConversion;
 
   union {
     void* address;
-    unsigned char bytes[kValuePayloadSize];
+    unsigned char bytes[HostConversionBufferSize];
   } buffer;
   std::memset(&buffer, 0, sizeof buffer);
   int32_t result =
-      host.nConversionDepassementEx != nullptr
-          ? host.nConversionDepassementEx(Storage()->Payload(), Code(), buffer.bytes, code, 1)
-          : host.nConversionDepassement(Storage()->Payload(), Code(), buffer.bytes, code);
+      host.conversionEx != nullptr ? host.conversionEx(Storage()->Payload(), Code(), buffer.bytes, code, 1)
+                                   : host.conversion(Storage()->Payload(), Code(), buffer.bytes, code);
   if (result >= 100) return result;
 
   uint16_t flags = TypeWord() & (kValueNullFlag | kValueCarriedFlag);
@@ -170,6 +210,6 @@ int CXValue::ConvertTo(uint32_t new_code) {
                                                                 : static_cast<const void*>(buffer.bytes));
   if (flags & kValueNullFlag) SetNullFlag(1);
   if (flags & kValueCarriedFlag) SetFlag400(1);
-  host.FinConversion(buffer.bytes, code);
+  host.endConversion(buffer.bytes, code);
   return result;
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/host_conversion.h"
+#include "framework/module_state.h"
 #include "framework/value.h"
 
 namespace {
@@ -54,11 +54,17 @@ int32_t FakeFinish(void* buffer, int32_t code) {
 class HostConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = BoundHostConversion();
+    saved_ = gModuleState;
     g_calls = HostCalls();
   }
-  void TearDown() override { BoundHostConversion() = saved_; }
-  HostConversionEntries saved_;
+  void TearDown() override { gModuleState = saved_; }
+  void Bind(NConversionDepassementProc convert, NConversionDepassementExProc convert_ex,
+            FinConversionProc finish) {
+    gModuleState.conversion = convert;
+    gModuleState.conversionEx = convert_ex;
+    gModuleState.endConversion = finish;
+  }
+  ModuleState saved_;
 };
 
 }  // namespace
@@ -235,19 +241,19 @@ TEST(Value, CopyOntoItselfChangesNothing) {
 }
 
 TEST_F(HostConversionTest, WithoutBoundEntryPointsConversionIsImpossible) {
-  BoundHostConversion() = HostConversionEntries{};
+  Bind(nullptr, nullptr, nullptr);
   CXValue v;
   v.SetInt32(4);
   EXPECT_EQ(v.ConvertTo(HostTypeDouble), 105);
   EXPECT_EQ(v.TypeWord(), HostTypeInt32);
   // An entry point without FinConversion is not enough either.
-  BoundHostConversion().nConversionDepassement = FakeConvert;
+  Bind(FakeConvert, nullptr, nullptr);
   EXPECT_EQ(v.ConvertTo(HostTypeDouble), 105);
   EXPECT_EQ(g_calls.convert, 0);
 }
 
 TEST_F(HostConversionTest, ConvertsThroughTheHostAndKeepsTheFlags) {
-  BoundHostConversion() = HostConversionEntries{FakeConvert, nullptr, FakeFinish};
+  Bind(FakeConvert, nullptr, FakeFinish);
   CXValue v;
   v.SetInt32(5);
   v.SetNullFlag(1);
@@ -268,7 +274,7 @@ TEST_F(HostConversionTest, ConvertsThroughTheHostAndKeepsTheFlags) {
 }
 
 TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
-  BoundHostConversion() = HostConversionEntries{FakeConvert, FakeConvertEx, FakeFinish};
+  Bind(FakeConvert, FakeConvertEx, FakeFinish);
   CXValue v;
   v.SetInt16(-4);
   v.SetFlag400(1);
@@ -290,7 +296,7 @@ TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
 }
 
 TEST_F(HostConversionTest, ValueArraysAreNotTakenFromTheHost) {
-  BoundHostConversion() = HostConversionEntries{FakeConvert, nullptr, FakeFinish};
+  Bind(FakeConvert, nullptr, FakeFinish);
   CXValue v;
   v.SetInt32(1);
   EXPECT_EQ(v.ConvertTo(HostTypeValueArray), 105);

@@ -32,6 +32,11 @@ TEST_F(Calls, ResultsByNameAndOverload) {
        HostValue::Integer(43)},
       {u"EstAbsent", {HostValue::Null()}, HostValue::Boolean(true)},
       {u"IsMissing", {HostValue::Integer(3)}, HostValue::Boolean(false)},
+      // Values (type 31) both ways; ToReal converts through the host.
+      {u"Moiti\u00e9", {HostValue::Integer(8)}, HostValue::Integer(4)},
+      {u"Half", {HostValue::Integer(-3)}, HostValue::Real(-1.5)},
+      {u"EnR\u00e9el", {HostValue::Integer(42)}, HostValue::Real(42)},
+      {u"ToReal", {HostValue::Real(0.25)}, HostValue::Real(0.25)},
   };
   for (const Case& k : cases) {
     host::CallResult r = component->Call(k.name, k.arguments);
@@ -40,6 +45,15 @@ TEST_F(Calls, ResultsByNameAndOverload) {
     EXPECT_EQ(r.value, k.expected) << host::Utf16ToUtf8(k.name) << " = "
                                    << host::FormatHostValue(r.value);
   }
+}
+
+TEST_F(Calls, ValueTheHostCannotConvert) {
+  host::CallResult r = component->Call(u"ToReal", {HostValue::Boolean(true)});
+  ASSERT_TRUE(r.called);
+  EXPECT_EQ(r.value, HostValue::Real(0));
+  ASSERT_TRUE(r.hasError);
+  EXPECT_EQ(r.error.identifier, 50003u);
+  EXPECT_EQ(r.error.message, u"Opération impossible.");
 }
 
 TEST_F(Calls, NothingToCall) {
