@@ -102,4 +102,23 @@ TEST_F(Calls, HandlersReleaseTheirTexts) {
   EXPECT_EQ(LiveStringBlocks(), before);
 }
 
+TEST_F(Calls, TextsGoThroughTheThreadCacheWhileTheHostSwitchIsOn) {
+  CXStringHeap* cache = h.ThreadBlockCache();
+  h.StringHeap()->Flush();
+  cache->Flush();
+  *h.BlockCacheSwitch() = 1;
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"x")}).value,
+            HostValue::Text(u"Bonjour x !"));
+  *h.BlockCacheSwitch() = 0;
+  // The handler's text came back to the thread's cache, not to the heap's
+  // own lists.
+  EXPECT_GE(cache->SmallListCount(), 1);
+  EXPECT_EQ(h.StringHeap()->SmallListCount(), 0);
+  long listed = cache->SmallListCount();
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"y")}).value,
+            HostValue::Text(u"Bonjour y !"));
+  EXPECT_EQ(cache->SmallListCount(), listed);  // the heap's lists serve again
+  EXPECT_GE(h.StringHeap()->SmallListCount(), 1);
+}
+
 }  // namespace

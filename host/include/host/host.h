@@ -160,6 +160,8 @@ class Host {
   CXStringHeap* MakeStringHeap();
   // The TLS index of the per-thread block caches and the switch word.
   DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
+  // The calling thread's block cache (a heap of the host's used as a cache).
+  CXStringHeap* ThreadBlockCache() const { return threadCache_; }
   LONG* BlockCacheSwitch() { return &switchWord_; }
 
   // Registrations accepted and refused through IXHost slot 9.
