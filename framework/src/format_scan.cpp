@@ -45,6 +45,7 @@ long ScanFormatLength(const WCHAR* format, va_list args) {
       ++p;
       continue;
     }
+    const WCHAR* spec_start = p;
     ++p;
     if (*p == u'%') {
       total = Add(total, 2);
@@ -82,38 +83,42 @@ long ScanFormatLength(const WCHAR* format, va_list args) {
       }
     }
     if (width >= kOver || precision >= kOver) return -1;
-    // Size prefixes.
+    // One size prefix, as the platform's printf reads it: h, l, ll, L,
+    // I64, I32, or I alone for a pointer-width integer.
     bool wide64 = false;
+    bool word = false;
     bool narrow = false;  // h: 8-bit text or character
     bool longer = false;  // l: wide text or character
-    for (bool more = true; more;) {
-      switch (*p) {
-        case u'h': narrow = true; ++p; break;
-        case u'l':
-          if (p[1] == u'l') {
-            wide64 = true;
-            p += 2;
-          } else {
-            longer = true;
-            ++p;
-          }
-          break;
-        case u'I':
-          if (p[1] == u'6' && p[2] == u'4') {
-            wide64 = true;
-            p += 3;
-          } else if (p[1] == u'3' && p[2] == u'2') {
-            p += 3;
-          } else {
-            more = false;
-          }
-          break;
-        case u'F': case u'N': case u'L': ++p; break;
-        default: more = false; break;
+    if (*p == u'h') {
+      narrow = true;
+      ++p;
+    } else if (*p == u'l') {
+      ++p;
+      if (*p == u'l') {
+        wide64 = true;
+        ++p;
+      } else {
+        longer = true;
+      }
+    } else if (*p == u'L') {
+      ++p;
+    } else if (*p == u'I') {
+      ++p;
+      if (p[0] == u'6' && p[1] == u'4') {
+        wide64 = true;
+        p += 2;
+      } else if (p[0] == u'3' && p[1] == u'2') {
+        p += 2;
+      } else {
+        word = true;
       }
     }
     const WCHAR conversion = *p;
-    if (conversion == 0) break;
+    if (conversion == 0) {
+      // Cut short by the end of the format: the formatter copies it as it is.
+      total = Add(total, 2 * static_cast<long>(p - spec_start));
+      break;
+    }
     ++p;
     long item;
     long with_precision = Add(width, precision < 0 ? 0 : precision);
@@ -128,10 +133,16 @@ long ScanFormatLength(const WCHAR* format, va_list args) {
         long length;
         if (eight_bit) {
           const char* s = va_arg(args, const char*);
-          length = s == nullptr ? 6 : static_cast<long>(precision >= 0 ? strnlen(s, static_cast<size_t>(precision)) : std::strlen(s));
+          size_t n = s == nullptr ? 6
+                     : precision >= 0 ? strnlen(s, static_cast<size_t>(precision))
+                                      : std::strlen(s);
+          length = n > static_cast<size_t>(kOver) ? kOver : static_cast<long>(n);
         } else {
           const WCHAR* s = va_arg(args, const WCHAR*);
-          length = s == nullptr ? 6 : static_cast<long>(precision >= 0 ? WideLengthBounded(s, static_cast<size_t>(precision)) : WideLength(s));
+          size_t n = s == nullptr ? 6
+                     : precision >= 0 ? WideLengthBounded(s, static_cast<size_t>(precision))
+                                      : WideLength(s);
+          length = n > static_cast<size_t>(kOver) ? kOver : static_cast<long>(n);
         }
         if (precision >= 0 && length > precision) length = precision;
         if (length < width) length = width;
@@ -149,18 +160,21 @@ long ScanFormatLength(const WCHAR* format, va_list args) {
       case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
         if (wide64) {
           (void)va_arg(args, long long);
+        } else if (word) {
+          (void)va_arg(args, intptr_t);
         } else {
           (void)va_arg(args, int);
         }
         item = with_precision > 32 ? with_precision : 32;
         break;
-      case u'e': case u'E': case u'f': case u'g': case u'G': case u'a': case u'A':
+      case u'e': case u'E': case u'f': case u'g': case u'G':
         (void)va_arg(args, double);
         item = with_precision > 512 ? with_precision : 512;
         break;
       default:
-        // Not a conversion the formatter knows: it consumes nothing.
-        item = 2;
+        // Not a conversion the formatter knows: it copies it as it is and
+        // consumes nothing.
+        item = 2 * static_cast<long>(p - spec_start);
         break;
     }
     total = Add(total, Add(item, extra));

@@ -1,9 +1,10 @@
 #include "framework/text_functions.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 #include "char_services.h"
 #include "framework/text_compare.h"
@@ -19,7 +20,8 @@ int FindField(const WCHAR* text, int n, const WCHAR* separator, const WCHAR** st
     if (i == n) {
       if (start != nullptr) *start = pos;
       if (length != nullptr) {
-        *length = static_cast<int>(sep != nullptr ? sep - pos : static_cast<ptrdiff_t>(WideLength(pos)));
+        *length =
+            static_cast<int>(sep != nullptr ? sep - pos : static_cast<ptrdiff_t>(WideLength(pos)));
       }
       return 1;
     }
@@ -70,9 +72,10 @@ double ConvertTextToDouble(const WCHAR* text) {
   buffer[0] = 0;
   if (text != nullptr) {
     int units = static_cast<int>(WideLengthBounded(text, sizeof(buffer) - 1));
-    int bytes = units == 0 ? 0
-                           : WideCharToMultiByte(1252, 0, text, units, buffer,
-                                                 static_cast<int>(sizeof(buffer) - 1), nullptr, nullptr);
+    int bytes = units == 0
+                    ? 0
+                    : WideCharToMultiByte(1252, 0, text, units, buffer,
+                                          static_cast<int>(sizeof(buffer) - 1), nullptr, nullptr);
     if (bytes < 0 || bytes > static_cast<int>(sizeof(buffer) - 1)) bytes = 0;
     buffer[bytes] = 0;
   }
@@ -89,7 +92,8 @@ WCHAR* DuplicateAnsiAsWide(const char* text, int length, UINT code_page) {
   if (copy == nullptr) return nullptr;
   int written = 0;
   if (n > 0) {
-    written = MultiByteToWideChar(code_page, 0, text, static_cast<int>(n), copy, static_cast<int>(n));
+    written =
+        MultiByteToWideChar(code_page, 0, text, static_cast<int>(n), copy, static_cast<int>(n));
     if (written < 0 || static_cast<size_t>(written) > n) written = 0;
   }
   copy[written] = 0;

@@ -348,7 +348,8 @@ void CXWString::ReplaceFrom(const WCHAR* old_text, const WCHAR* new_text, int ig
   int first = FindFrom(m_text, length, old_text, old_length, start, fold);
   if (first < 0) return;
   int64_t final_length = length;
-  for (int at = first; at >= 0; at = FindFrom(m_text, length, old_text, old_length, at + old_length, fold)) {
+  for (int at = first; at >= 0;
+       at = FindFrom(m_text, length, old_text, old_length, at + old_length, fold)) {
     final_length += new_length - old_length;
   }
   if (final_length > kMaxLength) return;  // the text is kept as it is
@@ -357,7 +358,8 @@ void CXWString::ReplaceFrom(const WCHAR* old_text, const WCHAR* new_text, int ig
   WCHAR stack_buffer[1024 + 1];
   WCHAR* work = stack_buffer;
   if (final_length > 1024) {
-    work = static_cast<WCHAR*>(std::malloc((static_cast<size_t>(final_length) + 1) * sizeof(WCHAR)));
+    work =
+        static_cast<WCHAR*>(std::malloc((static_cast<size_t>(final_length) + 1) * sizeof(WCHAR)));
     if (work == nullptr) {
       Empty();
       return;
@@ -365,7 +367,8 @@ void CXWString::ReplaceFrom(const WCHAR* old_text, const WCHAR* new_text, int ig
   }
   WCHAR* out = work;
   int from = 0;
-  for (int at = first; at >= 0; at = FindFrom(m_text, length, old_text, old_length, at + old_length, fold)) {
+  for (int at = first; at >= 0;
+       at = FindFrom(m_text, length, old_text, old_length, at + old_length, fold)) {
     std::memcpy(out, m_text + from, static_cast<size_t>(at - from) * sizeof(WCHAR));
     out += at - from;
     if (new_length > 0) std::memcpy(out, new_text, static_cast<size_t>(new_length) * sizeof(WCHAR));
@@ -437,7 +440,9 @@ int CXWString::FindOneOf(const WCHAR* set) const {
   return -1;
 }
 
-bool CXWString::operator!=(const CXWString& other) const { return !WideEqual(m_text, other.m_text); }
+bool CXWString::operator!=(const CXWString& other) const {
+  return !WideEqual(m_text, other.m_text);
+}
 
 int CXWString::EqualsNoCase(const CXWString& other) const {
   return CompareTextNoCase(GetText(), other.GetText(), kFoldIgnoreAccents) == 0 ? 1 : 0;

@@ -45,6 +45,8 @@ struct Registry {
   std::set<std::string> hidden_exports;
 };
 
+const char g_platform_anchor = 0;
+
 struct link_map* MapOf(void* library) {
   struct link_map* map = nullptr;
   if (!library || dlinfo(library, RTLD_DI_LINKMAP, &map) != 0) return nullptr;
@@ -58,8 +60,10 @@ Registry& TheRegistry() {
     r->program->library = dlopen(nullptr, RTLD_NOW);
     r->program->map = MapOf(r->program->library);
     r->platform = new ModuleRecord{ModuleKind::kPlatform, kPlatformName};
+    // The address of an object of this library finds its file; an exported
+    // function's address might be the program's stub for it instead.
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&LoadLibraryW), &info) && info.dli_fname)
+    if (dladdr(&g_platform_anchor, &info) && info.dli_fname)
       r->platform->library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     r->platform->map = MapOf(r->platform->library);
     r->modules.push_back(r->program);

@@ -110,17 +110,30 @@ TEST(BuiltinLocale, ClassBitsFollowTheRules) {
       Units({{0x61, 0x7A}, {0x9A, 0x9A}, {0x9C, 0x9C}, {0x9E, 0x9E}, {0xE0, 0xF6}, {0xF8, 0xFF}});
   std::set<unsigned> accented;
   for (auto [c, base] : UnaccentRules()) accented.insert(c);
-  const auto punct = Units({{0x01, 0x2F}, {0x3A, 0x40}, {0x5B, 0x60}, {0x7B, 0x82}, {0x84, 0x89},
-                            {0x8B, 0x8B}, {0x8D, 0x8D}, {0x8F, 0x98}, {0x9B, 0x9B}, {0x9D, 0x9D},
-                            {0xA0, 0xA9}, {0xAB, 0xB1}, {0xB4, 0xB8}, {0xBB, 0xBB}, {0xBF, 0xBF},
-                            {0xD7, 0xD7}, {0xF7, 0xF7}});
+  const auto punct = Units({{0x01, 0x2F},
+                            {0x3A, 0x40},
+                            {0x5B, 0x60},
+                            {0x7B, 0x82},
+                            {0x84, 0x89},
+                            {0x8B, 0x8B},
+                            {0x8D, 0x8D},
+                            {0x8F, 0x98},
+                            {0x9B, 0x9B},
+                            {0x9D, 0x9D},
+                            {0xA0, 0xA9},
+                            {0xAB, 0xB1},
+                            {0xB4, 0xB8},
+                            {0xBB, 0xBB},
+                            {0xBF, 0xBF},
+                            {0xD7, 0xD7},
+                            {0xF7, 0xF7}});
   const std::set<unsigned> space = {0x09, 0x0A, 0x0D, 0x20, 0xA0};
 
   const LocaleRecord* r = BuiltinLocaleRecord();
   for (unsigned c = 0; c < 256; ++c) {
     unsigned expected = (digits.count(c) ? kCharDigit : 0) | (lower.count(c) ? kCharLower : 0) |
-                        (accented.count(c) ? kCharAccented : 0) | (punct.count(c) ? kCharPunct : 0) |
-                        (space.count(c) ? kCharSpace : 0);
+                        (accented.count(c) ? kCharAccented : 0) |
+                        (punct.count(c) ? kCharPunct : 0) | (space.count(c) ? kCharSpace : 0);
     EXPECT_EQ(r->char_class[c], expected) << std::hex << c;
   }
   EXPECT_EQ(r->char_class[0], 0);

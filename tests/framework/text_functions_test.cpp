@@ -1,3 +1,5 @@
+#include "framework/text_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "framework/record_search.h"
-#include "framework/text_functions.h"
 #include "framework/text_routines.h"
 #include "support/text_support.h"
 
@@ -17,12 +18,12 @@ TEST(FindField, FieldsBetweenSeparators) {
     int answer;
     const char16_t* field;
   } cases[] = {
-      {u"a;b;c", 0, u";", 1, u"a"},   {u"a;b;c", 1, u";", 1, u"b"},
-      {u"a;b;c", 2, u";", 1, u"c"},   {u"a;b;c", 3, u";", 0, nullptr},
-      {u"abc", 0, u";", 1, u"abc"},   {u"abc", 1, u";", 0, nullptr},
-      {u"a;;c", 1, u";", 1, u""},     {u"a;", 1, u";", 1, u""},
+      {u"a;b;c", 0, u";", 1, u"a"},    {u"a;b;c", 1, u";", 1, u"b"},
+      {u"a;b;c", 2, u";", 1, u"c"},    {u"a;b;c", 3, u";", 0, nullptr},
+      {u"abc", 0, u";", 1, u"abc"},    {u"abc", 1, u";", 0, nullptr},
+      {u"a;;c", 1, u";", 1, u""},      {u"a;", 1, u";", 1, u""},
       {u"x::y::z", 2, u"::", 1, u"z"}, {u"x::y", 1, u":", 1, u""},
-      {u"abc", 0, u"", 1, u"abc"},    {u"abc", 1, nullptr, 0, nullptr},
+      {u"abc", 0, u"", 1, u"abc"},     {u"abc", 1, nullptr, 0, nullptr},
       {u"abc", -1, u";", 0, nullptr},
   };
   for (const auto& c : cases) {
@@ -72,8 +73,10 @@ TEST(ConvertTextToDouble, ReadsLikeAtofInTheCLocale) {
     const char16_t* text;
     double value;
   } cases[] = {
-      {u"3.25", 3.25},      {u"  -12.5e2xyz", -1250.0}, {u"+7", 7.0},  {u"abc", 0.0},
-      {u"", 0.0},           {u"1,5", 1.0},              {u"\t42", 42.0}, {u".5", 0.5},
+      {u"3.25", 3.25}, {u"  -12.5e2xyz", -1250.0},
+      {u"+7", 7.0},    {u"abc", 0.0},
+      {u"", 0.0},      {u"1,5", 1.0},
+      {u"\t42", 42.0}, {u".5", 0.5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ConvertTextToDouble(c.text), c.value) << U8(c.text);
   EXPECT_DOUBLE_EQ(ConvertTextToDouble(nullptr), 0.0);
@@ -162,7 +165,8 @@ TEST(RecordSearch, BinarySearchFindsEveryRecordAndNothingElse) {
     for (int key = -5; key <= 95; key += 5) {
       void* found = BinarySearch(&key, entries, count, sizeof(Entry), CompareEntry);
       bool present = key % 10 == 0 && key >= 0 && key / 10 < count;
-      EXPECT_EQ(found, present ? &entries[key / 10] : nullptr) << "count " << count << " key " << key;
+      EXPECT_EQ(found, present ? &entries[key / 10] : nullptr)
+          << "count " << count << " key " << key;
     }
   }
 }

@@ -67,15 +67,23 @@ PLATFORM_API int MulDiv(int number, int numerator, int denominator);
 
 typedef BOOL (*DllMainProc)(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
+// Loads and releases are serialised by one recursive lock that is held while
+// DllMain runs; a DllMain may itself load and look up modules.
 // Opens a library by name. A name registered with PlatformRegisterModule (and
 // "CoreDll.dll", the platform itself) is found by its file name, without
 // letter case; anything else is opened as a file path of this machine. A
 // library opened for the first time gets its exported DllMain called with
-// DLL_PROCESS_ATTACH; later loads only count a reference.
+// DLL_PROCESS_ATTACH; later loads only count a reference. Fails with
+// ERROR_MOD_NOT_FOUND when the library cannot be opened and with
+// ERROR_DLL_INIT_FAILED (the library closed again) when its DllMain answers
+// FALSE to the attach.
 PLATFORM_API HMODULE LoadLibraryW(LPCWSTR name);
 // Drops a reference; the last one calls DllMain with DLL_PROCESS_DETACH and
 // then closes the library (which runs its static destructors).
 PLATFORM_API BOOL FreeLibrary(HMODULE module);
+// The module's own export (not one of the libraries it uses); a registered
+// module asks its resolver; null module: the program. ERROR_PROC_NOT_FOUND
+// when missing, ERROR_INVALID_HANDLE for a handle that is not a module.
 PLATFORM_API FARPROC GetProcAddressA(HMODULE module, LPCSTR name);
 PLATFORM_API FARPROC GetProcAddressW(HMODULE module, LPCWSTR name);
 // A loaded module by file name (no reference added); null when not loaded.

@@ -2,6 +2,19 @@
 // backslashes (or slashes), no drive, letter case ignored; "\dir\file" names
 // a file under the root directory of this machine that settings.h chooses.
 // No path leaves that root.
+//
+// Every path must be absolute: a relative path answers ERROR_PATH_NOT_FOUND,
+// one with a drive (any ':') or with a character names cannot hold (control
+// characters, < > " | ? *) ERROR_INVALID_NAME, one longer than MAX_PATH
+// characters ERROR_FILENAME_EXCED_RANGE. "." and ".." are resolved in the
+// text; a path climbing above the root, or through a symbolic link whose
+// target lies outside the root, answers ERROR_ACCESS_DENIED. Each component
+// is found by its exact name, else by its name ignoring letter case; new
+// files and directories get the name as given.
+//
+// Handles are records of this process; CloseHandle closes file handles and
+// fails with ERROR_INVALID_HANDLE for anything else. Opens of one file by
+// several handles follow the share modes (ERROR_SHARING_VIOLATION).
 #pragma once
 
 #include "platform/types.h"

@@ -1,0 +1,46 @@
+// A temporary directory made the root of handheld paths for one test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/settings.h"
+
+class TemporaryRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quill-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base_ = pattern;
+    root_ = base_ / "root";
+    std::filesystem::create_directory(root_);
+    PlatformSetFileRoot(root_.c_str());
+  }
+  void TearDown() override {
+    PlatformSetFileRoot(nullptr);
+    std::error_code ignored;
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(base_, ignored);
+  }
+
+  // A path of this machine under the root ("a/b").
+  std::filesystem::path Host(const std::string& relative) const { return root_ / relative; }
+
+  void Put(const std::string& relative, const std::string& content) const {
+    std::ofstream(Host(relative), std::ios::binary) << content;
+  }
+  std::string Get(const std::string& relative) const {
+    std::ifstream in(Host(relative), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path base_;  // holds the root and things outside it
+  std::filesystem::path root_;
+};
