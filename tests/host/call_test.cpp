@@ -30,8 +30,10 @@ TEST_F(Calls, ResultsByNameAndOverload) {
       {u"Somme", {HostValue::Integer(1)}, HostValue::Integer(1)},
       {u"Sum", {HostValue::Integer(1), HostValue::Integer(2), HostValue::Integer(40)},
        HostValue::Integer(43)},
-      {u"EstAbsent", {HostValue::Null()}, HostValue::Boolean(true)},
-      {u"IsMissing", {HostValue::Integer(3)}, HostValue::Boolean(false)},
+      {u"EstAbsent", {HostValue::Integer(2), HostValue::Null()}, HostValue::Boolean(true)},
+      {u"IsMissing", {HostValue::Integer(2), HostValue::Integer(0)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(1)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(3), HostValue::Integer(0)}, HostValue::Boolean(true)},
       // Values (type 31) both ways; ToReal converts through the host.
       {u"Moiti\u00e9", {HostValue::Integer(8)}, HostValue::Integer(4)},
       {u"Half", {HostValue::Integer(-3)}, HostValue::Real(-1.5)},

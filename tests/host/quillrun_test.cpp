@@ -33,7 +33,7 @@ TEST(Quillrun, PrintsResultsAndErrors) {
       "Ajoute(tcDemi, 1.25)\n"
       "Vérifie(-3)\n"
       "Somme(1, 2, 3)\n"
-      "EstAbsent(Null)\n",
+      "EstAbsent(2, Null)\n",
       status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out,
@@ -48,7 +48,7 @@ TEST(Quillrun, PrintsResultsAndErrors) {
             "! error 50001: Le nombre <-3> est négatif.\n"
             "Somme(1, 2, 3)\n"
             "= 6\n"
-            "EstAbsent(Null)\n"
+            "EstAbsent(2, Null)\n"
             "= True\n");
 }
 
