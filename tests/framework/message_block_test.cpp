@@ -1,5 +1,6 @@
 // The message block: record layout, the index and the search by number.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,8 +129,11 @@ TEST(MessageBlock, SearchFindsEachRecordForEveryCount) {
 
 int RunGenerator(const std::string& table) {
   const std::string dir = testing::TempDir();
-  const std::string in = dir + "/generator_table.txt";
-  const std::string out = dir + "/generator_block.cpp";
+  // Each test runs in its own process, possibly beside others: the files
+  // carry the process number.
+  const std::string tag = std::to_string(getpid());
+  const std::string in = dir + "/generator_table_" + tag + ".txt";
+  const std::string out = dir + "/generator_block_" + tag + ".cpp";
   std::ofstream(in, std::ios::binary) << table;
   std::string command = std::string("\"") + MESSAGE_BLOCK_GENERATOR + "\" \"" + in + "\" \"" + out + "\" 2>/dev/null";
   return std::system(command.c_str());

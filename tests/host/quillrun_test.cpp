@@ -1,5 +1,6 @@
 // quillrun runs a call script against the component libraries it is given.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -10,7 +11,8 @@
 namespace {
 
 std::string RunScript(const std::string& script, int& status) {
-  std::string path = ::testing::TempDir() + "quillrun_test_script.txt";
+  // ctest runs each test in its own process, possibly at the same time.
+  std::string path = ::testing::TempDir() + "quillrun_test_script_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << script;
   std::string command = std::string(QUILL_RUN) + " " + path + " " + QUILL_TEST_COMPONENT + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
