@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "host/call_script.h"
 
 namespace {
@@ -22,6 +25,7 @@ std::string RunScript(const std::string& script, int& status) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   int raw = pclose(pipe);
   status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::remove(path.c_str());
   return out;
 }
 
