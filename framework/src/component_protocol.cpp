@@ -2,7 +2,6 @@
 // answers from the ComponentDescription kept at attach.
 #include "framework/component.h"
 
-#include "framework/host_conversion.h"
 #include "framework/message_text.h"
 #include "framework/proxy.h"
 #include "framework/string_heap.h"
@@ -99,15 +98,14 @@ int32_t BindHostQueryProxy(HMODULE host_module) {
 
 int32_t FrameworkInitKSConvFromVM(HMODULE host_module, int32_t version_a, int32_t version_b) {
   if (version_a < 2 || version_b > 2) return 0;
-  HostConversionEntries& entries = BoundHostConversion();
-  entries.nConversionDepassement =
-      ProcAs<HostConversionProc>(GetProcAddressA(host_module, "nConversionDepassement"));
-  if (entries.nConversionDepassement == nullptr) return 0;
-  entries.nConversionDepassementEx =
-      ProcAs<HostConversionExProc>(GetProcAddressA(host_module, "nConversionDepassementEx"));
-  entries.FinConversion =
-      ProcAs<HostEndConversionProc>(GetProcAddressA(host_module, "FinConversion"));
-  if (entries.FinConversion == nullptr) return 0;
+  gModuleState.conversion =
+      ProcAs<NConversionDepassementProc>(GetProcAddressA(host_module, "nConversionDepassement"));
+  if (gModuleState.conversion == nullptr) return 0;
+  gModuleState.conversionEx = ProcAs<NConversionDepassementExProc>(
+      GetProcAddressA(host_module, "nConversionDepassementEx"));
+  gModuleState.endConversion =
+      ProcAs<FinConversionProc>(GetProcAddressA(host_module, "FinConversion"));
+  if (gModuleState.endConversion == nullptr) return 0;
   gModuleState.hostModule = host_module;
   gModuleState.hostVersionA = version_a;
   gModuleState.hostVersionB = version_b;

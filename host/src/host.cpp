@@ -18,7 +18,7 @@ namespace host {
 namespace {
 
 enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
-                 kBuffer = 28 };
+                 kValueSlot = 31 };
 
 // Proxy slots the host drives.
 enum : int {
@@ -75,6 +75,7 @@ int Fit(const HostValue& v, int type) {
     case kReal: return v.kind == K::kReal ? 2 : v.kind == K::kInteger ? 1 : 0;
     case kWideText:
     case kStringHandle: return v.kind == K::kText ? 2 : 0;
+    case kValueSlot: return v.kind == K::kText ? 0 : 1;
     default: return 0;
   }
 }
@@ -85,6 +86,8 @@ struct ArgumentSlot {
   double real = 0;
   const WCHAR* wide = nullptr;
   void* handle = nullptr;
+  CXValue* value = nullptr;
+  void* object = nullptr;  // host objects, buffers and other pointer-width kinds: none
   void* address = nullptr;
 };
 
@@ -382,8 +385,12 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
         slot.handle = v.kind == K::kText ? MakeStringHandle(v.text) : nullptr;
         slot.address = &slot.handle;
         break;
+      case kValueSlot:
+        slot.value = MakeValueSlot(v);
+        slot.address = slot.value;
+        break;
       default:
-        slot.address = &slot.word;
+        slot.address = &slot.object;
         break;
     }
     addresses[a] = slot.address;
@@ -405,8 +412,10 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   chosen->handler(&context, static_cast<CXProxy*>(proxy_), addresses.data());
   CallSlot<CXCallContext*>(proxy_, kSlotSwapCallContext, previous);
   vm->EndCall();
-  for (ArgumentSlot& slot : slots)
+  for (ArgumentSlot& slot : slots) {
     if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
+    if (slot.value != nullptr) DestroyValueSlot(slot.value);
+  }
 
   out.called = true;
   if (call.hasResult) out.value = call.result;

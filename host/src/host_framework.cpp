@@ -2,6 +2,9 @@
 
 #include "framework/error.h"
 #include "framework/string_heap.h"
+#include "framework/value.h"
+
+#include <cstring>
 
 namespace host {
 
@@ -32,5 +35,67 @@ CallError ReadError(CXError* error) {
   if (error->GetMessageNumberCount() > 0) out.messageNumber = error->GetMessageNumber(0);
   return out;
 }
+
+bool ReadValueSlot(const void* address, HostValue& out) {
+  const auto* value = static_cast<const CXValue*>(address);
+  if (value->IsNull()) {
+    out = HostValue::Null();
+    return true;
+  }
+  const unsigned char* payload = value->Storage()->Payload();
+  int32_t word = 0;
+  switch (value->Code()) {
+    case 0:
+      out = HostValue::None();
+      return true;
+    case 1:
+      std::memcpy(&word, payload, sizeof word);
+      out = HostValue::Boolean(word != 0);
+      return true;
+    case 2: case 3: case 6: case 7: case 8:
+      if (value->GetInt32(&word) != 0) return false;
+      out = HostValue::Integer(word);
+      return true;
+    case 11: {
+      float f;
+      std::memcpy(&f, payload, sizeof f);
+      out = HostValue::Real(f);
+      return true;
+    }
+    case 12: {
+      double d;
+      std::memcpy(&d, payload, sizeof d);
+      out = HostValue::Real(d);
+      return true;
+    }
+    case 16: case 18: case 19: {
+      const char16_t* text = nullptr;
+      if (const_cast<CXValue*>(value)->Storage()->GetText(&text) != 0) return false;
+      out = HostValue::Text(text ? std::u16string(text) : std::u16string());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+CXValue* MakeValueSlot(const HostValue& value) {
+  auto* slot = new (std::nothrow) CXValue();
+  if (slot == nullptr) return nullptr;
+  switch (value.kind) {
+    case HostValue::Kind::kBoolean: slot->SetBoolean(value.boolean ? 1 : 0); break;
+    case HostValue::Kind::kInteger: slot->SetInt32(value.integer); break;
+    case HostValue::Kind::kReal: slot->SetDouble(value.real); break;
+    case HostValue::Kind::kText:
+      // Texts wait for the text value classes.
+      delete slot;
+      return nullptr;
+    case HostValue::Kind::kNull: slot->SetNullFlag(1); break;
+    case HostValue::Kind::kNone: break;
+  }
+  return slot;
+}
+
+void DestroyValueSlot(CXValue* value) { delete value; }
 
 }  // namespace host

@@ -11,7 +11,17 @@
 class CXError;
 class CXStringHeap;
 
+class CXValue;
+
 namespace host {
+
+// A CXValue as a host value: booleans, integers, reals and texts; an absent
+// value reads as Null, an empty one as nothing. False for other codes.
+bool ReadValueSlot(const void* value, HostValue& out);
+// A new CXValue holding a boolean, integer, real, nothing or an absent value
+// (for a parameter of type 31); null for a text or out of memory.
+CXValue* MakeValueSlot(const HostValue& value);
+void DestroyValueSlot(CXValue* value);
 
 CXStringHeap* NewHostStringHeap();
 void DeleteHostStringHeap(CXStringHeap* heap);

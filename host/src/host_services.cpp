@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "host_framework.h"
 #include "host_strings.h"
 
 namespace host {
 namespace {
 
-enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19 };
+enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
+                 kValueSlot = 31 };
 
 }  // namespace
 
@@ -115,6 +117,10 @@ int32_t HostVM::SetResult(uint32_t call_handle, const void* value, int32_t type_
       ReleaseStringHandle(handle);
       break;
     }
+    case kValueSlot:
+      // The host copies what the value holds; the handler destroys it.
+      if (!ReadValueSlot(value, result)) return 0;
+      break;
     default:
       return 0;
   }

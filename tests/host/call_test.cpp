@@ -30,8 +30,15 @@ TEST_F(Calls, ResultsByNameAndOverload) {
       {u"Somme", {HostValue::Integer(1)}, HostValue::Integer(1)},
       {u"Sum", {HostValue::Integer(1), HostValue::Integer(2), HostValue::Integer(40)},
        HostValue::Integer(43)},
-      {u"EstAbsent", {HostValue::Null()}, HostValue::Boolean(true)},
-      {u"IsMissing", {HostValue::Integer(3)}, HostValue::Boolean(false)},
+      {u"EstAbsent", {HostValue::Integer(2), HostValue::Null()}, HostValue::Boolean(true)},
+      {u"IsMissing", {HostValue::Integer(2), HostValue::Integer(0)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(1)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(3), HostValue::Integer(0)}, HostValue::Boolean(true)},
+      // Values (type 31) both ways; ToReal converts through the host.
+      {u"Moiti\u00e9", {HostValue::Integer(8)}, HostValue::Integer(4)},
+      {u"Half", {HostValue::Integer(-3)}, HostValue::Real(-1.5)},
+      {u"EnR\u00e9el", {HostValue::Integer(42)}, HostValue::Real(42)},
+      {u"ToReal", {HostValue::Real(0.25)}, HostValue::Real(0.25)},
   };
   for (const Case& k : cases) {
     host::CallResult r = component->Call(k.name, k.arguments);
@@ -40,6 +47,15 @@ TEST_F(Calls, ResultsByNameAndOverload) {
     EXPECT_EQ(r.value, k.expected) << host::Utf16ToUtf8(k.name) << " = "
                                    << host::FormatHostValue(r.value);
   }
+}
+
+TEST_F(Calls, ValueTheHostCannotConvert) {
+  host::CallResult r = component->Call(u"ToReal", {HostValue::Boolean(true)});
+  ASSERT_TRUE(r.called);
+  EXPECT_EQ(r.value, HostValue::Real(0));
+  ASSERT_TRUE(r.hasError);
+  EXPECT_EQ(r.error.identifier, 50003u);
+  EXPECT_EQ(r.error.message, u"Opération impossible.");
 }
 
 TEST_F(Calls, NothingToCall) {
@@ -86,6 +102,25 @@ TEST_F(Calls, HandlersReleaseTheirTexts) {
   }
   h.StringHeap()->Flush();
   EXPECT_EQ(LiveStringBlocks(), before);
+}
+
+TEST_F(Calls, TextsGoThroughTheThreadCacheWhileTheHostSwitchIsOn) {
+  CXStringHeap* cache = h.ThreadBlockCache();
+  h.StringHeap()->Flush();
+  cache->Flush();
+  *h.BlockCacheSwitch() = 1;
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"x")}).value,
+            HostValue::Text(u"Bonjour x !"));
+  *h.BlockCacheSwitch() = 0;
+  // The handler's text came back to the thread's cache, not to the heap's
+  // own lists.
+  EXPECT_GE(cache->SmallListCount(), 1);
+  EXPECT_EQ(h.StringHeap()->SmallListCount(), 0);
+  long listed = cache->SmallListCount();
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"y")}).value,
+            HostValue::Text(u"Bonjour y !"));
+  EXPECT_EQ(cache->SmallListCount(), listed);  // the heap's lists serve again
+  EXPECT_GE(h.StringHeap()->SmallListCount(), 1);
 }
 
 }  // namespace

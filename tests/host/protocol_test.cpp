@@ -20,8 +20,8 @@ TEST(Protocol, InfoComposanteAnswersFromTheDescription) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->Info(InfoVersion), 2);
   EXPECT_EQ(c->Info(InfoComponentNumber), 5);
-  EXPECT_EQ(c->Info(InfoFunctionCount), 12);  // distinct from the record count
-  EXPECT_EQ(c->Info(InfoFunctionEntryCount), 10);
+  EXPECT_EQ(c->Info(InfoFunctionCount), 14);  // distinct from the record count
+  EXPECT_EQ(c->Info(InfoFunctionEntryCount), 12);
   EXPECT_EQ(c->Info(InfoDescriptorCount), 1);
   EXPECT_EQ(c->Info(InfoConstantCount), 3);
   EXPECT_EQ(c->Info(InfoPropertyTable), 0);

@@ -37,7 +37,7 @@ TEST(ProxySlots, EverySlotByNumber) {
   EXPECT_EQ(CallSlot<intptr_t>(p, 7), 0);
   CallSlot<void>(p, 8);
   EXPECT_EQ(CallSlot<intptr_t>(p, 9), 5);
-  EXPECT_EQ(CallSlot<intptr_t>(p, 10), 12);
+  EXPECT_EQ(CallSlot<intptr_t>(p, 10), 14);
   EXPECT_EQ(CallSlot<intptr_t>(p, 11), 1);
 
   // Descriptions in the current language, cut to the buffer with a terminator.
@@ -95,7 +95,7 @@ TEST(ProxySlots, EverySlotByNumber) {
   EXPECT_EQ(CallSlot<intptr_t>(p, 28), 0);
   CallSlot<void>(p, 29);
   EXPECT_EQ(CallSlot<intptr_t>(p, 30, 1u, 0), 5);
-  EXPECT_EQ(CallSlot<intptr_t>(p, 30, 22u, 0), 10);
+  EXPECT_EQ(CallSlot<intptr_t>(p, 30, 22u, 0), 12);
 
   // Call contexts: 31 swaps, 32 and 33 restore the one they found.
   CXCallContext outer{}, inner{};

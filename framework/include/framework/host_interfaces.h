@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "framework/host_conversion.h"
 #include "platform/types.h"
 
 class CXError;
@@ -16,8 +15,16 @@ struct CXCallContext;
 
 // ---- functions found by name in the host's module ----
 
-// The number-conversion entry points: framework/host_conversion.h.
-
+// Converts a value given by the address of its payload from one host type code
+// to another into a 20-byte conversion buffer; answers below 100 on success,
+// the host's failure status (100 or more) otherwise.
+typedef int32_t (*NConversionDepassementProc)(void* payload, int32_t from_code, void* buffer,
+                                              int32_t to_code);
+// The same with a further mode word (the components pass 1).
+typedef int32_t (*NConversionDepassementExProc)(void* payload, int32_t from_code, void* buffer,
+                                                int32_t to_code, int32_t mode);
+// Releases what a conversion left in the buffer.
+typedef int32_t (*FinConversionProc)(void* buffer, int32_t code);
 // The host's object factory by identifier (102: IXHandleFactory).
 typedef void* (*HostQueryProxyProc)(int32_t identifier);
 

@@ -21,16 +21,18 @@ struct ModuleState {
   int32_t language;
   // Owned copy of the language name given to proxy slot 19, or null.
   WCHAR* languageName;
-  // The host module and the two version numbers given to bInitKSConvFromVM
-  // (the conversion entry points it binds: BoundHostConversion()).
+  // Host entry points bound by bInitKSConvFromVM, with the host module and the
+  // two version numbers given with them.
+  NConversionDepassementProc conversion;
+  NConversionDepassementExProc conversionEx;
+  FinConversionProc endConversion;
   HMODULE hostModule;
   int32_t hostVersionA;
   int32_t hostVersionB;
   // The host's object factory (components that bind it).
   IXHandleFactory* handleFactory;
 };
-// Kept beside the code that reads them rather than here: the host's
-// conversion entry points (host_conversion.h); the process string
+// Kept beside the code that reads them rather than here: the process string
 // heap, its host-owned flag, the TLS index and switch word of the host's block
 // caches (string_heap.h); the message block's decoded offsets and the host's
 // message callback (message_block.h, message_text.h); the host charset and

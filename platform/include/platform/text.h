@@ -37,9 +37,11 @@
 // flags fail with ERROR_INVALID_FLAGS; MB_PRECOMPOSED, MB_COMPOSITE and
 // MB_USEGLYPHCHARS are accepted and change nothing. With MB_ERR_INVALID_CHARS
 // invalid input fails (ERROR_NO_UNICODE_TRANSLATION); without it, a byte
-// sequence without a character becomes U+FFFD, and a lead byte cut short by
-// the end of the input is dropped (a lone lead byte converts to nothing, which
-// fails with ERROR_NO_UNICODE_TRANSLATION).
+// sequence without a character becomes U+FFFD (in UTF-8, one for each
+// maximal invalid subsequence), and in a double-byte page a lead byte cut
+// short by the end of the input is dropped (a lone lead byte converts to
+// nothing, which fails with ERROR_NO_UNICODE_TRANSLATION). Code page 1361
+// keeps 0x5C as the backslash.
 PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length,
                                      LPWSTR buffer, int size);
 // Converts UTF-16 to a code page; the same rules on arguments, length and size.

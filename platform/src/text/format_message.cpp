@@ -98,10 +98,10 @@ class VaListInserts {
       return BitsDouble(fetch_ ? Keep(static_cast<int64_t>(DoubleBits(va_arg(*owner_->args_, double)))) : Replay());
     }
     const void* Pointer() override {
-      uintptr_t value = fetch_ ? static_cast<uintptr_t>(
-                                     Keep(static_cast<int64_t>(reinterpret_cast<uintptr_t>(va_arg(*owner_->args_, const void*)))))
-                               : static_cast<uintptr_t>(Replay());
-      return reinterpret_cast<const void*>(value);
+      if (!fetch_) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay()));
+      const void* value = va_arg(*owner_->args_, const void*);
+      Keep(static_cast<int64_t>(reinterpret_cast<uintptr_t>(value)));
+      return value;
     }
 
    private:

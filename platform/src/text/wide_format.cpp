@@ -47,7 +47,7 @@ constexpr int kMaxGeneralPrecision = 800;
 
 enum class Size { kDefault, kShort, kLong, kLongLong, kInt32, kInt64, kPointer, kLongDouble };
 
-struct Spec {
+struct Directive {
   bool left = false, plus = false, space = false, alt = false, zero = false;
   int width = 0;
   int precision = -1;  // -1: none
@@ -78,40 +78,40 @@ struct Field {
   bool zero_pad = false;
 };
 
-void WriteField(const Spec& spec, const Field& f, WideSink& out) {
+void WriteField(const Directive& directive, const Field& f, WideSink& out) {
   size_t prefix_length = std::strlen(f.prefix), tail_length = std::strlen(f.tail);
   uint64_t length = prefix_length + f.inner_zeros + f.body_length + f.trailing_zeros + tail_length;
-  uint64_t pad = spec.width > 0 && static_cast<uint64_t>(spec.width) > length ? spec.width - length : 0;
-  if (!spec.left && !f.zero_pad) out.Repeat(u' ', pad);
+  uint64_t pad = directive.width > 0 && static_cast<uint64_t>(directive.width) > length ? directive.width - length : 0;
+  if (!directive.left && !f.zero_pad) out.Repeat(u' ', pad);
   WriteAscii(out, f.prefix, prefix_length);
-  if (!spec.left && f.zero_pad) out.Repeat(u'0', pad);
+  if (!directive.left && f.zero_pad) out.Repeat(u'0', pad);
   out.Repeat(u'0', f.inner_zeros);
   WriteAscii(out, f.body, f.body_length);
   out.Repeat(u'0', f.trailing_zeros);
   WriteAscii(out, f.tail, tail_length);
-  if (spec.left) out.Repeat(u' ', pad);
+  if (directive.left) out.Repeat(u' ', pad);
 }
 
-void WriteUnitsPadded(const Spec& spec, const char16_t* units, size_t n, WideSink& out) {
-  uint64_t pad = spec.width > 0 && static_cast<uint64_t>(spec.width) > n ? spec.width - n : 0;
-  if (!spec.left) out.Repeat(spec.zero ? u'0' : u' ', pad);
+void WriteUnitsPadded(const Directive& directive, const char16_t* units, size_t n, WideSink& out) {
+  uint64_t pad = directive.width > 0 && static_cast<uint64_t>(directive.width) > n ? directive.width - n : 0;
+  if (!directive.left) out.Repeat(directive.zero ? u'0' : u' ', pad);
   out.Write(units, n);
-  if (spec.left) out.Repeat(u' ', pad);
+  if (directive.left) out.Repeat(u' ', pad);
 }
 
-void FormatInteger(const Spec& spec, FormatArguments& args, WideSink& out) {
-  char16_t c = spec.conversion;
+void FormatInteger(const Directive& directive, FormatArguments& args, WideSink& out) {
+  char16_t c = directive.conversion;
   bool is_signed = c == u'd' || c == u'i';
   uint64_t magnitude;
   bool negative = false;
-  if (spec.size == Size::kLongLong || spec.size == Size::kInt64 ||
-      (spec.size == Size::kPointer && sizeof(intptr_t) == 8)) {
-    int64_t v = spec.size == Size::kPointer ? static_cast<int64_t>(args.Word()) : args.Int64();
+  if (directive.size == Size::kLongLong || directive.size == Size::kInt64 ||
+      (directive.size == Size::kPointer && sizeof(intptr_t) == 8)) {
+    int64_t v = directive.size == Size::kPointer ? static_cast<int64_t>(args.Word()) : args.Int64();
     negative = is_signed && v < 0;
     magnitude = negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
   } else {
-    int v = spec.size == Size::kPointer ? static_cast<int>(args.Word()) : args.Int();
-    if (spec.size == Size::kShort) v = is_signed ? static_cast<short>(v) : static_cast<unsigned short>(v);
+    int v = directive.size == Size::kPointer ? static_cast<int>(args.Word()) : args.Int();
+    if (directive.size == Size::kShort) v = is_signed ? static_cast<short>(v) : static_cast<unsigned short>(v);
     negative = is_signed && v < 0;
     magnitude = is_signed ? (negative ? 0 - static_cast<uint64_t>(static_cast<int64_t>(v)) : static_cast<uint64_t>(v))
                           : static_cast<uint32_t>(v);
@@ -119,7 +119,7 @@ void FormatInteger(const Spec& spec, FormatArguments& args, WideSink& out) {
   int base = c == u'o' ? 8 : (c == u'x' || c == u'X') ? 16 : 10;
   char digits[32];
   size_t n = 0;
-  if (!(magnitude == 0 && spec.precision == 0)) {
+  if (!(magnitude == 0 && directive.precision == 0)) {
     auto r = std::to_chars(digits, digits + sizeof digits, magnitude, base);
     n = static_cast<size_t>(r.ptr - digits);
     if (c == u'X')
@@ -129,16 +129,16 @@ void FormatInteger(const Spec& spec, FormatArguments& args, WideSink& out) {
   Field f;
   f.body = digits;
   f.body_length = n;
-  if (is_signed) f.prefix = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
-  if (spec.alt && magnitude != 0 && base == 16) f.prefix = c == u'x' ? "0x" : "0X";
-  uint64_t min_digits = spec.precision > 0 ? static_cast<uint64_t>(spec.precision) : 0;
-  if (spec.alt && base == 8 && (n == 0 || digits[0] != '0') && min_digits <= n) min_digits = n + 1;
+  if (is_signed) f.prefix = negative ? "-" : directive.plus ? "+" : directive.space ? " " : "";
+  if (directive.alt && magnitude != 0 && base == 16) f.prefix = c == u'x' ? "0x" : "0X";
+  uint64_t min_digits = directive.precision > 0 ? static_cast<uint64_t>(directive.precision) : 0;
+  if (directive.alt && base == 8 && (n == 0 || digits[0] != '0') && min_digits <= n) min_digits = n + 1;
   f.inner_zeros = min_digits > n ? min_digits - n : 0;
-  f.zero_pad = spec.zero && spec.precision < 0;
-  WriteField(spec, f, out);
+  f.zero_pad = directive.zero && directive.precision < 0;
+  WriteField(directive, f, out);
 }
 
-void FormatPointer(const Spec& spec, FormatArguments& args, WideSink& out) {
+void FormatPointer(const Directive& directive, FormatArguments& args, WideSink& out) {
   auto value = reinterpret_cast<uintptr_t>(args.Pointer());
   char digits[2 * sizeof(uintptr_t)];
   for (size_t i = 0; i < sizeof digits; ++i)
@@ -146,7 +146,7 @@ void FormatPointer(const Spec& spec, FormatArguments& args, WideSink& out) {
   Field f;
   f.body = digits;
   f.body_length = sizeof digits;
-  WriteField(spec, f, out);
+  WriteField(directive, f, out);
 }
 
 // The exponent of to_chars ("e+05", "e-300") rewritten with at least three digits.
@@ -162,28 +162,28 @@ void WideExponent(const char* e, const char* end, bool upper, char* tail) {
   tail[k + n] = 0;
 }
 
-void FormatFloat(const Spec& spec, FormatArguments& args, WideSink& out) {
+void FormatFloat(const Directive& directive, FormatArguments& args, WideSink& out) {
   double v = args.Double();
-  char16_t c = spec.conversion;
+  char16_t c = directive.conversion;
   bool upper = c == u'E' || c == u'G';
   Field f;
-  f.prefix = std::signbit(v) ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+  f.prefix = std::signbit(v) ? "-" : directive.plus ? "+" : directive.space ? " " : "";
   double a = std::fabs(v);
   if (!std::isfinite(a)) {
     f.body = std::isnan(a) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
     f.body_length = 3;
-    WriteField(spec, f, out);
+    WriteField(directive, f, out);
     return;
   }
   static_assert(kMaxFloatPrecision + 320 < 1600);
   char body[1600];
   char tail[16] = "";
   size_t n = 0;
-  int precision = spec.precision < 0 ? 6 : spec.precision;
+  int precision = directive.precision < 0 ? 6 : directive.precision;
   if (c == u'f') {
     int p = std::min(precision, kMaxFloatPrecision);
     n = static_cast<size_t>(std::to_chars(body, body + sizeof body, a, std::chars_format::fixed, p).ptr - body);
-    if (precision == 0 && spec.alt) body[n++] = '.';
+    if (precision == 0 && directive.alt) body[n++] = '.';
     f.trailing_zeros = static_cast<uint64_t>(precision - p);
   } else if (c == u'e' || c == u'E') {
     int p = std::min(precision, kMaxFloatPrecision);
@@ -191,7 +191,7 @@ void FormatFloat(const Spec& spec, FormatArguments& args, WideSink& out) {
     char* e = std::find(body, end, 'e');
     WideExponent(e, end, upper, tail);
     n = static_cast<size_t>(e - body);
-    if (precision == 0 && spec.alt) body[n++] = '.';
+    if (precision == 0 && directive.alt) body[n++] = '.';
     f.trailing_zeros = static_cast<uint64_t>(precision - p);
   } else {  // g, G
     if (precision == 0) precision = 1;
@@ -208,7 +208,7 @@ void FormatFloat(const Spec& spec, FormatArguments& args, WideSink& out) {
     }
     n = static_cast<size_t>(e - body);
     bool has_point = std::find(body, body + n, '.') != body + n;
-    if (!spec.alt) {
+    if (!directive.alt) {
       if (has_point) {
         while (n > 0 && body[n - 1] == '0') --n;
         if (n > 0 && body[n - 1] == '.') --n;
@@ -221,37 +221,37 @@ void FormatFloat(const Spec& spec, FormatArguments& args, WideSink& out) {
   f.body = body;
   f.body_length = n;
   f.tail = tail;
-  f.zero_pad = spec.zero;
-  WriteField(spec, f, out);
+  f.zero_pad = directive.zero;
+  WriteField(directive, f, out);
 }
 
-bool IsWideText(const Spec& spec) {
+bool IsWideText(const Directive& directive) {
   // %s and %c are wide unless h; %S and %C are 8-bit unless l.
-  if (spec.size == Size::kShort) return false;
-  if (spec.size == Size::kLong) return true;
-  return spec.conversion == u's' || spec.conversion == u'c';
+  if (directive.size == Size::kShort) return false;
+  if (directive.size == Size::kLong) return true;
+  return directive.conversion == u's' || directive.conversion == u'c';
 }
 
-void FormatText(const Spec& spec, FormatArguments& args, WideSink& out) {
+void FormatText(const Directive& directive, FormatArguments& args, WideSink& out) {
   const void* text = args.Pointer();
-  size_t limit = spec.precision < 0 ? SIZE_MAX : static_cast<size_t>(spec.precision);
+  size_t limit = directive.precision < 0 ? SIZE_MAX : static_cast<size_t>(directive.precision);
   if (!text) {
     static const char16_t kNull[] = u"(null)";
-    WriteUnitsPadded(spec, kNull, std::min<size_t>(6, limit), out);
+    WriteUnitsPadded(directive, kNull, std::min<size_t>(6, limit), out);
     return;
   }
-  if (IsWideText(spec)) {
+  if (IsWideText(directive)) {
     const auto* wide = static_cast<const char16_t*>(text);
     size_t n = 0;
     while (n < limit && wide[n]) ++n;  // never reads past the precision
-    WriteUnitsPadded(spec, wide, n, out);
+    WriteUnitsPadded(directive, wide, n, out);
     return;
   }
   const auto* bytes = static_cast<const unsigned char*>(text);
   size_t n = 0;
   while (n < limit && bytes[n]) ++n;
-  uint64_t pad = spec.width > 0 && static_cast<uint64_t>(spec.width) > n ? spec.width - n : 0;
-  if (!spec.left) out.Repeat(spec.zero ? u'0' : u' ', pad);
+  uint64_t pad = directive.width > 0 && static_cast<uint64_t>(directive.width) > n ? directive.width - n : 0;
+  if (!directive.left) out.Repeat(directive.zero ? u'0' : u' ', pad);
   char16_t chunk[128];
   for (size_t done = 0; done < n;) {
     size_t k = std::min<size_t>(n - done, 128);
@@ -260,20 +260,20 @@ void FormatText(const Spec& spec, FormatArguments& args, WideSink& out) {
     out.Write(chunk, k);
     done += k;
   }
-  if (spec.left) out.Repeat(u' ', pad);
+  if (directive.left) out.Repeat(u' ', pad);
 }
 
-void FormatCharacter(const Spec& spec, FormatArguments& args, WideSink& out) {
+void FormatCharacter(const Directive& directive, FormatArguments& args, WideSink& out) {
   int value = args.Int();
   char16_t unit;
-  if (IsWideText(spec)) {
+  if (IsWideText(directive)) {
     unit = static_cast<char16_t>(value);
   } else {
     unsigned char byte = static_cast<unsigned char>(value);
     WideOutput converted(&unit, 1);
     Decode1252(&byte, 1, converted);
   }
-  WriteUnitsPadded(spec, &unit, 1, out);
+  WriteUnitsPadded(directive, &unit, 1, out);
 }
 
 // Reads a count of digits, cut to kMaxField.
@@ -288,64 +288,64 @@ int ReadNumber(const char16_t*& p) {
 }
 
 // Parses a conversion after its '%'. False when the text ends inside it.
-bool ParseSpec(const char16_t*& p, FormatArguments& args, Spec& spec) {
+bool ParseDirective(const char16_t*& p, FormatArguments& args, Directive& directive) {
   for (;; ++p) {
-    if (*p == u'-') spec.left = true;
-    else if (*p == u'+') spec.plus = true;
-    else if (*p == u' ') spec.space = true;
-    else if (*p == u'#') spec.alt = true;
-    else if (*p == u'0') spec.zero = true;
+    if (*p == u'-') directive.left = true;
+    else if (*p == u'+') directive.plus = true;
+    else if (*p == u' ') directive.space = true;
+    else if (*p == u'#') directive.alt = true;
+    else if (*p == u'0') directive.zero = true;
     else break;
   }
   if (*p == u'*') {
     ++p;
     int w = args.Int();
     if (w < 0) {
-      spec.left = true;
+      directive.left = true;
       w = w == INT_MIN ? kMaxField : -w;
     }
-    spec.width = w;
+    directive.width = w;
   } else {
-    spec.width = ReadNumber(p);
+    directive.width = ReadNumber(p);
   }
   if (*p == u'.') {
     ++p;
     if (*p == u'*') {
       ++p;
       int prec = args.Int();
-      spec.precision = prec < 0 ? -1 : prec;
+      directive.precision = prec < 0 ? -1 : prec;
     } else {
-      spec.precision = ReadNumber(p);
+      directive.precision = ReadNumber(p);
     }
   }
   if (*p == u'h') {
-    spec.size = Size::kShort;
+    directive.size = Size::kShort;
     ++p;
   } else if (*p == u'l') {
     ++p;
     if (*p == u'l') {
-      spec.size = Size::kLongLong;
+      directive.size = Size::kLongLong;
       ++p;
     } else {
-      spec.size = Size::kLong;
+      directive.size = Size::kLong;
     }
   } else if (*p == u'L') {
-    spec.size = Size::kLongDouble;
+    directive.size = Size::kLongDouble;
     ++p;
   } else if (*p == u'I') {
     ++p;
     if (p[0] == u'6' && p[1] == u'4') {
-      spec.size = Size::kInt64;
+      directive.size = Size::kInt64;
       p += 2;
     } else if (p[0] == u'3' && p[1] == u'2') {
-      spec.size = Size::kInt32;
+      directive.size = Size::kInt32;
       p += 2;
     } else {
-      spec.size = Size::kPointer;
+      directive.size = Size::kPointer;
     }
   }
   if (!*p) return false;
-  spec.conversion = *p++;
+  directive.conversion = *p++;
   return true;
 }
 
@@ -367,26 +367,26 @@ FormatStatus FormatWide(const char16_t* format, FormatArguments& args, WideSink&
       ++p;
       continue;
     }
-    Spec spec;
-    if (!ParseSpec(p, args, spec)) {
+    Directive directive;
+    if (!ParseDirective(p, args, directive)) {
       out.Write(start, static_cast<size_t>(p - start));  // a conversion cut short: as it is
       break;
     }
-    switch (spec.conversion) {
+    switch (directive.conversion) {
       case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
-        FormatInteger(spec, args, out);
+        FormatInteger(directive, args, out);
         break;
       case u'p':
-        FormatPointer(spec, args, out);
+        FormatPointer(directive, args, out);
         break;
       case u'e': case u'E': case u'f': case u'g': case u'G':
-        FormatFloat(spec, args, out);
+        FormatFloat(directive, args, out);
         break;
       case u's': case u'S':
-        FormatText(spec, args, out);
+        FormatText(directive, args, out);
         break;
       case u'c': case u'C':
-        FormatCharacter(spec, args, out);
+        FormatCharacter(directive, args, out);
         break;
       case u'n':
         args.Pointer();  // consumed, never written through

@@ -9,13 +9,14 @@
 #include "framework/proxy.h"
 #include "framework/string.h"
 #include "framework/string_heap.h"
+#include "framework/value.h"
 #include "platform/core.h"
 
 namespace {
 
 constexpr uint8_t kNumber = 5;
 
-enum : uint16_t { tBool = 1, tInt = 8, tReal = 12, tText = 18, tHandle = 19 };
+enum : uint16_t { tBool = 1, tInt = 8, tReal = 12, tText = 18, tHandle = 19, tValue = 31 };
 
 // Start and stop counts, for the tests.
 int32_t gStarts = 0;
@@ -100,9 +101,10 @@ int32_t Sum(CXCallContext* context, CXProxy* proxy, void** args) {
   return 0;
 }
 
-// EstAbsent / IsMissing (integer) -> boolean.
+// EstAbsent / IsMissing (position, further arguments) -> boolean: whether the
+// argument at that position is absent.
 int32_t IsMissing(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultBoolean(context, IsArgumentNull(proxy, 1));
+  SetResultBoolean(context, IsArgumentNull(proxy, ArgInt(args, 0)));
   return 0;
 }
 
@@ -116,6 +118,29 @@ int32_t StopCount(CXCallContext* context, CXProxy* proxy, void** args) {
   return 0;
 }
 
+// Moitié / Half (integer) -> value: an integer when the number is even, else a real.
+int32_t Half(CXCallContext* context, CXProxy* proxy, void** args) {
+  int32_t n = ArgInt(args, 0);
+  CXValue value;
+  if (n % 2 == 0) value.SetInt32(n / 2);
+  else value.SetDouble(n / 2.0);
+  SetResultValue(context, &value);
+  return 0;
+}
+
+// EnRéel / ToReal (value) -> real: the value converted to a real by the
+// host's conversion entry points; 50003 when the host cannot convert it.
+int32_t ToReal(CXCallContext* context, CXProxy* proxy, void** args) {
+  CXValue value(*static_cast<CXValue*>(args[0]));
+  double result = 0;
+  if (value.ConvertTo(tReal) < 100 && value.Code() == tReal)
+    std::memcpy(&result, value.Storage()->Payload(), sizeof result);
+  else
+    proxy->RaiseError(50003);
+  SetResultReal(context, result);
+  return 0;
+}
+
 const SyntaxEntry kGreet[] = {{&Greet, {tText}, 1, tHandle}};
 const SyntaxEntry kAdd[] = {{&AddIntegers, {tInt, tInt}, 2, tInt},
                             {&AddReals, {tReal, tReal}, 2, tReal}};
@@ -123,10 +148,12 @@ const SyntaxEntry kCheck[] = {{&Check, {tInt}, 1, tBool}};
 const SyntaxEntry kFind[] = {{&Find, {tText}, 1, tBool}};
 const SyntaxEntry kLength[] = {{&Length, {tHandle}, 1, tInt}};
 const SyntaxEntry kSum[] = {{&Sum, {tInt}, 1 | SyntaxFurtherArguments, tInt}};
-const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1, tBool}};
+const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1 | SyntaxFurtherArguments, tBool}};
 const SyntaxEntry kUnavailable[] = {{nullptr, {}, 0, 0}};
 const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, tInt}};
 const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, tInt}};
+const SyntaxEntry kHalf[] = {{&Half, {tInt}, 1, tValue}};
+const SyntaxEntry kToReal[] = {{&ToReal, {tValue}, 1, tReal}};
 
 const FunctionEntry kFunctions[] = {
     {"Salue", "Greet", 0x28000, 0, kNumber, 1, kGreet},
@@ -139,24 +166,27 @@ const FunctionEntry kFunctions[] = {
     {"Indisponible", "Unavailable", 0x28000, 7, kNumber, 1, kUnavailable},
     {"D\xe9marrages", "StartCount", 0x28000, 8, kNumber, 1, kStartCount},
     {"Arr\xeats", "StopCount", 0x28000, 9, kNumber, 1, kStopCount},
+    {"Moiti\xe9", "Half", 0x28000, 10, kNumber, 1, kHalf},
+    {"EnR\xe9" "el", "ToReal", 0x28000, 11, kNumber, 1, kToReal},
 };
 
-const double kHalf = 0.5;
+const double kOneHalf = 0.5;
 
 const ConstantEntry kConstants[] = {
     {"tcUn", "tcOne", 0x10, 1, 0x800 | kNumber},
     {"tcMoinsUn", "tcMinusOne", 0x10, -1, 0x800 | kNumber},
-    {"tcDemi", "tcHalf", 0x10, reinterpret_cast<intptr_t>(&kHalf), 0xC00 | kNumber},
+    {"tcDemi", "tcHalf", 0x10, reinterpret_cast<intptr_t>(&kOneHalf), 0xC00 | kNumber},
 };
 
 const ErrorDefinition kErrorTable[] = {
     {50001, 5001, 1, 3},
     {50002, 5002, 0, 2},
+    {50003, 5003, 0, 3},
 };
 
 const ComponentDescription kDescription = {
     kNumber,
-    12,
+    14,
     kFunctions,
     static_cast<int32_t>(sizeof kFunctions / sizeof kFunctions[0]),
     kConstants,

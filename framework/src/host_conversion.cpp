@@ -1,6 +1,0 @@
-#include "framework/host_conversion.h"
-
-HostConversionEntries& BoundHostConversion() {
-  static HostConversionEntries entries{};
-  return entries;
-}
