@@ -5,6 +5,7 @@
 #   quill_message_block(<target> <table>)
 #
 # adds the generated block (the symbol gMessageBlock) to the target's sources.
+# A library without a table gets the framework's empty block.
 # The table path is relative to the calling directory.
 
 if(NOT TARGET message_block_generator)
@@ -22,5 +23,12 @@ function(quill_message_block target table)
     COMMENT "Generating the message block of ${target} from ${table}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  get_target_property(target_type ${target} TYPE)
+  if(target_type STREQUAL "STATIC_LIBRARY")
+    # The framework carries an empty default block that the linker would
+    # take from the framework's archive before looking back into this one:
+    # every program that links this library asks for the block first.
+    target_link_options(${target} INTERFACE "LINKER:--undefined=gMessageBlock")
+  endif()
   target_link_libraries(${target} PRIVATE quillframework)
 endfunction()

@@ -554,10 +554,11 @@ void CXError::CopyFrom(const CXError& other) {
   for (int i = 0; i < other.GetInfoItemCount(); ++i) {
     const ErrorInfoItem& item = *other.GetInfoItem(i);
     switch (InfoItemKindOf(item.kind)) {
-      case InfoItemKind::kText:
       case InfoItemKind::kObject:
+        if (same_module) SetInfoItem(item.kind, reinterpret_cast<const void*>(item.value));
+        break;
+      case InfoItemKind::kText:
       case InfoItemKind::kAddress:
-        if (InfoItemKindOf(item.kind) == InfoItemKind::kObject && !same_module) break;
         SetInfoItem(item.kind, reinterpret_cast<const void*>(item.value));
         break;
       case InfoItemKind::kTwoWords: {

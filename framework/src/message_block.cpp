@@ -1,33 +1,7 @@
 // Lookup of numbered records in a message block.
 #include "framework/message_block.h"
 
-namespace {
-
-// Halving binary search over n entries of the given size: the middle entry is
-// taken at half (n odd) or half - 1 (n even) entries from the low end.
-const void* SearchEntries(const void* key, const BYTE* base, int n, int size,
-                          int (*compare)(const void*, const void*)) {
-  int lo = 0;
-  while (n > 0) {
-    int half = n / 2;
-    if (half == 0) return compare(key, base + static_cast<ptrdiff_t>(lo) * size) == 0
-                              ? base + static_cast<ptrdiff_t>(lo) * size
-                              : nullptr;
-    int step = (n & 1) ? half : half - 1;
-    const BYTE* mid = base + static_cast<ptrdiff_t>(lo + step) * size;
-    int r = compare(key, mid);
-    if (r == 0) return mid;
-    if (r < 0) {
-      n = step;
-    } else {
-      lo += step + 1;
-      n = half;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
+#include "framework/record_search.h"
 
 void DecodeMessageIndex(WORD* offsets, const BYTE* index, int n) {
   WORD offset = 0;
@@ -45,14 +19,13 @@ int CompareMessageKey(const void* key, const void* entry) {
 }
 
 const BYTE* FindMessageIn(const MessageBlock& block, DWORD number) {
-  if (!block.records || block.count <= 0 || !block.offsets) return nullptr;
+  if (!block.records || block.count <= 0 || !block.offsets || !block.decoded) return nullptr;
   // Decoded once for the life of the library; concurrent first lookups wait
   // for the one that decodes.
   std::call_once(*block.decoded,
                  [&block] { DecodeMessageIndex(block.offsets, block.index, block.count); });
   MessageKey key{static_cast<WORD>(number & 0xFFFF), block.records};
-  const void* found = SearchEntries(&key, reinterpret_cast<const BYTE*>(block.offsets), block.count,
-                                    static_cast<int>(sizeof(WORD)), CompareMessageKey);
+  const void* found = BinarySearch(&key, block.offsets, block.count, sizeof(WORD), CompareMessageKey);
   if (!found) return nullptr;
   return block.records + *static_cast<const WORD*>(found);
 }

@@ -25,12 +25,15 @@ std::atomic<MessageCallback> gCallback{nullptr};
 bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
 
 // The kind of value a "!...!" type specification reads, or -1 for one that
-// is not accepted (floating point, 8-bit texts, widths or precisions taken
-// from the arguments).
+// is not accepted: floating point, 8-bit texts, 64-bit numbers, widths or
+// precisions taken from the arguments (each would read a value of another
+// size than the one word an insert has).
 int KindOfSpecification(const WCHAR* begin, const WCHAR* end) {
   if (begin == end) return -1;
   for (const WCHAR* p = begin; p < end; ++p) {
-    if (*p == u'*' || *p == u'S' || *p == u'h') return -1;
+    if (*p == u'*' || *p == u'S' || *p == u'h' || *p == u'I' || *p == u'L' || *p == u'q' ||
+        (*p == u'l' && p + 1 < end && p[1] == u'l'))
+      return -1;
   }
   switch (end[-1]) {
     case u's':

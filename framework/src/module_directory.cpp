@@ -1,7 +1,13 @@
 // GetModuleDirectory: the folder of the running program.
+#include "framework/error.h"
 #include "framework/paths.h"
-#include "framework/wide_text.h"
 #include "platform/core.h"
+
+namespace {
+
+constexpr DWORD kMessageNoCurrentDirectory = 28307;  // "Impossible de déterminer le répertoire en cours."
+
+}  // namespace
 
 int GetModuleDirectory(WCHAR* out, CXError* error) {
   WCHAR file[kPathBufferChars];
@@ -9,6 +15,11 @@ int GetModuleDirectory(WCHAR* out, CXError* error) {
   // A name that filled the buffer was cut short: its folder would be wrong.
   if (n == 0 || n >= static_cast<DWORD>(kPathBufferChars)) {
     if (out) out[0] = 0;
+    if (error) {
+      ReportLastError(0, error);
+      error->SetModuleInfo(0);
+      error->AppendMessage(kMessageNoCurrentDirectory);
+    }
     return 0;
   }
   SplitFolderAndFileName(file, out, nullptr);

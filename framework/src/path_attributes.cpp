@@ -1,5 +1,6 @@
 // Chart component: file attribute tests and creation of a directory tree.
 #include "framework/paths.h"
+#include "framework/text_routines.h"
 #include "framework/wide_text.h"
 #include "platform/core.h"
 #include "platform/files.h"
@@ -39,7 +40,7 @@ int NextBackslash(const WCHAR* text, int from) {
 int CreateDirectoryTree(const WCHAR* path) {
   if (!path || WideLengthBounded(path, kMaxPathChars + 1) > static_cast<size_t>(kMaxPathChars)) return 0;
   WCHAR work[kPathBufferChars];
-  WideCopy(work, kPathBufferChars, path);
+  CopyTextBounded(work, kPathBufferChars, path, -1);
   StripTrailingSeparators(work);
 
   // The first directory to make: after a drive, or after \\server\share.

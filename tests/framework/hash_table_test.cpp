@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <set>
 #include <vector>
 
 #include "framework/hash_table.h"
+#include "platform/text.h"
+#include "support/text_support.h"
 
 namespace {
 
@@ -19,6 +22,29 @@ class NumberTable : public CXHashTable {
   uint32_t HashKey(uintptr_t key) override { return static_cast<uint32_t>(key); }
   int KeysEqual(uintptr_t stored, uintptr_t key) override { return stored == key; }
 };
+
+WCHAR Upper(WCHAR c) {
+  return static_cast<WCHAR>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+
+// Keys are texts compared without letter case.
+class TextTable : public CXHashTable {
+ public:
+  TextTable() : CXHashTable(43) {}
+  void DeletingDestructor(unsigned flags) override {
+    this->~TextTable();
+    if (flags & 1) ::operator delete(this);
+  }
+  uint32_t HashKey(uintptr_t key) override { return HashTextNoCase(reinterpret_cast<const WCHAR*>(key)); }
+  int KeysEqual(uintptr_t stored, uintptr_t key) override {
+    auto* a = reinterpret_cast<const WCHAR*>(stored);
+    auto* b = reinterpret_cast<const WCHAR*>(key);
+    for (; *a && Upper(*a) == Upper(*b); ++a, ++b) {}
+    return Upper(*a) == Upper(*b);
+  }
+};
+
+uintptr_t Key(const char16_t* text) { return reinterpret_cast<uintptr_t>(text); }
 
 // Every entry, taken out of the table by walking it with the cursor.
 std::multimap<uintptr_t, uintptr_t> Entries(CXHashTable& t) {
@@ -39,6 +65,39 @@ std::multimap<uintptr_t, uintptr_t> Entries(CXHashTable& t) {
 TEST(IsPrime, SmallNumbers) {
   for (unsigned n : {1u, 2u, 3u, 5u, 7u, 43u, 47u, 89u, 4294967291u}) EXPECT_EQ(IsPrime(n), 1) << n;
   for (unsigned n : {0u, 4u, 9u, 25u, 49u, 86u, 87u, 4294967295u}) EXPECT_EQ(IsPrime(n), 0) << n;
+}
+
+TEST(HashTextNoCase, SumsUpperCaseUnits) {
+  EXPECT_EQ(HashTextNoCase(nullptr), 0u);
+  EXPECT_EQ(HashTextNoCase(u""), 0u);
+  EXPECT_EQ(HashTextNoCase(u"a"), static_cast<uint32_t>(u'A'));
+  EXPECT_EQ(HashTextNoCase(u"Doc"), HashTextNoCase(u"DOC"));
+  EXPECT_EQ(HashTextNoCase(u"\u00e9t\u00e9"), 2u * 0xC9 + u'T');
+  // Units are summed in 32 bits, not in 16.
+  std::u16string many(100, u'\uFFFF');
+  EXPECT_EQ(HashTextNoCase(many.c_str()), 100u * 0xFFFF);
+}
+
+TEST(CXHashTable, KeysDifferingInCaseShareABucket) {
+  TextTable t;
+  const char16_t* stored = u"Doc";
+  ASSERT_EQ(t.Insert(Key(stored), 7), 1);
+  ASSERT_EQ(t.Insert(Key(u"ab"), 1), 1);
+  ASSERT_EQ(t.Insert(Key(u"BA"), 2), 1);  // same sum as ab, told apart by the comparison
+  for (const char16_t* name : {u"doc", u"DOC", u"Doc"}) {
+    uintptr_t value = 0, key = 0;
+    ASSERT_EQ(t.Lookup(Key(name), &value, &key), 1) << U8(name);
+    EXPECT_EQ(value, 7u);
+    EXPECT_EQ(key, Key(stored));
+  }
+  uintptr_t value = 0;
+  ASSERT_EQ(t.Lookup(Key(u"Ba"), &value, nullptr), 1);
+  EXPECT_EQ(value, 2u);
+  ASSERT_EQ(t.Lookup(Key(u"aB"), &value, nullptr), 1);
+  EXPECT_EQ(value, 1u);
+  EXPECT_EQ(t.GetBucket(HashTextNoCase(u"ab") % 43)->GetCount(), 2);
+  EXPECT_EQ(t.Remove(Key(u"dOC")), 1);
+  EXPECT_EQ(t.Lookup(Key(u"Doc"), nullptr, nullptr), 0);
 }
 
 TEST(CXHashTable, GrowsAndShrinksAtPrimeBucketCounts) {

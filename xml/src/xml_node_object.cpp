@@ -2,6 +2,7 @@
 
 #include <libxml/globals.h>
 
+#include <cstdlib>
 #include <new>
 
 #include "framework/text_compare.h"
@@ -200,11 +201,12 @@ namespace {
 // matches the host-text name, case and accents ignored.
 xmlNodePtr FindNamed(xmlNodePtr start, const WCHAR* name, bool forward) {
   if (start == nullptr || name == nullptr) return nullptr;
+  xmlDocPtr doc = DocumentOf(start);
   CXWString wanted;
-  if (!HostTextToWide(name, wanted)) return nullptr;
+  if (!HostTextToWide(doc, name, wanted)) return nullptr;
   CXWString candidate;
   for (xmlNodePtr n = start; n != nullptr; n = forward ? n->next : n->prev) {
-    if (!UTF8ToWide(n->name, candidate)) continue;
+    if (!UTF8ToWide(doc, n->name, candidate)) continue;
     if (CompareText(candidate.GetText(), wanted.GetText(), 3) == 0) return n;
   }
   return nullptr;
@@ -228,7 +230,7 @@ int CXMLNode::GetAttributeValue(const unsigned char* name, CXWString* value) {
   xmlChar* text = xmlGetProp(m_node, name);
   if (text == nullptr) return 0;
   CXWString converted;
-  bool ok = UTF8ToWide(text, converted);
+  bool ok = UTF8ToWide(m_node->doc, text, converted);
   xmlFree(text);
   if (!ok) return 0;
   if (value != nullptr) *value = converted;
@@ -280,24 +282,24 @@ const unsigned char* CXMLNode::GetNamespaceURI() {
 namespace {
 
 // The sanitised UTF-8 form of a host-text name, or null.
-xmlChar* SanitizedName(const WCHAR* name) {
+xmlChar* SanitizedName(xmlDocPtr doc, const WCHAR* name) {
   if (name == nullptr) return nullptr;
   CXWString wide;
-  if (!HostTextToWide(name, wide)) return nullptr;
+  if (!HostTextToWide(doc, name, wide)) return nullptr;
   CXWString sanitized;
-  return WideToUTF8(SanitizeXMLName(wide.GetText(), sanitized));
+  return WideToUTF8(doc, SanitizeXMLName(wide.GetText(), sanitized));
 }
 
 }  // namespace
 
 IXMLAttribute* CXMLNode::AddAttribute(const WCHAR* name, const WCHAR* value) {
   if (m_node == nullptr || name == nullptr) return nullptr;
-  xmlChar* n = SanitizedName(name);
-  xmlChar* v = HostTextToUTF8(value);
+  xmlChar* n = SanitizedName(m_node->doc, name);
+  xmlChar* v = HostTextToUTF8(m_node->doc, value);
   IXMLAttribute* result = nullptr;
   if (n != nullptr && (value == nullptr || v != nullptr)) result = AddAttributeRaw(n, v);
-  xmlFree(n);
-  xmlFree(v);
+  std::free(n);
+  std::free(v);
   return result;
 }
 
@@ -328,14 +330,15 @@ xmlNodePtr NewChild(xmlNodePtr parent, xmlNsPtr ns, const xmlChar* name, const x
 IXMLNode* AddSanitizedChild(xmlNodePtr parent, const WCHAR* name, const WCHAR* content,
                             IXMLNamespace* ns, ChildKind kind) {
   if (parent == nullptr || name == nullptr) return nullptr;
-  xmlChar* n = SanitizedName(name);
-  xmlChar* c = HostTextToUTF8(content);
+  xmlDocPtr doc = DocumentOf(parent);
+  xmlChar* n = SanitizedName(doc, name);
+  xmlChar* c = HostTextToUTF8(doc, content);
   IXMLNode* result = nullptr;
   if (n != nullptr && (content == nullptr || c != nullptr)) {
     result = Wrap(NewChild(parent, NsOf(ns), n, c, kind));
   }
-  xmlFree(n);
-  xmlFree(c);
+  std::free(n);
+  std::free(c);
   return result;
 }
 
@@ -550,3 +553,7 @@ void IXMLNode::Reserved41() {}
 void IXMLNode::Reserved42() {}
 void IXMLNode::Reserved43() {}
 void IXMLNode::Reserved44() {}
+
+// Stands in for the document object's constructor until that code is part
+// of the library; the real definition replaces this one.
+__attribute__((weak)) IXMLDocument* CreateXMLDocumentObjectOver(_xmlDoc*) { return nullptr; }

@@ -68,10 +68,10 @@ void CXMLNodeRegistry::ForgetSubtree(xmlNodePtr root) {
   {
     std::lock_guard<std::mutex> guard(r.lock);
     for (const auto& [object, owner] : r.objects) {
-      xmlNodePtr node = object->Node();
       // Only objects over the same document can hold a node of the subtree.
-      if (node == nullptr || owner != root->doc) continue;
-      if (InSubtree(node, root)) emptied.push_back(object);
+      if (owner != root->doc) continue;
+      xmlNodePtr node = object->Node();
+      if (node != nullptr && InSubtree(node, root)) emptied.push_back(object);
     }
   }
   for (CXMLNode* object : emptied) object->SetNode(nullptr);
@@ -82,8 +82,9 @@ void CXMLNodeRegistry::Rekey(xmlNodePtr moved, const xmlDoc* from) {
   Registry& r = TheRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
   for (auto& [object, owner] : r.objects) {
+    if (owner != from) continue;
     xmlNodePtr node = object->Node();
-    if (node != nullptr && owner == from && InSubtree(node, moved)) owner = moved->doc;
+    if (node != nullptr && InSubtree(node, moved)) owner = moved->doc;
   }
 }
 
