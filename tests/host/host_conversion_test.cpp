@@ -435,8 +435,11 @@ TEST(HostConversion, FinConversionReleasesWhatTheResultOwns) {
 TEST(HostConversion, ObjectValuesOverTheHostFactory) {
   host::Host h;
   auto* factory = static_cast<host::HostHandleFactory*>(h.HandleFactory());
-  IXHandleFactory* saved = gModuleState.handleFactory;
-  gModuleState.handleFactory = factory;
+  struct Bound {
+    explicit Bound(IXHandleFactory* f) : saved(gModuleState.handleFactory) { gModuleState.handleFactory = f; }
+    ~Bound() { gModuleState.handleFactory = saved; }
+    IXHandleFactory* saved;
+  } bound(factory);
   {
     int data = 0;
     CXValue v;
@@ -470,7 +473,6 @@ TEST(HostConversion, ObjectValuesOverTheHostFactory) {
     EXPECT_EQ(buffer[0], 1);
   }
   EXPECT_EQ(factory->LiveObjects(), 0);  // slot 1 for each
-  gModuleState.handleFactory = saved;
 }
 
 }  // namespace
