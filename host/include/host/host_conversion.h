@@ -14,8 +14,8 @@
 // - Targets: 1, 2-9, 10, 11, 12, 14, 15, 16-19, 24-27 and 28; 13 (a host
 //   object), 29 (borrowed memory would outlive its buffer) and every other
 //   code answer 105.
-// - Booleans read as 0 or 1; a boolean target is 1 for any non-zero number,
-//   number text or a host object that holds data.
+// - Booleans read as 0 or 1; a boolean target is 1 for any non-zero integer,
+//   real, currency or number text, and for a host object that holds data.
 // - Integer targets keep their own range (2 0..255, 3 0..65535, 4 0..2^32-1,
 //   5 0..2^64-1, 6 -128..127, 7 -32768..32767, 8, 14 and 15 -2^31..2^31-1,
 //   9 -2^63..2^63-1); a number outside it gives the nearest bound and 1, so a
@@ -45,7 +45,8 @@
 //   a date or a time gives a date-time at midnight or on the empty date.
 //   Dates, times and date-times do not convert to numbers.
 // - Durations (27) are a signed 64-bit count of milliseconds (low word
-//   first): they convert as that integer, and integers, reals and number
+//   first): they convert to the integer codes and to text as that integer
+//   (not to booleans, currencies or reals), and integers, reals and number
 //   texts convert to them.
 // - Byte buffers (28) and memory blocks (29) convert to text as code page
 //   1252 bytes; texts convert to a buffer in code page 1252 when every
