@@ -87,6 +87,7 @@ struct ArgumentSlot {
   const WCHAR* wide = nullptr;
   void* handle = nullptr;
   CXValue* value = nullptr;
+  void* object = nullptr;  // host objects, buffers and other pointer-width kinds: none
   void* address = nullptr;
 };
 
@@ -384,7 +385,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
         slot.address = slot.value;
         break;
       default:
-        slot.address = &slot.word;
+        slot.address = &slot.object;
         break;
     }
     addresses[a] = slot.address;
