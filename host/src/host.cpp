@@ -182,6 +182,11 @@ void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
   return Services();
 }
 
+void* Host::QueryComponentObject(LPCWSTR name) {
+  if (name == nullptr || std::u16string(name) != u"XMLDoc" || xmlDoc_ == nullptr) return nullptr;
+  return xmlDoc_->QueryProxy(1);
+}
+
 std::unique_ptr<Component> Host::Load(const std::u16string& path) {
   HMODULE module = LoadLibraryW(path.c_str());
   if (module == nullptr) return nullptr;

@@ -10,8 +10,11 @@
 //   identifier, version and component number 0).
 // - IXHost slot 9 answers the host object itself for an accepted registration
 //   ("Vandrel") and null for a refused one or a name it does not serve.
-// - IXHost slots 7, 11 and 13 answer null: this host has no named modules,
-//   libraries or component objects yet.
+// - IXHost slots 7 and 11 answer null: this host has no named modules or
+//   libraries yet.
+// - IXHost slot 13 with the name "XMLDoc" answers what pQueryProxy 1 of the
+//   component chosen with ServeXMLDoc makes (the caller owns it); any other
+//   name, or no such component, answers null.
 // - IXVM slot 149 answers 1 when it took the value, 0 for a call handle that
 //   is not the current call's or a type code it does not take.
 // - IXVM slot 141 answers 1 for an argument passed as Null.
@@ -177,8 +180,13 @@ class Host {
   int AcceptedRegistrations() const { return accepted_; }
   int RefusedRegistrations() const { return refused_; }
 
+  // The component whose document object IXHost slot 13 hands out as
+  // "XMLDoc" (null: none). The host does not own it.
+  void ServeXMLDoc(Component* component) { xmlDoc_ = component; }
+
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
+  void* QueryComponentObject(LPCWSTR name);
 
  private:
   HostSettings settings_;
@@ -190,6 +198,7 @@ class Host {
   LONG switchWord_ = 0;
   int accepted_ = 0;
   int refused_ = 0;
+  Component* xmlDoc_ = nullptr;
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
