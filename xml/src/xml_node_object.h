@@ -70,6 +70,7 @@ class CXMLNode : public IXMLNode {
 
  protected:
   ~CXMLNode();
+  friend void DestroyRefCounted<CXMLNode>(CXMLNode*, unsigned);
 
   xmlNodePtr m_node;
 };

@@ -1,0 +1,29 @@
+// Host text as the node slots receive it: the host's wide text, UTF-16LE, or
+// UTF-8 bytes when the host's charset reads 65001. These helpers bring it to
+// UTF-16 (for sanitising and comparing names) and to the tree's UTF-8, and
+// bring tree text back to UTF-16, through the component's encoding
+// conversions (the ones the document object's ToUTF8 and FromUTF8 use), so
+// that both give the same texts. doc is the document of the node concerned;
+// when it is null (or not held in UTF-8) a scratch document stands in.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include "framework/wide_string.h"
+#include "platform/types.h"
+
+// The encoding name of host text: "UTF-8" under charset 65001, else
+// "UTF-16LE".
+const char* HostTextEncoding();
+// A new UTF-8 copy of a host text, to free with free(); null for a null text
+// or when the conversion fails.
+xmlChar* HostTextToUTF8(xmlDocPtr doc, const WCHAR* host);
+// A new UTF-8 copy of a UTF-16 text, to free with free(); null for a null
+// text or when the conversion fails.
+xmlChar* WideToUTF8(xmlDocPtr doc, const WCHAR* text);
+// The UTF-16 form of a UTF-8 text into out (null gives an empty string);
+// false when it cannot be converted.
+bool UTF8ToWide(xmlDocPtr doc, const xmlChar* text, CXWString& out);
+// The UTF-16 form of a host text into out (null gives an empty string);
+// false when it cannot be converted.
+bool HostTextToWide(xmlDocPtr doc, const WCHAR* host, CXWString& out);

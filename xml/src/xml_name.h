@@ -1,0 +1,16 @@
+// The component's rule for XML names: which characters may stand at a
+// position of a name, and the sanitiser that puts '_' in place of the others.
+#pragma once
+
+#include "framework/wide_string.h"
+#include "platform/types.h"
+
+// 1 when c may stand in a name: '_', 'A'-'Z', 'a'-'z' and every unit above
+// 0xBF except 0xD7 and 0xF7; away from the first position also '-', '.' and
+// '0'-'9'. The colon and the units 0x80-0xBF never.
+int IsXMLNameChar(WCHAR c, int first);
+
+// Appends name to output (empty on entry) with every character that may not
+// stand at its position replaced by '_'; the length stays the same. Answers
+// the output's text (empty for an empty or null name).
+const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output);

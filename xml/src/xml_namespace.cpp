@@ -1,0 +1,14 @@
+#include "xml/xml_namespace.h"
+
+#include <new>
+
+void CXMLNamespace::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+
+_xmlNs* CXMLNamespace::GetNs() { return m_ns; }
+
+CXMLNamespace* CXMLNamespace::Create(_xmlNs* ns) {
+  if (ns == nullptr) return nullptr;
+  auto* object = new (std::nothrow) CXMLNamespace(ns);
+  if (object != nullptr) object->AddRef();
+  return object;
+}
