@@ -9,6 +9,7 @@
 
 #include "host/call_script.h"
 #include "host/host.h"
+#include "platform/core.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
       std::unique_ptr<host::Component> component = host.Load(std::string(argv[i]));
       if (component == nullptr) {
-        std::cerr << "quillrun: cannot load " << argv[i] << "\n";
+        std::cerr << "quillrun: cannot load " << argv[i] << " (error " << GetLastError() << ")\n";
         return 2;
       }
       if (!component->Bind() || !component->MakeProxy() || !component->Start()) {

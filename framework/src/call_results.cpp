@@ -41,6 +41,7 @@ void SetResultValue(CXCallContext* context, const void* value) {
 bool IsArgumentNull(CXProxy* proxy, int32_t position) {
   CXCallContext* context = proxy != nullptr ? proxy->CallContext() : nullptr;
   if (context == nullptr || context->vm == nullptr) return false;
+  if (position > ArgumentCountOf(context->callHandle)) return true;
   return context->vm->IsArgumentNull(position, context->callHandle) != 0;
 }
 

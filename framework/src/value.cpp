@@ -1,16 +1,22 @@
 #include "framework/value.h"
 
+#include "framework/buffer.h"
+#include "framework/buffer_value_storage.h"
 #include "framework/date_value_storage.h"
 #include "framework/module_state.h"
 #include "framework/numeric_value_storage.h"
+#include "framework/object_value_storage.h"
+#include "framework/opaque_value_storage.h"
+#include "framework/ref_counted.h"
+#include "framework/string.h"
+#include "framework/text_routines.h"
+#include "framework/text_value_storage.h"
+#include "framework/value_array_storage.h"
+#include "framework/wide_text.h"
 
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(sizeof(CXValueStorage::Fields) == 24, "type word, unused word, 20 payload bytes");
 #endif
-
-// The protocol code defines the library's ModuleState; this weak definition
-// only stands in while a build has no protocol code linked.
-__attribute__((weak)) ModuleState gModuleState;
 
 namespace {
 
@@ -37,6 +43,20 @@ bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
     case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
     case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
     case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    case HostTypeObject:
+      // Host objects exist only where the host bound its handle factory.
+      if (gModuleState.handleFactory == nullptr) return false;
+      return Install<CXObjectStorage>(storage, keep);
+    case HostTypeStringSecond:
+    case HostTypeString: return Install<CXStringStorage>(storage, keep);
+    case HostTypeChar: return Install<CXCharStorage>(storage, keep);
+    case HostTypeWideText: return Install<CXWideTextStorage>(storage, keep);
+    case HostTypeBuffer: return Install<CXBufferStorage>(storage, keep);
+    case HostTypeMemory: return Install<CXMemoryStorage>(storage, keep);
+    case HostTypeOpaque30: return Install<CXOpaque30Storage>(storage, keep);
+    case HostTypeOpaque50: return Install<CXOpaque50Storage>(storage, keep);
+    case HostTypeOpaque65: return Install<CXOpaque65Storage>(storage, keep);
+    case HostTypeValueArray: return Install<CXValueArrayStorage>(storage, keep);
     case HostTypeDate: return Install<CXDateStorage>(storage, keep);
     case HostTypeTime: return Install<CXTimeStorage>(storage, keep);
     case HostTypeDateTime: return Install<CXDateTimeStorage>(storage, keep);
@@ -105,6 +125,95 @@ void CXValue::SetCurrency(CXCurrency value) { SetNumber(HostTypeCurrency, value)
 void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
 void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
 void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
+
+void CXValue::SetObject(IXObjectHandle* object) {
+  // Retype would give the value's own object back to the factory before the
+  // new one copies it: a value set to its own object only loses its flags.
+  if (Code() == HostTypeObject && object != nullptr &&
+      object == static_cast<CXObjectStorage*>(Storage())->Object()) {
+    Storage()->SetTypeWord(HostTypeObject);
+    return;
+  }
+  Retype(HostTypeObject, 0);
+  Storage()->Assign(object);
+  FinishSet();
+}
+
+void CXValue::SetChar(char16_t c) { SetNumber(HostTypeChar, c); }
+
+void CXValue::SetWideText(const char16_t* text) {
+  // A text inside the string this value owns would be freed by Retype.
+  char16_t* own = nullptr;
+  if (Code() == HostTypeWideText && text != nullptr) {
+    const char16_t* current = static_cast<const char16_t*>(LoadStoredHandle(Storage()->Payload()));
+    if (current != nullptr && text >= current && text <= current + WideLength(current)) {
+      own = DuplicateText(text);
+      text = own;
+    }
+  }
+  Retype(HostTypeWideText, 0);
+  Storage()->Assign(text);
+  FreeMemory(own);
+  FinishSet();
+}
+
+namespace {
+// Sets a shared handle of a string or buffer class; a reference is held
+// across Retype, which may release the value's own handle.
+template <class Handle, class Unit>
+void SetSharedHandle(CXValue* value, uint8_t code, const void* handle_address) {
+  const Unit* data = handle_address ? static_cast<const Unit*>(LoadStoredHandle(handle_address)) : nullptr;
+  Handle hold;
+  hold.Share(data, -1);
+  value->Retype(code, 0);
+  value->Storage()->Assign(&data);
+}
+}  // namespace
+
+void CXValue::SetStringType16(const CXString* handle) {
+  SetSharedHandle<CXString, WCHAR>(this, HostTypeStringSecond, handle);
+  FinishSet();
+}
+
+void CXValue::SetString(const CXString* handle) {
+  SetSharedHandle<CXString, WCHAR>(this, HostTypeString, handle);
+  FinishSet();
+}
+
+void CXValue::SetBuffer(const CXBuffer* handle) {
+  SetSharedHandle<CXBuffer, BYTE>(this, HostTypeBuffer, handle);
+  FinishSet();
+}
+
+void CXValue::SetMemory(const void* data, uint32_t length) {
+  Retype(HostTypeMemory, 0);
+  Storage()->AssignData(data, length);
+  FinishSet();
+}
+
+namespace {
+void SetOpaque(CXValue* value, uint8_t code, void* object) {
+  // The value may hold the only reference to object; Retype would drop it.
+  CXRefCounted* held = static_cast<CXRefCounted*>(object);
+  if (held != nullptr) held->AddRef();
+  value->Retype(code, 0);
+  value->Storage()->Assign(object);
+  if (held != nullptr) held->Release();
+}
+}  // namespace
+
+void CXValue::SetOpaque30(void* object) {
+  SetOpaque(this, HostTypeOpaque30, object);
+  FinishSet();
+}
+void CXValue::SetOpaque50(void* object) {
+  SetOpaque(this, HostTypeOpaque50, object);
+  FinishSet();
+}
+void CXValue::SetOpaque65(void* object) {
+  SetOpaque(this, HostTypeOpaque65, object);
+  FinishSet();
+}
 
 void CXValue::SetDate(const char16_t* digits) {
   // The digits may lie in this value's own payload, which Retype may reset.

@@ -171,9 +171,17 @@ int RunCallScript(std::istream& script, std::ostream& out,
     }
     if (result.value.kind != HostValue::Kind::kNone)
       out << "= " << FormatHostValue(result.value) << "\n";
-    if (result.hasError)
-      out << "! error " << result.error.identifier << ": " << Utf16ToUtf8(result.error.message)
-          << "\n";
+    if (result.hasError) {
+      // A message of several lines continues on indented lines.
+      std::string message = Utf16ToUtf8(result.error.message);
+      std::string shown;
+      for (size_t k = 0; k < message.size(); ++k) {
+        if (message[k] == '\r') continue;
+        shown += message[k];
+        if (message[k] == '\n') shown += "  ";
+      }
+      out << "! error " << result.error.identifier << ": " << shown << "\n";
+    }
   }
   return failures;
 }

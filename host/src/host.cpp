@@ -87,6 +87,7 @@ struct ArgumentSlot {
   const WCHAR* wide = nullptr;
   void* handle = nullptr;
   CXValue* value = nullptr;
+  void* object = nullptr;  // host objects, buffers and other pointer-width kinds: none
   void* address = nullptr;
 };
 
@@ -179,6 +180,11 @@ void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
   }
   ++accepted_;
   return Services();
+}
+
+void* Host::QueryComponentObject(LPCWSTR name) {
+  if (name == nullptr || std::u16string(name) != u"XMLDoc" || xmlDoc_ == nullptr) return nullptr;
+  return xmlDoc_->QueryProxy(1);
 }
 
 std::unique_ptr<Component> Host::Load(const std::u16string& path) {
@@ -384,7 +390,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
         slot.address = slot.value;
         break;
       default:
-        slot.address = &slot.word;
+        slot.address = &slot.object;
         break;
     }
     addresses[a] = slot.address;

@@ -19,6 +19,11 @@ void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t 
   return host_->Register(owner, component_number, name);
 }
 
+void* HostServices::QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
+                                         int32_t component_number, CXError* error) {
+  return host_->QueryComponentObject(name);
+}
+
 const HostValue* HostVM::ArgumentAt(int32_t position, uint32_t call_handle) const {
   if (call_ == nullptr || call_->handle != call_handle || call_->arguments == nullptr) return nullptr;
   if (position < 1 || static_cast<size_t>(position) > call_->arguments->size()) return nullptr;

@@ -25,9 +25,7 @@ class HostServices : public IXHost {
                      CXError* error) override;
   HMODULE GetLibraryHandle(int32_t which, CXError* error) override { return nullptr; }
   void* QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
-                             int32_t component_number, CXError* error) override {
-    return nullptr;
-  }
+                             int32_t component_number, CXError* error) override;
 
  private:
   Host* host_;

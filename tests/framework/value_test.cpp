@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "framework/module_state.h"
+#include "framework/ref_counted.h"
 #include "framework/value.h"
 
 namespace {
@@ -39,6 +41,19 @@ int32_t FakeConvert(void* payload, int32_t code, void* buffer, int32_t new_code)
   }
   return 110;
 }
+// Converts anything to a wide text or a reference-counted object, leaving
+// the address in the buffer's first word as the host does.
+const char16_t kConverted[] = u"converted";
+class HostObject : public CXRefCounted {};
+HostObject g_host_object;
+int32_t FakeConvertToAddress(void* payload, int32_t code, void* buffer, int32_t new_code) {
+  ++g_calls.convert;
+  const void* address = new_code == HostTypeWideText ? static_cast<const void*>(kConverted)
+                                                     : static_cast<const void*>(&g_host_object);
+  std::memcpy(buffer, &address, sizeof address);
+  return 0;
+}
+
 int32_t FakeConvertEx(void* payload, int32_t code, void* buffer, int32_t new_code, int32_t option) {
   ++g_calls.convert_ex;
   g_calls.last_option = option;
@@ -293,6 +308,30 @@ TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
   EXPECT_EQ(w.ConvertTo(HostTypeDouble), 0);
   EXPECT_EQ(g_calls.convert_ex, 2);
   EXPECT_EQ(g_calls.convert, 0);
+}
+
+TEST_F(HostConversionTest, AddressFormsAreTakenFromTheBuffersFirstWord) {
+  Bind(FakeConvertToAddress, nullptr, FakeFinish);
+  g_host_object.AddRef();
+  {
+    CXValue v;
+    v.SetInt32(1);
+    EXPECT_EQ(v.ConvertTo(HostTypeWideText), 0);
+    EXPECT_EQ(v.TypeWord(), HostTypeWideText);
+    const char16_t* text = nullptr;
+    EXPECT_EQ(v.Storage()->GetText(&text), 0);
+    EXPECT_NE(text, kConverted);  // the value keeps its own copy
+    EXPECT_EQ(std::u16string(text), kConverted);
+
+    EXPECT_EQ(v.ConvertTo(HostTypeOpaque30), 0);
+    EXPECT_EQ(v.TypeWord(), HostTypeOpaque30);
+    void* held = nullptr;
+    EXPECT_EQ(v.Storage()->GetStorage(&held), 0);
+    EXPECT_EQ(held, static_cast<void*>(&g_host_object));
+    EXPECT_EQ(g_host_object.RefCount(), 2);
+    EXPECT_EQ(g_calls.finish, 2);
+  }
+  EXPECT_EQ(g_host_object.RefCount(), 1);
 }
 
 TEST_F(HostConversionTest, ValueArraysAreNotTakenFromTheHost) {

@@ -30,8 +30,10 @@ TEST_F(Calls, ResultsByNameAndOverload) {
       {u"Somme", {HostValue::Integer(1)}, HostValue::Integer(1)},
       {u"Sum", {HostValue::Integer(1), HostValue::Integer(2), HostValue::Integer(40)},
        HostValue::Integer(43)},
-      {u"EstAbsent", {HostValue::Null()}, HostValue::Boolean(true)},
-      {u"IsMissing", {HostValue::Integer(3)}, HostValue::Boolean(false)},
+      {u"EstAbsent", {HostValue::Integer(2), HostValue::Null()}, HostValue::Boolean(true)},
+      {u"IsMissing", {HostValue::Integer(2), HostValue::Integer(0)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(1)}, HostValue::Boolean(false)},
+      {u"IsMissing", {HostValue::Integer(3), HostValue::Integer(0)}, HostValue::Boolean(true)},
       // Values (type 31) both ways; ToReal converts through the host.
       {u"Moiti\u00e9", {HostValue::Integer(8)}, HostValue::Integer(4)},
       {u"Half", {HostValue::Integer(-3)}, HostValue::Real(-1.5)},
@@ -100,6 +102,25 @@ TEST_F(Calls, HandlersReleaseTheirTexts) {
   }
   h.StringHeap()->Flush();
   EXPECT_EQ(LiveStringBlocks(), before);
+}
+
+TEST_F(Calls, TextsGoThroughTheThreadCacheWhileTheHostSwitchIsOn) {
+  CXStringHeap* cache = h.ThreadBlockCache();
+  h.StringHeap()->Flush();
+  cache->Flush();
+  *h.BlockCacheSwitch() = 1;
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"x")}).value,
+            HostValue::Text(u"Bonjour x !"));
+  *h.BlockCacheSwitch() = 0;
+  // The handler's text came back to the thread's cache, not to the heap's
+  // own lists.
+  EXPECT_GE(cache->SmallListCount(), 1);
+  EXPECT_EQ(h.StringHeap()->SmallListCount(), 0);
+  long listed = cache->SmallListCount();
+  EXPECT_EQ(component->Call(u"Greet", {HostValue::Text(u"y")}).value,
+            HostValue::Text(u"Bonjour y !"));
+  EXPECT_EQ(cache->SmallListCount(), listed);  // the heap's lists serve again
+  EXPECT_GE(h.StringHeap()->SmallListCount(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "host/call_script.h"
 
 namespace {
@@ -22,6 +25,7 @@ std::string RunScript(const std::string& script, int& status) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   int raw = pclose(pipe);
   status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::remove(path.c_str());
   return out;
 }
 
@@ -35,7 +39,7 @@ TEST(Quillrun, PrintsResultsAndErrors) {
       "Ajoute(tcDemi, 1.25)\n"
       "Vérifie(-3)\n"
       "Somme(1, 2, 3)\n"
-      "EstAbsent(Null)\n",
+      "EstAbsent(2, Null)\n",
       status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out,
@@ -50,7 +54,7 @@ TEST(Quillrun, PrintsResultsAndErrors) {
             "! error 50001: Le nombre <-3> est négatif.\n"
             "Somme(1, 2, 3)\n"
             "= 6\n"
-            "EstAbsent(Null)\n"
+            "EstAbsent(2, Null)\n"
             "= True\n");
 }
 

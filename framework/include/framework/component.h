@@ -2,6 +2,24 @@
 // a component's script functions, constants and properties, the description
 // each component fills in, and the five exported entry points, written once
 // here and exported from each component library by QUILL_COMPONENT_EXPORTS.
+//
+// A component library, built with quill_component() (hidden visibility):
+//
+//   const ComponentDescription kDescription = {...};   // its tables and hooks
+//   QUILL_COMPONENT_EXPORTS()                           // the five entry points
+//   QUILL_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+//     if (reason == DLL_PROCESS_ATTACH) {
+//       AttachModule(instance, &kDescription);
+//       ...                                // the component's own steps
+//       CreateStringHeap(tag);
+//     } else if (reason == DLL_PROCESS_DETACH) {
+//       DestroyStringHeap();
+//     }
+//     return TRUE;                          // attach always succeeds
+//   }
+//
+// plus its error table (gComponentErrorInfo, error.h) and its message block
+// (quill_message_block).
 #pragma once
 
 #include <cstddef>

@@ -35,6 +35,9 @@ inline int32_t ArgumentCountOf(uint32_t call_handle) { return (int32_t)(call_han
 // order; the host calls them by number. A component replaces slots 37 to 39.
 class CXProxy {
  public:
+  CXProxy(const CXProxy&) = delete;
+  CXProxy& operator=(const CXProxy&) = delete;
+
   virtual intptr_t GetInterfaceId();                     // 0: 6
   virtual intptr_t GetInterfaceVersion();                // 1: 2
   virtual intptr_t GetComponentNumber();                 // 2
@@ -147,7 +150,8 @@ void SetResultStringHandle(CXCallContext* context, const void* handle_address);
 void SetResultValue(CXCallContext* context, const void* value);
 
 // Whether the argument at the position (from 1) is to be taken as absent
-// (IXVM slot 141 through the proxy's current call context). Without a current
+// (IXVM slot 141 through the proxy's current call context). A position beyond
+// the arguments passed is absent without asking the host; without a current
 // context nothing is absent.
 bool IsArgumentNull(CXProxy* proxy, int32_t position);
 // An argument converted to the type code (IXVM slot 144), or null. A position

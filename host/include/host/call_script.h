@@ -28,7 +28,7 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
 // Runs a script against the components: each call goes to the first component
 // that has the function. Prints for each call the line, then "= value" when a
 // result came back, and "! error <identifier>: <message>" for an error left
-// in the proxy. Answers the number of lines that failed to parse or to call.
+// in the proxy (further lines of the message indented by two spaces). Answers the number of lines that failed to parse or to call.
 int RunCallScript(std::istream& script, std::ostream& out,
                   const std::vector<Component*>& components);
 

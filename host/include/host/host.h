@@ -6,13 +6,25 @@
 // exports and slot numbers the components publish.
 //
 // Meanings the host fixes where the components leave them open:
+// - IXHost slots 0, 1 and 2 answer 1, 2 and 0 (the host's own interface
+//   identifier, version and component number 0).
 // - IXHost slot 9 answers the host object itself for an accepted registration
 //   ("Vandrel") and null for a refused one or a name it does not serve.
-// - IXHost slots 7, 11 and 13 answer null: this host has no named modules,
-//   libraries or component objects yet.
+// - IXHost slots 7 and 11 answer null: this host has no named modules or
+//   libraries yet.
+// - IXHost slot 13 with the name "XMLDoc" answers what pQueryProxy 1 of the
+//   component chosen with ServeXMLDoc makes (the caller owns it); any other
+//   name, or no such component, answers null.
 // - IXVM slot 149 answers 1 when it took the value, 0 for a call handle that
 //   is not the current call's or a type code it does not take.
 // - IXVM slot 141 answers 1 for an argument passed as Null.
+// - IXVM slot 144 converts booleans and integers to 1 and 8, integers and
+//   reals to 12, texts to 18 and 19, and answers null for anything else, for
+//   a Null argument and for a position that was not passed; what it answers
+//   lives until the call ends.
+// - IXHandleFactory slot 0 makes an object holding one data word (slots 5, 6
+//   and 9 read, write and copy it, slot 23 answers 1 while it is 0); slot 1
+//   frees it.
 // - The call handle carries the argument count in its low 16 bits and the
 //   call's serial number (from 1, wrapping) in its high 16 bits.
 // - The words at offsets 8 and 12 of the call context are 0.
@@ -160,14 +172,21 @@ class Host {
   CXStringHeap* MakeStringHeap();
   // The TLS index of the per-thread block caches and the switch word.
   DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
+  // The calling thread's block cache (a heap of the host's used as a cache).
+  CXStringHeap* ThreadBlockCache() const { return threadCache_; }
   LONG* BlockCacheSwitch() { return &switchWord_; }
 
   // Registrations accepted and refused through IXHost slot 9.
   int AcceptedRegistrations() const { return accepted_; }
   int RefusedRegistrations() const { return refused_; }
 
+  // The component whose document object IXHost slot 13 hands out as
+  // "XMLDoc" (null: none). The host does not own it.
+  void ServeXMLDoc(Component* component) { xmlDoc_ = component; }
+
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
+  void* QueryComponentObject(LPCWSTR name);
 
  private:
   HostSettings settings_;
@@ -179,6 +198,7 @@ class Host {
   LONG switchWord_ = 0;
   int accepted_ = 0;
   int refused_ = 0;
+  Component* xmlDoc_ = nullptr;
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };

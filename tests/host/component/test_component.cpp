@@ -101,9 +101,10 @@ int32_t Sum(CXCallContext* context, CXProxy* proxy, void** args) {
   return 0;
 }
 
-// EstAbsent / IsMissing (integer) -> boolean.
+// EstAbsent / IsMissing (position, further arguments) -> boolean: whether the
+// argument at that position is absent.
 int32_t IsMissing(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultBoolean(context, IsArgumentNull(proxy, 1));
+  SetResultBoolean(context, IsArgumentNull(proxy, ArgInt(args, 0)));
   return 0;
 }
 
@@ -147,7 +148,7 @@ const SyntaxEntry kCheck[] = {{&Check, {tInt}, 1, tBool}};
 const SyntaxEntry kFind[] = {{&Find, {tText}, 1, tBool}};
 const SyntaxEntry kLength[] = {{&Length, {tHandle}, 1, tInt}};
 const SyntaxEntry kSum[] = {{&Sum, {tInt}, 1 | SyntaxFurtherArguments, tInt}};
-const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1, tBool}};
+const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1 | SyntaxFurtherArguments, tBool}};
 const SyntaxEntry kUnavailable[] = {{nullptr, {}, 0, 0}};
 const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, tInt}};
 const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, tInt}};

@@ -1,0 +1,112 @@
+// The XML component library loaded through the host stand-in.
+#include <gtest/gtest.h>
+
+#include <libxml/encoding.h>
+#include <libxml/parser.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "framework/component.h"
+#include "host/host.h"
+#include "host/slot_call.h"
+
+namespace {
+
+const char kMalformed[] = "<a><b></a>";
+
+// Parses a malformed text in a new thread, after before() ran there; answers
+// what the thread wrote to stderr.
+template <class F>
+std::string MalformedParseOutput(F before) {
+  testing::internal::CaptureStderr();
+  std::thread thread([&] {
+    before();
+    xmlDocPtr doc = xmlReadMemory(kMalformed, sizeof kMalformed - 1, "malformed.xml", nullptr, 0);
+    EXPECT_EQ(doc, nullptr);
+    if (doc != nullptr) xmlFreeDoc(doc);
+  });
+  thread.join();
+  return testing::internal::GetCapturedStderr();
+}
+
+class XMLComponent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    component = h.Load(std::string(QUILL_XML_COMPONENT));
+    ASSERT_NE(component, nullptr);
+    ASSERT_EQ(component->Bind(), 1);
+  }
+  void TearDown() override {
+    if (component != nullptr) {
+      if (component->Proxy() != nullptr) component->DestroyProxy();
+      h.ServeXMLDoc(nullptr);
+      EXPECT_TRUE(component->Unload());
+    }
+  }
+
+  host::Host h;
+  std::unique_ptr<host::Component> component;
+};
+
+TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
+  EXPECT_EQ(component->Info(InfoVersion), 2);
+  EXPECT_EQ(component->Info(InfoComponentNumber), 4);
+  EXPECT_EQ(component->Info(InfoFunctionCount), 0);
+  EXPECT_EQ(component->Info(InfoConstantCount), 0);
+  EXPECT_EQ(component->MessageText(3133), u"Le document XML \"%1\" existe d\u00e9j\u00e0.");
+
+  ASSERT_TRUE(component->MakeProxy());
+  void* proxy = component->Proxy();
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 0), 6);
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 1), 2);
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 2), 4);
+  WCHAR description[64] = {};
+  host::CallSlot<intptr_t>(proxy, 12, description, 64);
+  EXPECT_EQ(std::u16string(description), u"G\u00e9n\u00e9ration de fichier XML");
+
+  ASSERT_EQ(xmlGetEncodingAlias("UNICODE"), nullptr);
+  EXPECT_EQ(component->Start(), 1);
+  ASSERT_NE(xmlGetEncodingAlias("UNICODE"), nullptr);
+  EXPECT_STREQ(xmlGetEncodingAlias("ISO8859-9"), "ISO-8859-9");
+  component->Stop();
+  EXPECT_EQ(xmlGetEncodingAlias("UNICODE"), nullptr);
+  // A second stop is not a further last stop.
+  component->Stop();
+  EXPECT_EQ(component->Start(), 1);
+  EXPECT_NE(xmlGetEncodingAlias("UNICODE"), nullptr);
+  component->Stop();
+  EXPECT_EQ(xmlGetEncodingAlias("UNICODE"), nullptr);
+}
+
+TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
+  for (int32_t id : {0, 2, 3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
+
+  // The host hands out the document object of the component that serves
+  // "XMLDoc", and nothing for other names.
+  void* direct = component->QueryProxy(1);
+  if (direct != nullptr) {
+    EXPECT_EQ(host::CallSlot<intptr_t>(direct, 0), 8);
+    host::CallSlot<intptr_t>(direct, 6);
+  }
+  IXHost* services = h.Services();
+  auto query = [&](const WCHAR* name) {
+    return host::CallSlot<void*>(services, 13, 1, 4, 8, 1, name, 6, static_cast<void*>(nullptr));
+  };
+  EXPECT_EQ(query(u"XMLDoc"), nullptr);
+  h.ServeXMLDoc(component.get());
+  void* served = query(u"XMLDoc");
+  EXPECT_EQ(served != nullptr, direct != nullptr);
+  if (served != nullptr) host::CallSlot<intptr_t>(served, 6);
+  EXPECT_EQ(query(u"Other"), nullptr);
+}
+
+TEST_F(XMLComponent, NoGenericErrorOutputFromThreadsThatEnterIt) {
+  // Without the component, libxml2 prints its parse errors: the check below
+  // can see them.
+  EXPECT_NE(MalformedParseOutput([] {}), "");
+  EXPECT_EQ(MalformedParseOutput([&] { component->QueryProxy(3); }), "");
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// What the XML component publishes about itself to the host.
+#pragma once
+
+#include "framework/component.h"
+
+// Component number 4, its description texts, its proxy and service objects.
+extern const ComponentDescription gXMLComponentDescription;
