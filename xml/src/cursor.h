@@ -16,43 +16,7 @@
 
 #include "xml/xml_node.h"
 
-#if __has_include("search.h")
 #include "search.h"
-#else
-#include <libxml/xpath.h>
-
-// The state of XMLFind and of XMLExecuteXPath, kept with the cursor. The
-// full search operations are members of CXMLDocument; this class only owns
-// what a search holds and frees it.
-class CXMLSearch {
- public:
-  CXMLSearch() = default;
-  CXMLSearch(const CXMLSearch&) = delete;
-  CXMLSearch& operator=(const CXMLSearch&) = delete;
-  virtual void DeletingDestructor(unsigned flags);  // slot 0
-  ~CXMLSearch();
-
-  // Releases the start node and item, frees the search text, clears both
-  // active flags, frees the XPath result and then its context, and sets the
-  // result index to -1; where and options stay.
-  void Reset();
-  // Reset, then the XMLFind criteria of other (active flag, start node and
-  // item with new references, where, options, a copy of the text); the XPath
-  // fields are not copied.
-  void CopyFrom(const CXMLSearch& other);
-
-  int m_active = 0;
-  IXMLNode* m_startNode = nullptr;
-  IXMLNode* m_startItem = nullptr;
-  unsigned char* m_text = nullptr;  // UTF-8, owned (malloc)
-  int m_where = 0;
-  int m_options = 0;
-  int m_xpathActive = 0;
-  xmlXPathContextPtr m_xpathContext = nullptr;
-  xmlXPathObjectPtr m_xpathResult = nullptr;
-  int m_resultIndex = -1;
-};
-#endif
 
 class CXMLCursor {
  public:
