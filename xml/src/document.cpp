@@ -4,8 +4,6 @@
 
 #include <libxml/tree.h>
 
-#include <cstdint>
-
 #include "framework/ref_counted.h"
 
 namespace {
@@ -27,134 +25,11 @@ void ReleaseNode(IXMLNode* node) {
   if (node) node->Release();
 }
 
-// Reads a text handed over as UTF-16 with a possible byte-order mark, the way
-// the loader decodes it, one code point at a time. Only the characters the
-// prolog test below looks at need to be exact: anything outside ASCII is
-// passed on as a value of 0x80 or more.
-class PrologReader {
- public:
-  PrologReader(const WCHAR* text, int length)
-      : m_bytes(reinterpret_cast<const unsigned char*>(text)),
-        m_size(static_cast<size_t>(length) * 2) {
-    const unsigned char* b = m_bytes;
-    if (m_size >= 4 && b[0] == 0x00 && b[1] == 0x00 && b[2] == 0xFE && b[3] == 0xFF) {
-      m_width = 4, m_big = true, m_pos = 4;
-    } else if (m_size >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0x00 && b[3] == 0x00) {
-      m_width = 4, m_big = false, m_pos = 4;
-    } else if (m_size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
-      m_width = 1, m_pos = 3;
-    } else if (m_size >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
-      m_width = 2, m_big = true, m_pos = 2;
-    } else if (m_size >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
-      m_width = 2, m_big = false, m_pos = 2;
-    } else {
-      m_width = 2, m_big = false, m_pos = 0;
-    }
-  }
-
-  bool AtEnd() const { return m_pos + m_width > m_size; }
-  // The code unit at offset units ahead; 0 past the end.
-  uint32_t Peek(size_t ahead = 0) const {
-    size_t at = m_pos + ahead * m_width;
-    if (at + m_width > m_size) return 0;
-    uint32_t v = 0;
-    for (int i = 0; i < m_width; ++i) {
-      int shift = m_big ? 8 * (m_width - 1 - i) : 8 * i;
-      v |= static_cast<uint32_t>(m_bytes[at + i]) << shift;
-    }
-    return v;
-  }
-  void Skip(size_t units = 1) { m_pos += units * m_width; }
-  bool StartsWith(const char* ascii) const {
-    for (size_t i = 0; ascii[i]; ++i) {
-      if (Peek(i) != static_cast<unsigned char>(ascii[i])) return false;
-    }
-    return true;
-  }
-  // Moves past the next occurrence of the ASCII text; false when none.
-  bool SkipPast(const char* ascii) {
-    size_t n = 0;
-    while (ascii[n]) ++n;
-    while (!AtEnd()) {
-      if (StartsWith(ascii)) {
-        Skip(n);
-        return true;
-      }
-      Skip();
-    }
-    return false;
-  }
-
- private:
-  const unsigned char* m_bytes;
-  size_t m_size;
-  size_t m_pos = 0;
-  int m_width = 2;
-  bool m_big = false;
-};
-
-bool IsBlank(uint32_t c) { return c == 0x20 || c == 0x09 || c == 0x0A || c == 0x0D; }
-
-// Skips a document type declaration from its "<!": quoted texts, comments,
-// processing instructions and the bracketed internal subset may hold '>'.
-bool SkipDoctype(PrologReader& in) {
-  int depth = 0;
-  uint32_t quote = 0;
-  in.Skip(2);
-  while (!in.AtEnd()) {
-    uint32_t c = in.Peek();
-    if (quote) {
-      if (c == quote) quote = 0;
-      in.Skip();
-    } else if (in.StartsWith("<!--")) {
-      if (!in.SkipPast("-->")) return false;
-    } else if (in.StartsWith("<?")) {
-      if (!in.SkipPast("?>")) return false;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-      in.Skip();
-    } else if (c == '[') {
-      ++depth;
-      in.Skip();
-    } else if (c == ']') {
-      --depth;
-      in.Skip();
-    } else if (c == '>' && depth <= 0) {
-      in.Skip();
-      return true;
-    } else {
-      in.Skip();
-    }
-  }
-  return false;
-}
-
-// True when the text holds nothing but blanks, the XML declaration,
-// processing instructions, comments and a document type declaration: the
-// only fault of such a text is that it has no root element. A text with
-// character data outside markup ("hello") is not a document at all.
-bool HoldsOnlyProlog(const WCHAR* text, int length) {
-  PrologReader in(text, length);
-  for (;;) {
-    while (!in.AtEnd() && IsBlank(in.Peek())) in.Skip();
-    if (in.AtEnd()) return true;
-    if (in.StartsWith("<?")) {
-      if (!in.SkipPast("?>")) return false;
-    } else if (in.StartsWith("<!--")) {
-      if (!in.SkipPast("-->")) return false;
-    } else if (in.StartsWith("<!")) {
-      if (!SkipDoctype(in)) return false;
-    } else {
-      return false;
-    }
-  }
-}
-
 }  // namespace
 
 // ---- construction and destruction ----
 
-CXMLDocument::CXMLDocument(const WCHAR* name) : m_name(name), m_document(nullptr) {
+CXMLDocument::CXMLDocument(const WCHAR* name) : m_name(name), m_document(CXMLDocumentProxy::Create()) {
   // CXWString drops its text when memory runs out; only a non-empty name can
   // be lost that way.
   m_valid = (name == nullptr || name[0] == 0 || !m_name.IsEmpty());
@@ -202,20 +77,13 @@ int CXMLDocument::Load(const WCHAR* text, int length, int options) {
   m_cursor.Clear();
   m_cursor.Search().Reset();
   if (!m_document) return 0;
-  if (!text || length < 0) length = 0;
   static const WCHAR kNothing[] = {0};
-  (void)options;
-  int loaded = m_document->LoadTextEx(text ? text : kNothing, 1, 0, length);
-  if (loaded && length > 0) {
-    IXMLNode* root = GetRoot();
-    if (root) {
-      root->Release();
-    } else if (!HoldsOnlyProlog(text, length)) {
-      m_document->FreeDocument();
-      loaded = 0;
-    }
+  if (!text || length < 0) {
+    text = kNothing;
+    length = 0;
   }
-  return loaded && m_document->HasDocument() ? 1 : 0;
+  // Validation asked for; a document that is not well-formed is not kept.
+  return m_document->DocNode()->LoadEx(nullptr, 1, 0, text, length, options) ? 1 : 0;
 }
 
 // ---- the current item ----

@@ -26,8 +26,10 @@
 #include "framework/string.h"
 #include "framework/wide_string.h"
 #include "platform/core.h"
+#include "xml/xml_attribute.h"
 #include "xml/xml_document.h"
 #include "xml/xml_node.h"
+#include "xml_document_proxy.h"
 
 class CXValue;
 
@@ -53,8 +55,8 @@ class CXMLDocument {
   // this text as the entry's key, so it never changes.
   const WCHAR* GetName() const { return m_name.GetText(); }
   // False when the name could not be copied for want of memory: the object
-  // is then only fit to be deleted. (Without a document object, made at
-  // construction, the document holds no tree and every load fails.)
+  // is then only fit to be deleted. (Without a document object, which is
+  // made at construction, it holds no tree and every load fails.)
   bool IsValid() const { return m_valid; }
 
   // ---- lock ----
@@ -166,6 +168,7 @@ class CXMLDocument {
   // The document object that owns the tree; it lives as long as this
   // document.
   IXMLDocument* GetDocumentObject() { return m_document; }
+  CXMLDocumentProxy* GetDocumentProxy() { return m_document; }
 
   // Two node objects denote the same node when their raw nodes are equal.
   static bool SameNode(IXMLNode* a, IXMLNode* b);
@@ -190,9 +193,9 @@ class CXMLDocument {
   CXMLCursor m_cursor;
   // Saved positions (XMLSavePosition) join here; ReleaseSavedPositions frees
   // them before the tree.
-  // The document object (made at construction, destroyed last but the name):
-  // owns the library document and every node of it.
-  IXMLDocument* m_document;
+  // The document object (made at construction, destroyed after every node
+  // reference of the document is gone): owns the library document.
+  CXMLDocumentProxy* m_document;
 };
 
 // Holds a document's lock for a scope.

@@ -1,6 +1,5 @@
-// Fallbacks used only while the search module and the document object are
-// not part of the build: searches find nothing and no document object is
-// made. The real definitions replace them.
+// Fallbacks used only while the search module is not part of the build:
+// searches find nothing. The search module's definitions replace them.
 #include "document.h"
 
 #include <cstdlib>
@@ -80,5 +79,3 @@ QUILL_FALLBACK IXMLNode* CXMLDocument::SearchBackward(IXMLNode*, int) { return n
 QUILL_FALLBACK int CXMLDocument::MatchesSearch(IXMLNode*) { return 0; }
 QUILL_FALLBACK int CXMLDocument::IsAtStartLevel(IXMLNode*) { return 0; }
 QUILL_FALLBACK int CXMLDocument::IsInsideStart(IXMLNode*, int) { return 0; }
-
-QUILL_FALLBACK IXMLDocument* CreateXMLDocumentObject() { return nullptr; }
