@@ -1,50 +1,211 @@
-// CXMLDocument: one named XML document of the host language. The document
-// table (document_table.h) creates, finds and deletes documents by name; a
-// document lives from its creation in the table to its removal from it.
+// CXMLDocument: one named XML document of the script language. It holds the
+// tree (through a document object of its own), the cursor with the search
+// state, the out flag, the saved positions and its own lock.
 //
-// This is the part of the document that the table relies on: its name, which
-// is also the key of its table entry, its lock and its deleting destructor.
-// The tree, the current position, the search state and the saved positions
-// join the object after the lock, in that order, as further fields; slot 0
-// stays the deleting destructor and the object keeps no other virtual slot.
+// Locking: the lock is a recursive critical section. Every operation below
+// that reads or moves the cursor or touches the tree takes it for its whole
+// run, so operations may call each other while holding it. Callers that
+// need several operations to be one step take Lock/Unlock around them
+// (DocumentLock below). The out flag alone is read without the lock.
+//
+// Text: names and values in the tree are UTF-8; what is handed to and taken
+// from the host is UTF-16. The *W forms below convert under the lock and are
+// what the script functions use; the UTF-8 forms answer text borrowed from
+// the tree, valid only while the caller holds the lock and changes nothing.
+//
+// Node references: every node obtained by an operation is released before it
+// returns, except the ones the cursor keeps (and GetCurrentItem's answer,
+// which the caller releases). A namespace entry never becomes the cursor.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
+#include "cursor.h"
+#include "framework/error.h"
+#include "framework/string.h"
 #include "framework/wide_string.h"
 #include "platform/core.h"
-#include "platform/types.h"
+#include "xml/xml_attribute.h"
+#include "xml/xml_document.h"
+#include "xml/xml_node.h"
+#include "xml_document_proxy.h"
+
+class CXValue;
 
 class CXMLDocument {
  public:
-  // A document named name (null reads as the empty name), with its lock
-  // initialised. When the name could not be copied, IsValid answers false
-  // and the object is only fit to be deleted.
-  explicit CXMLDocument(const WCHAR* name);
+  // XMLElementType answers.
+  static constexpr int kTypeTag = 1;
+  static constexpr int kTypeAttribute = 2;
+  // Load option bit: when no XML document results, parse again as HTML.
+  static constexpr int kLoadHTML = 1;
 
+  // Copies the name; out flag 0, no position, an empty document object.
+  explicit CXMLDocument(const WCHAR* name);
   CXMLDocument(const CXMLDocument&) = delete;
   CXMLDocument& operator=(const CXMLDocument&) = delete;
 
-  // slot 0: destroys the document; bit 0 of flags also frees its memory.
+  // slot 0: destroys the document (cursor and saved positions are released
+  // before the tree is freed); bit 0 frees the object.
   virtual void DeletingDestructor(unsigned flags);
 
-  // The document's name; the table stores this text as the entry's key, so
-  // it never changes while the document is in the table.
+  // ---- name (the document table's key lives as long as the document) ----
+  // The document's name (null reads as the empty name); the table stores
+  // this text as the entry's key, so it never changes.
   const WCHAR* GetName() const { return m_name.GetText(); }
-  // False when the name given to the constructor was lost for want of
-  // memory.
+  // False when the name could not be copied for want of memory: the object
+  // is then only fit to be deleted. (Without a document object, which is
+  // made at construction, it holds no tree and every load fails.)
   bool IsValid() const { return m_valid; }
 
-  // Enters and leaves the document's own lock (a recursive lock). The
-  // document table's lock does not protect the document.
-  void Lock();
-  void Unlock();
+  // ---- lock ----
+  void Lock() { EnterCriticalSection(&m_lock); }
+  void Unlock() { LeaveCriticalSection(&m_lock); }
+
+  // ---- out flag (1 when the last move, search or query found nothing) ----
+  int GetOut() const { return m_out.load(std::memory_order_acquire); }
+  void SetOut(int out) { m_out.store(out ? 1 : 0, std::memory_order_release); }
+
+  // ---- loading ----
+  // Replaces the tree by the one parsed from text (UTF-16, length in
+  // characters), asking for DTD validation and discarding a document that is
+  // not well-formed; options bit kLoadHTML retries as HTML. The cursor and the
+  // search are cleared first. Answers 1 when a document results: also for an
+  // empty text, and for a text whose only fault is that it has no root
+  // element (nothing but blanks, declarations, comments and processing
+  // instructions); then the document has no root element. Any other text that
+  // is not well-formed answers 0 and leaves no tree (the caller removes the
+  // document and raises 40002). Does not move the cursor (the caller runs
+  // MoveRoot).
+  int Load(const WCHAR* text, int length, int options);
+
+  // ---- the current item ----
+  // 1 when the cursor has a node.
+  int HasPosition();
+  // 1 when the tree has no root element.
+  int IsEmpty();
+  // The name, namespace prefix or namespace URI of the current item; out is
+  // left as it was (empty) when there is none.
+  void GetElementName(CXWString& out);
+  void GetNamespacePrefix(CXWString& out);
+  void GetNamespaceURI(CXWString& out);
+  // kTypeAttribute when the current item is an attribute, else kTypeTag; -1
+  // without a current item.
+  int GetElementType();
+  // The name of the current item's parent (the node when an item is set); an
+  // empty text for the root element.
+  void GetParentName(CXWString& out);
+  // The value of the current item (UTF-8, borrowed; null when empty): a
+  // CDATA section's content, else the content of the first text child.
+  const unsigned char* GetItemValue();
+  // XMLData: with no (or an empty) attribute name the value of the current
+  // item; otherwise the value of the current element's attribute of that
+  // name, looked up as XMLFind (where XMLAttribute + XMLChildItem, the given
+  // options) would find it. No such attribute on the current element, or the
+  // current item is the DTD: 40015 on err and null. The position, the
+  // XMLFind criteria and an XPath result are as before the call. UTF-8,
+  // borrowed.
+  const unsigned char* GetData(const WCHAR* attribute, int options, CXError& err);
+  // GetItemValue and GetData converted to host text in out under the lock;
+  // out is left as it was when the value is missing or empty.
+  void GetItemValueW(CXWString& out);
+  void GetDataW(const WCHAR* attribute, int options, CXError& err, CXWString& out);
+  // XMLModify: sets the text of the current item; 0 without one.
+  int Modify(const CXString& value);
+  // XMLRename: renames the current item's node to the literal name (a colon
+  // stays part of it; namespaces untouched); 0 without a current item.
+  int Rename(const WCHAR* name);
+
+  // ---- cursor ----
+  // The current item (item, else node) with one added reference, or null.
+  IXMLNode* GetCurrentItem();
+  // Sets the cursor (either may be null); the cursor takes its own references.
+  void SetCursor(IXMLNode* node, IXMLNode* item);
+  void ClearCursor();
+  // The cursor itself; use only under the lock.
+  CXMLCursor& GetCursor() { return m_cursor; }
+
+  // ---- navigation: 1 when the cursor moved, else 0 and the out flag set ----
+  // XMLFirst, XMLLast, XMLChild, XMLParent and XMLRoot end a running search
+  // or XPath result; XMLNext and XMLPrevious step through it instead.
+  int MoveFirst(CXError& err);
+  int MovePrevious(CXError& err);  // 40004 without a position
+  int MoveNext(CXError& err);      // 40004 without a position
+  int MoveLast(CXError& err);
+  int MoveChild(CXError& err);
+  int MoveParent(CXError& err);    // 40013 on the root element
+  int MoveRoot(CXError& err);
+
+  // Sibling walks that skip text nodes. Each answers a new reference or
+  // null; with release set, the node given is released too.
+  IXMLNode* NextNonTextSibling(IXMLNode* x, int release);
+  IXMLNode* PreviousNonTextSibling(IXMLNode* x, int release);
+  // The first (last) node of x's sibling list that is not text; x itself
+  // (with a new reference) when none before (after) it qualifies.
+  IXMLNode* FirstNonTextSibling(IXMLNode* x);
+  IXMLNode* LastNonTextSibling(IXMLNode* x);
+  // Derived positions (new references or null): the first and last non-text
+  // child, the first and last attribute, the root element.
+  IXMLNode* FirstChildOf(IXMLNode* x);
+  IXMLNode* LastChildOf(IXMLNode* x);
+  IXMLNode* FirstAttributeOf(IXMLNode* x);
+  IXMLNode* LastAttributeOf(IXMLNode* x);
+  IXMLNode* GetRoot();
+
+  // ---- search and XPath queries (search.cpp) ----
+  int Find(const WCHAR* text, int where, int options);
+  void CancelSearch();
+  int ExecuteXPath(const WCHAR* expression, CXError& err);
+  int GetXPathResult(CXValue& value, CXError& err);
+  IXMLNode* SearchForward(IXMLNode* start, int release);
+  IXMLNode* SearchBackward(IXMLNode* start, int release);
+  int MatchesSearch(IXMLNode* candidate);
+  int IsAtStartLevel(IXMLNode* node);
+  int IsInsideStart(IXMLNode* node, int up);
+
+  // ---- the document object ----
+  // The document object that owns the tree; it lives as long as this
+  // document.
+  IXMLDocument* GetDocumentObject() { return m_document; }
+  CXMLDocumentProxy* GetDocumentProxy() { return m_document; }
+
+  // Two node objects denote the same node when their raw nodes are equal.
+  static bool SameNode(IXMLNode* a, IXMLNode* b);
 
  protected:
-  // Not virtual: destruction goes through slot 0.
   ~CXMLDocument();
 
+ private:
+  // Ends a move: sets the cursor to (node, item) and the out flag to 0 when
+  // node is not null, else the out flag to 1; releases both; answers 1 or 0.
+  int FinishMove(IXMLNode* node, IXMLNode* item);
+  // The XPath step of XMLNext (+1) and XMLPrevious (-1).
+  int StepXPath(int delta);
+  // Converts UTF-8 tree text to host text in out (left alone for null/empty).
+  void AssignFromUTF8(const unsigned char* text, CXWString& out);
+  void ReleaseSavedPositions();
+
   CXWString m_name;
+  bool m_valid;
   CRITICAL_SECTION m_lock;
+  std::atomic<int32_t> m_out{0};
+  CXMLCursor m_cursor;
+  // Saved positions (XMLSavePosition) join here; ReleaseSavedPositions frees
+  // them before the tree.
+  // The document object (made at construction, destroyed after every node
+  // reference of the document is gone): owns the library document.
+  CXMLDocumentProxy* m_document;
+};
+
+// Holds a document's lock for a scope.
+class DocumentLock {
+ public:
+  explicit DocumentLock(CXMLDocument& document) : m_document(document) { m_document.Lock(); }
+  ~DocumentLock() { m_document.Unlock(); }
+  DocumentLock(const DocumentLock&) = delete;
+  DocumentLock& operator=(const DocumentLock&) = delete;
 
  private:
-  bool m_valid;
+  CXMLDocument& m_document;
 };

@@ -1,0 +1,179 @@
+// A named document: loading (the empty-document rules), the queries on the
+// current item, and the changes of its text and name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/string.h"
+#include "framework/string_heap.h"
+#include "named_document_support.h"
+
+namespace {
+
+using named_document_test::OwnedDocument;
+using named_document_test::OwnedError;
+using named_document_test::Position;
+using named_document_test::ToAscii;
+
+// CXString texts need the process string heap.
+class StringHeapEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!ProcessStringHeap()) m_made = CreateStringHeap(u"XMLT") == 1;
+  }
+  void TearDown() override {
+    if (m_made) DestroyStringHeap();
+  }
+
+ private:
+  bool m_made = false;
+};
+const auto* const g_heap = ::testing::AddGlobalTestEnvironment(new StringHeapEnvironment);
+
+struct LoadCase {
+  const char16_t* text;
+  int loaded;
+  int empty;  // no root element (when loaded)
+};
+
+TEST(NamedDocumentTest, LoadKeepsDocumentsWithoutRootOnlyWhenNothingElseIsWrong) {
+  const LoadCase cases[] = {
+      {u"", 1, 1},
+      {u"<?xml version=\"1.0\"?>", 1, 1},
+      {u" \r\n\t ", 1, 1},
+      {u"<!-- only a comment --><?pi x?>", 1, 1},
+      {u"<!DOCTYPE a [<!ELEMENT a ANY><!-- > ' -->]>", 1, 1},
+      {u"\xFEFF<?xml version=\"1.0\"?>", 1, 1},
+      {u"<a/>", 1, 0},
+      {u"\xFEFF<a>\xE9</a>", 1, 0},
+      {u"  <!-- c --><a x=\"1\"/><?pi?>", 1, 0},
+      {u"hello", 0, 0},
+      {u"<?xml version=\"1.0\"?>hello", 0, 0},
+      {u"<!-- c --> x", 0, 0},
+      {u"<a/><b/>", 0, 0},
+      {u"<a>", 0, 0},
+      {u"<a></b>", 0, 0},
+  };
+  for (const LoadCase& c : cases) {
+    std::u16string text = c.text;
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
+    OwnedDocument document;
+    ASSERT_EQ(document.Load(text), c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(document->IsEmpty(), c.empty);
+      EXPECT_EQ(document->HasPosition(), c.empty ? 0 : 1);
+      EXPECT_EQ(document->GetOut(), c.empty);
+    } else {
+      EXPECT_EQ(document->GetDocumentObject()->HasDocument(), 0);
+      EXPECT_EQ(document->HasPosition(), 0);
+    }
+  }
+}
+
+TEST(NamedDocumentTest, LoadReplacesTheTreeAndForgetsTheOldPosition) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<a><b/></a>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->Load(u"<c/>", 4, 0), 1);
+  EXPECT_EQ(document->HasPosition(), 0);
+  EXPECT_EQ(document->MoveRoot(*err), 1);
+  EXPECT_EQ(Position(*document), "c -");
+}
+
+// The queries on the current item at each stop of a walk.
+TEST(NamedDocumentTest, QueriesOnTheCurrentItem) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<p:r xmlns:p=\"urn:p\" at=\"v\">x<e/>y<![CDATA[cd]]><!--co--><k><![CDATA[only]]></k></p:r>"),
+            1);
+  struct Expected {
+    const char* position;
+    const char* name;
+    const char* prefix;
+    const char* uri;
+    int type;
+    const char* parent;
+    const char* value;
+  };
+  const Expected stops[] = {
+      {"r -", "r", "p", "urn:p", 1, "", "x"},
+      {"r @at", "at", "", "", 2, "r", "v"},
+      {"r e", "e", "", "", 1, "r", ""},
+      {"r #cdata", "", "", "", 1, "r", "cd"},
+      {"r #comment", "comment", "", "", 1, "r", ""},
+      {"r k", "k", "", "", 1, "r", ""},
+      {"k #cdata", "", "", "", 1, "k", "only"},
+  };
+  OwnedError err;
+  for (int i = 0; i < static_cast<int>(sizeof stops / sizeof stops[0]); ++i) {
+    const Expected& e = stops[i];
+    if (i == 1 || i == 6) {
+      ASSERT_EQ(document->MoveChild(*err), 1);
+    } else if (i > 1) {
+      ASSERT_EQ(document->MoveNext(*err), 1);
+    }
+    SCOPED_TRACE(e.position);
+    ASSERT_EQ(Position(*document), e.position);
+    CXWString name, prefix, uri, parent, value;
+    document->GetElementName(name);
+    document->GetNamespacePrefix(prefix);
+    document->GetNamespaceURI(uri);
+    document->GetParentName(parent);
+    document->GetItemValueW(value);
+    if (*e.name) {
+      EXPECT_EQ(ToAscii(name), e.name);
+    }
+    EXPECT_EQ(ToAscii(prefix), e.prefix);
+    EXPECT_EQ(ToAscii(uri), e.uri);
+    EXPECT_EQ(document->GetElementType(), e.type);
+    EXPECT_EQ(ToAscii(parent), e.parent);
+    EXPECT_EQ(ToAscii(value), e.value);
+  }
+}
+
+TEST(NamedDocumentTest, QueriesWithoutAPositionGiveNothing) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u""), 1);
+  CXWString name(u"kept");
+  document->GetElementName(name);
+  EXPECT_EQ(ToAscii(name), "kept");
+  EXPECT_EQ(document->GetElementType(), -1);
+  EXPECT_EQ(document->GetItemValue(), nullptr);
+  EXPECT_EQ(document->GetCurrentItem(), nullptr);
+  EXPECT_EQ(document->Modify(CXString(u"v")), 0);
+  EXPECT_EQ(document->Rename(u"n"), 0);
+}
+
+TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r xmlns:q=\"urn:q\" a=\"1\">old<e/></r>"), 1);
+  OwnedError err;
+  // An element's first text run, then an attribute's value.
+  EXPECT_EQ(document->Modify(CXString(u"n\xE9w")), 1);
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  EXPECT_EQ(document->Modify(CXString()), 1);
+  // A colon stays part of the name; the namespace is not touched.
+  EXPECT_EQ(document->Rename(u"q:b"), 1);
+  ASSERT_EQ(document->MoveNext(*err), 1);
+  EXPECT_EQ(document->Rename(u"f"), 1);
+  EXPECT_EQ(document->MoveParent(*err), 1);
+  EXPECT_EQ(document->Rename(u"s"), 1);
+
+  CXString text;
+  ASSERT_EQ(document->GetDocumentObject()->DumpToString(&text, 2, "UTF-8", 2, nullptr, nullptr), 1);
+  std::u16string dumped(text.Data() ? text.Data() : u"", text.Length());
+  EXPECT_NE(dumped.find(u"<s xmlns:q=\"urn:q\" q:b=\"\">n"), std::u16string::npos) << std::string(dumped.begin(), dumped.end());
+  EXPECT_NE(dumped.find(u"<f/>"), std::u16string::npos);
+  {
+    DocumentLock lock(*document);
+    IXMLNode* root = document->GetRoot();
+    ASSERT_NE(root, nullptr);
+    IXMLAttribute* attribute = root->GetFirstAttribute();
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(attribute->GetNamespacePrefix(), nullptr);
+    attribute->Release();
+    root->Release();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The cursor moves of a named document: the walk orders over attributes,
+// children and siblings, what each move does on attributes, text, comments,
+// CDATA sections and the document node, the out flag, and the moves
+// without a position.
+#include <gtest/gtest.h>
+#include <libxml/xpath.h>
+
+#include <string>
+#include <vector>
+
+#include "named_document_support.h"
+
+namespace {
+
+using named_document_test::OwnedDocument;
+using named_document_test::OwnedError;
+using named_document_test::Position;
+
+enum Move { kFirst, kPrevious, kNext, kLast, kChild, kParent, kRoot };
+
+int RunMove(CXMLDocument& document, Move move, CXError& err) {
+  switch (move) {
+    case kFirst: return document.MoveFirst(err);
+    case kPrevious: return document.MovePrevious(err);
+    case kNext: return document.MoveNext(err);
+    case kLast: return document.MoveLast(err);
+    case kChild: return document.MoveChild(err);
+    case kParent: return document.MoveParent(err);
+    case kRoot: return document.MoveRoot(err);
+  }
+  return -1;
+}
+
+const char* MoveName(Move move) {
+  static const char* const names[] = {"first", "previous", "next", "last", "child", "parent", "root"};
+  return names[move];
+}
+
+struct Step {
+  Move move;
+  int answer;
+  const char* position;  // "node item" after the move
+};
+
+// Runs the steps one after the other; each must give its answer and
+// position, and the out flag must be the opposite of the answer.
+void Walk(CXMLDocument& document, const std::vector<Step>& steps) {
+  int index = 0;
+  for (const Step& step : steps) {
+    OwnedError err;
+    SCOPED_TRACE("step " + std::to_string(index++) + " " + MoveName(step.move));
+    EXPECT_EQ(RunMove(document, step.move, *err), step.answer);
+    EXPECT_EQ(Position(document), step.position);
+    EXPECT_EQ(document.GetOut(), step.answer ? 0 : 1);
+  }
+}
+
+// A comment before the root, a processing instruction after it; the root has
+// two attributes and, between text runs, the elements x and y, a comment and
+// a CDATA section; y has an attribute and a child z.
+const char16_t kTree[] =
+    u"<!-- lead --><root a=\"1\" b=\"2\">text<x/>  <y k=\"v\"><z/></y><!-- c -->"
+    u"<![CDATA[d]]></root><?pi tail?>";
+
+TEST(NavigationTest, WalksItemsAndSiblingsInOrder) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(kTree), 1);
+  ASSERT_EQ(Position(*document), "root -");
+  Walk(*document, {
+      // the items of root: attributes, then the children that are not text
+      {kChild, 1, "root @a"},
+      {kNext, 1, "root @b"},
+      {kNext, 1, "root x"},
+      {kNext, 1, "root y"},
+      {kNext, 1, "root #comment"},
+      {kNext, 1, "root #cdata"},
+      {kNext, 0, "root #cdata"},
+      {kPrevious, 1, "root #comment"},
+      {kLast, 1, "root #cdata"},
+      {kFirst, 1, "root @a"},
+      {kPrevious, 0, "root @a"},
+      // backwards from the children into the attributes
+      {kLast, 1, "root #cdata"},
+      {kPrevious, 1, "root #comment"},
+      {kPrevious, 1, "root y"},
+      {kPrevious, 1, "root x"},
+      {kPrevious, 1, "root @b"},
+      {kPrevious, 1, "root @a"},
+      // no child of an attribute item; an element item becomes the node
+      {kChild, 0, "root @a"},
+      {kNext, 1, "root @b"},
+      {kNext, 1, "root x"},
+      {kNext, 1, "root y"},
+      {kChild, 1, "y @k"},
+      {kNext, 1, "y z"},
+      {kChild, 0, "y z"},
+      // up: drop the item, then the node's parent, then the root stops
+      {kParent, 1, "y -"},
+      {kChild, 1, "y @k"},
+      {kParent, 1, "y -"},
+      {kParent, 1, "root -"},
+      {kParent, 0, "root -"},
+      // the top-level siblings of the root
+      {kFirst, 1, "#comment -"},
+      {kNext, 1, "root -"},
+      {kNext, 1, "#pi:pi -"},
+      {kNext, 0, "#pi:pi -"},
+      {kPrevious, 1, "root -"},
+      {kLast, 1, "#pi:pi -"},
+      {kFirst, 1, "#comment -"},
+      {kPrevious, 0, "#comment -"},
+      // from a top-level comment onto the document node, which has no parent
+      {kParent, 1, "#document -"},
+      {kParent, 0, "#document -"},
+      {kRoot, 1, "root -"},
+  });
+}
+
+TEST(NavigationTest, TextRunsAreNeverStops) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r>t<b>u<d/>v</b> <c/>w</r>"), 1);
+  Walk(*document, {
+      {kChild, 1, "r b"},
+      {kNext, 1, "r c"},
+      {kNext, 0, "r c"},
+      {kPrevious, 1, "r b"},
+      {kPrevious, 0, "r b"},
+      {kLast, 1, "r c"},
+      {kFirst, 1, "r b"},
+      {kChild, 1, "b d"},
+      {kNext, 0, "b d"},
+      {kParent, 1, "b -"},
+      {kNext, 1, "c -"},
+      {kNext, 0, "c -"},
+      {kFirst, 1, "b -"},
+      {kLast, 1, "c -"},
+      {kParent, 1, "r -"},
+  });
+}
+
+TEST(NavigationTest, ParentOnTheRootRaisesAndKeepsTheCursor) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r a=\"1\"/>"), 1);
+  OwnedError err;
+  EXPECT_EQ(document->MoveParent(*err), 0);
+  EXPECT_NE(err->GetLevel(), 1);
+  EXPECT_EQ(document->GetOut(), 1);
+  EXPECT_EQ(Position(*document), "r -");
+}
+
+TEST(NavigationTest, NextAndPreviousWithoutAPositionRaiseAndLeaveTheOutFlag) {
+  OwnedDocument document(u"Nowhere");
+  ASSERT_EQ(document.Load(u""), 1);
+  EXPECT_EQ(document->GetOut(), 1);
+  for (Move move : {kNext, kPrevious}) {
+    SCOPED_TRACE(MoveName(move));
+    for (int out : {0, 1}) {
+      document->SetOut(out);
+      OwnedError err;
+      EXPECT_EQ(RunMove(*document, move, *err), 0);
+      EXPECT_NE(err->GetLevel(), 1);
+      EXPECT_EQ(document->GetOut(), out);
+      EXPECT_EQ(Position(*document), "- -");
+    }
+  }
+}
+
+TEST(NavigationTest, OtherMovesWithoutAPositionGoToTheRoot) {
+  for (Move move : {kFirst, kLast, kChild, kParent, kRoot}) {
+    SCOPED_TRACE(MoveName(move));
+    OwnedDocument document;
+    ASSERT_EQ(document.Load(u"<!-- c --><r><a/></r>"), 1);
+    document->ClearCursor();
+    OwnedError err;
+    EXPECT_EQ(RunMove(*document, move, *err), 1);
+    EXPECT_EQ(Position(*document), "r -");
+    EXPECT_EQ(document->GetOut(), 0);
+    EXPECT_EQ(err->GetLevel(), 1);
+  }
+  // Without a root element there is nowhere to go.
+  for (Move move : {kFirst, kLast, kChild, kParent, kRoot}) {
+    SCOPED_TRACE(MoveName(move));
+    OwnedDocument document;
+    ASSERT_EQ(document.Load(u"<?xml version=\"1.0\"?>"), 1);
+    document->SetOut(0);
+    OwnedError err;
+    EXPECT_EQ(RunMove(*document, move, *err), 0);
+    EXPECT_EQ(Position(*document), "- -");
+    EXPECT_EQ(document->GetOut(), 1);
+  }
+}
+
+// Holds the result of an XPath expression in the document's search state,
+// as a query positioned on its first node leaves it.
+void HoldXPathResult(CXMLDocument& document, const char* expression, int index) {
+  DocumentLock lock(document);
+  CXMLSearch& search = document.GetCursor().Search();
+  search.Reset();
+  search.m_xpathContext = xmlXPathNewContext(document.GetDocumentObject()->GetXmlDoc());
+  ASSERT_NE(search.m_xpathContext, nullptr);
+  search.m_xpathResult =
+      xmlXPathEval(reinterpret_cast<const xmlChar*>(expression), search.m_xpathContext);
+  ASSERT_NE(search.m_xpathResult, nullptr);
+  search.m_xpathActive = 1;
+  search.m_resultIndex = index;
+}
+
+TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r><a n=\"1\"/><b/><c/></r>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MoveChild(*err), 1);  // (r, @n)
+  HoldXPathResult(*document, "/r/* | /r/a/@n", 0);
+  // The node set is a, @n, b, c; steps past its end still move the index.
+  Walk(*document, {
+      {kNext, 1, "@n -"},
+      {kNext, 1, "b -"},
+      {kNext, 1, "c -"},
+      {kNext, 0, "c -"},
+      {kNext, 0, "c -"},
+      {kPrevious, 0, "c -"},
+      {kPrevious, 1, "c -"},
+      {kPrevious, 1, "b -"},
+      {kPrevious, 1, "@n -"},
+      {kPrevious, 1, "a -"},
+      {kPrevious, 0, "a -"},
+  });
+  // A move that resets the search ends the stepping.
+  EXPECT_EQ(document->MoveFirst(*err), 1);
+  EXPECT_EQ(Position(*document), "a -");
+  EXPECT_EQ(document->MoveNext(*err), 1);
+  EXPECT_EQ(Position(*document), "b -");
+}
+
+TEST(NavigationTest, NamespaceEntriesOfAnXPathResultNeverBecomeTheCursor) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r xmlns:p=\"urn:p\"><p:a/></r>"), 1);
+  HoldXPathResult(*document, "//namespace::* | /r/*", -1);
+  int found = 0;
+  for (int i = 0; i < 8; ++i) {
+    OwnedError err;
+    std::string before = Position(*document);
+    int moved = document->MoveNext(*err);
+    std::string after = Position(*document);
+    if (moved) {
+      ++found;
+      EXPECT_EQ(after, "a -");
+    } else {
+      EXPECT_EQ(after, before);
+    }
+  }
+  EXPECT_EQ(found, 1);
+}
+
+}  // namespace
