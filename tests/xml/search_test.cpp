@@ -261,7 +261,9 @@ TEST_F(SearchTest, FindStateAndCursor) {
   EXPECT_EQ(Label(doc->GetCursor().Node()), "i");
   EXPECT_EQ(Label(doc->GetCursor().Item()), "@k");
   xmlNodePtr second = doc->GetCursor().Node()->GetRawNode();
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(xmlGetProp(second, BAD_CAST "k"))), "2");
+  xmlChar* k = xmlGetProp(second, BAD_CAST "k");
+  EXPECT_STREQ(reinterpret_cast<const char*>(k), "2");
+  xmlFree(k);
 
   // without a match: out flag set, cursor kept, the search still runs
   doc.Position("/r/j");
@@ -447,6 +449,37 @@ TEST_F(SearchTest, QueriesThatGiveNothing) {
   doc->Find(u"i", 0, 0);
   EXPECT_EQ(doc->GetCursor().Search().m_xpathActive, 0);
   EXPECT_EQ(doc->GetCursor().Search().m_xpathResult, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
+  NamedDocument doc("<r><i n=\"1\"/><j><i n=\"2\"/></j><i n=\"3\"/><k/></r>");
+  ASSERT_TRUE(doc.loaded());
+  ErrorRef err;
+  auto n = [&doc]() {
+    xmlChar* value = xmlGetProp(doc->GetCursor().Node()->GetRawNode(), BAD_CAST "n");
+    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+  };
+  doc.Position(nullptr);
+  ASSERT_EQ(doc->Find(u"i", kSearchTag, 0), 1);
+  EXPECT_EQ(n(), "1");
+  ASSERT_EQ(doc->MoveNext(*err), 1);
+  EXPECT_EQ(n(), "2");
+  ASSERT_EQ(doc->MoveNext(*err), 1);
+  EXPECT_EQ(n(), "3");
+  EXPECT_EQ(doc->MoveNext(*err), 0);  // no further match: the cursor stays
+  EXPECT_EQ(doc->GetOut(), 1);
+  EXPECT_EQ(n(), "3");
+  // XMLFirst ends the search: XMLNext goes to the next sibling again
+  ASSERT_EQ(doc->MoveFirst(*err), 1);
+  EXPECT_EQ(n(), "1");
+  ASSERT_EQ(doc->MoveNext(*err), 1);
+  EXPECT_EQ(doc.Current(), "j");
 }
 
 }  // namespace
