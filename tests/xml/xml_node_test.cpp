@@ -10,6 +10,7 @@
 
 #include "framework/host_locale.h"
 #include "framework/wide_string.h"
+#include "xml/xml_document.h"
 #include "xml/xml_namespace.h"
 #include "xml_attribute_object.h"
 #include "xml_inner_nodes.h"
@@ -95,7 +96,9 @@ TEST_F(XmlNodeTest, EverySlotByNumber) {
   EXPECT_EQ(S(Slot<const unsigned char*>(first, 11)), "t");
   first->Release();
   last->Release();
-  Slot<IXMLDocument*>(o, 10);  // checked with the document object
+  // The document object over the node's document is checked with the
+  // document object; here it is only given back.
+  if (IXMLDocument* owner = Slot<IXMLDocument*>(o, 10)) owner->Destroy();
   EXPECT_EQ(Slot<const unsigned char*>(o, 11), nullptr);
 
   auto* found = Slot<IXMLNode*>(o, 12, u"B");

@@ -1,0 +1,209 @@
+#include "xml_doc_node.h"
+
+#include <libxml/encoding.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "encoding_conversion.h"
+#include "xml_host_text.h"
+#include "xml_library.h"
+#include "xml_node_registry.h"
+
+CXMLDocNode::CXMLDocNode() : CXMLNode(nullptr) {}
+
+CXMLDocNode* CXMLDocNode::CreateBorrowing(xmlDocPtr doc) {
+  auto* node = new (std::nothrow) CXMLDocNode();
+  if (!node) return nullptr;
+  node->SetDoc(doc);
+  node->m_borrowed = true;
+  return node;
+}
+
+CXMLDocNode::~CXMLDocNode() {
+  FreeDocument();
+  PrepareXmlThread();
+}
+
+void CXMLDocNode::DeletingDestructor(unsigned flags) {
+  this->~CXMLDocNode();
+  if (flags & 1u) ::operator delete(static_cast<void*>(this));
+}
+
+void CXMLDocNode::SetDoc(xmlDocPtr doc) {
+  m_doc = doc;
+  SetNode(reinterpret_cast<xmlNodePtr>(doc));
+  m_borrowed = false;
+}
+
+void CXMLDocNode::FreeDocument() {
+  if (m_doc && !m_borrowed) {
+    // Node objects still over the tree are emptied rather than left on
+    // freed nodes.
+    CXMLNodeRegistry::ForgetDocument(m_doc, this);
+    xmlFreeDoc(m_doc);
+  }
+  m_doc = nullptr;
+  SetNode(nullptr);
+  m_borrowed = false;
+}
+
+int CXMLDocNode::NewDocument(const char* encoding) {
+  FreeDocument();
+  SetDoc(xmlNewDoc(nullptr));
+  if (!m_doc) return 0;
+  if (encoding) m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(encoding));
+  m_doc->standalone = 1;
+  return 1;
+}
+
+// ---- tree building ----
+
+xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* content,
+                                          xmlNsPtr ns) {
+  if (!m_doc || !name) return nullptr;
+  xmlNodePtr element = xmlNewDocNode(m_doc, ns, name, content);
+  if (!element) return nullptr;
+  // The element becomes the document's only child, but the document keeps
+  // its DTD: unlinking it would leave the subset pointers dangling.
+  for (xmlNodePtr child = m_doc->children; child;) {
+    xmlNodePtr next = child->next;
+    if (child->type != XML_DTD_NODE) {
+      CXMLNodeRegistry::ForgetSubtree(child);
+      xmlUnlinkNode(child);
+      xmlFreeNode(child);
+    }
+    child = next;
+  }
+  if (!xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), element)) {
+    xmlFreeNode(element);
+    return nullptr;
+  }
+  return element;
+}
+
+xmlNodePtr CXMLDocNode::AddTopLevelElement(const xmlChar* name, const xmlChar* content,
+                                           xmlNsPtr ns) {
+  if (!m_doc || !name) return nullptr;
+  xmlNodePtr element = xmlNewDocNode(m_doc, ns, name, content);
+  if (!element) return nullptr;
+  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), element);
+  if (!added) xmlFreeNode(element);
+  return added;
+}
+
+xmlNodePtr CXMLDocNode::AddProcessingInstruction(const xmlChar* target, const xmlChar* content) {
+  if (!m_doc || !target) return nullptr;
+  xmlNodePtr pi = xmlNewDocPI(m_doc, target, content);
+  if (!pi) return nullptr;
+  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), pi);
+  if (!added) xmlFreeNode(pi);
+  return added;
+}
+
+void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) {
+  if (!node || node->type == XML_NAMESPACE_DECL) return;
+  if (length < 0) length = text ? static_cast<int>(strnlen(reinterpret_cast<const char*>(text), INT_MAX)) : 0;
+  if (!node->children) {
+    xmlNodeSetContentLen(node, text, length);
+    return;
+  }
+  for (xmlNodePtr child = node->children; child; child = child->next) {
+    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+      xmlNodeSetContentLen(child, text, length);
+      return;
+    }
+  }
+  xmlNodeAddContentLen(node, text, length);
+}
+
+xmlNodePtr CXMLDocNode::ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node) {
+  if (!old_node || old_node->type == XML_DOCUMENT_NODE ||
+      old_node->type == XML_HTML_DOCUMENT_NODE || old_node->type == XML_NAMESPACE_DECL)
+    return nullptr;
+  if (new_node) {
+    if (new_node->type == XML_DOCUMENT_NODE || new_node->type == XML_HTML_DOCUMENT_NODE ||
+        new_node->type == XML_NAMESPACE_DECL)
+      return nullptr;
+    // The new node must not be the old one's ancestor: it would end up
+    // inside its own subtree.
+    for (xmlNodePtr up = old_node->parent; up; up = up->parent)
+      if (up == new_node) return nullptr;
+  }
+  return xmlReplaceNode(old_node, new_node);
+}
+
+// ---- host text and tree text ----
+
+namespace {
+
+bool HostTextIsUTF8() { return strcmp(HostTextEncoding(), "UTF-8") == 0; }
+
+}  // namespace
+
+
+int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length) {
+  int local = 0;
+  if (!length) length = &local;
+  *out = nullptr;
+  *length = 0;
+  if (!text) return 0;
+  // Host text in UTF-8 is measured in bytes, UTF-16 in characters of two.
+  size_t bytes;
+  if (HostTextIsUTF8()) {
+    bytes = strlen(reinterpret_cast<const char*>(text));
+  } else {
+    size_t count = Utf16Length(text);
+    if (count > INT_MAX / 2) return 0;
+    bytes = count * 2;
+  }
+  if (bytes > INT_MAX - 2) return 0;
+  return DecodeToUTF8(m_doc, out, length, HostTextEncoding(), text, static_cast<int>(bytes));
+}
+
+int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length) {
+  int local = 0;
+  if (!length) length = &local;
+  *out = nullptr;
+  *length = 0;
+  if (!text) return 0;
+  unsigned char* bytes = nullptr;
+  if (!EncodeFromUTF8(m_doc, &bytes, length, HostTextEncoding(),
+                      reinterpret_cast<const char*>(text)) ||
+      !bytes)
+    return 0;
+  *out = reinterpret_cast<WCHAR*>(bytes);
+  if (!HostTextIsUTF8()) *length /= 2;
+  return 1;
+}
+
+int CXMLDocNode::UTF8ToDocumentEncoding(const unsigned char* text, unsigned char** out,
+                                        int* length) {
+  int local = 0;
+  if (!length) length = &local;
+  *out = nullptr;
+  *length = 0;
+  if (!text) return 0;
+  return EncodeFromUTF8(m_doc, out, length, nullptr, reinterpret_cast<const char*>(text)) &&
+         *out;
+}
+
+// ---- messages ----
+
+void CXMLDocNode::AppendMessage(const WCHAR* text) {
+  m_messages.Append(u"\r\n");
+  m_messages.Append(text);
+}
+
+void CXMLDocNode::AppendMessageUTF8(const char* text) {
+  WCHAR* wide = nullptr;
+  size_t count = 0;
+  if (!text) text = "";
+  if (!Utf8ToUtf16(reinterpret_cast<const unsigned char*>(text), strlen(text), true, &wide,
+                   &count))
+    return;
+  AppendMessage(wide);
+  free(wide);
+}
