@@ -15,6 +15,7 @@
 #include "xml_attribute_object.h"
 #include "xml_inner_nodes.h"
 #include "xml_node_object.h"
+#include "xml_document_proxy.h"
 #include "xml_node_registry.h"
 
 namespace {
@@ -627,6 +628,44 @@ TEST_F(XmlNodeTest, DefaultAttributeFromTheDtd) {
   EXPECT_EQ(r->GetAttributeValue(U("none"), &value), 0);
   EXPECT_TRUE(value.EqualsNoCase(u"dv"));
   r->Release();
+}
+
+TEST_F(XmlNodeTest, OwnerDocumentNeverFreesTheTree) {
+  IXMLDocument* document = CreateXMLDocumentObject();
+  ASSERT_EQ(document->LoadText(u"<r><a/></r>", 0, 0, -1), 1);
+  xmlDocPtr doc = document->GetXmlDoc();
+  IXMLNode* root = document->GetRootElement();
+  IXMLNode* a = root->GetFirstChild();
+  // Given back each way a caller may: Destroy, the node part's Release, and
+  // after asking it to free its document.
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    IXMLDocument* owner = a->GetOwnerDocument();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->GetXmlDoc(), doc);
+    IXMLNode* owner_root = owner->GetRootElement();
+    EXPECT_EQ(owner_root->GetRawNode(), root->GetRawNode());
+    owner_root->Release();
+    if (way == 0) {
+      owner->Destroy();
+    } else if (way == 1) {
+      EXPECT_EQ(static_cast<CXMLDocumentProxy*>(owner)->NodePart()->Release(), 0);
+    } else {
+      owner->FreeDocument();
+      EXPECT_EQ(owner->HasDocument(), 0);
+      owner->Destroy();
+    }
+    EXPECT_EQ(document->GetXmlDoc(), doc);
+    EXPECT_EQ(S(a->GetName()), "a");
+    EXPECT_EQ(Dump(root->GetRawNode()), "<r><a/></r>");
+  }
+  // Node objects left over a freed tree are emptied, not left dangling.
+  document->Destroy();
+  EXPECT_EQ(root->GetRawNode(), nullptr);
+  EXPECT_EQ(a->GetName(), nullptr);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc), 0);
+  root->Release();
+  a->Release();
 }
 
 TEST_F(XmlNodeTest, LiveCountPerDocument) {

@@ -553,7 +553,3 @@ void IXMLNode::Reserved41() {}
 void IXMLNode::Reserved42() {}
 void IXMLNode::Reserved43() {}
 void IXMLNode::Reserved44() {}
-
-// Stands in for the document object's constructor until that code is part
-// of the library; the real definition replaces this one.
-__attribute__((weak)) IXMLDocument* CreateXMLDocumentObjectOver(_xmlDoc*) { return nullptr; }
