@@ -461,8 +461,18 @@ TEST_F(XmlDocumentTest, Utf16TextDeclaringAnEightBitEncodingLoads) {
   std::u16string little = u"\ufeff" + text;
   std::u16string big;
   for (char16_t c : little) big += static_cast<char16_t>(c << 8 | c >> 8);
+  TempDir dir;
   for (const std::u16string* marked : {&little, &big}) {
     ASSERT_EQ(LoadEx(*marked), 1);
+    EXPECT_EQ(Encoding(), "ISO-8859-1");
+    EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
+    // The same as a file.
+    std::string path = dir.path + (marked == &little ? "/le.xml" : "/be.xml");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(marked->data()),
+               static_cast<std::streamsize>(marked->size() * 2));
+    std::u16string file = FromUtf8(path);
+    ASSERT_EQ(doc_->LoadFile(file.c_str(), 0, 0), 1);
     EXPECT_EQ(Encoding(), "ISO-8859-1");
     EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
   }

@@ -17,6 +17,7 @@
 #include <libxml/encoding.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -227,7 +228,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
   bool utf16 = false;
   std::string declared;
   xmlParserInputPtr input = ctxt->input;
-  if (input && xmlParserInputGrow(input, 4) >= 0 && input->end - input->cur >= 4) {
+  if (input && xmlParserInputGrow(input, 1024) >= 0 && input->end - input->cur >= 4) {
     const xmlChar* b = input->cur;
     xmlCharEncoding encoding = XML_CHAR_ENCODING_NONE;
     if ((b[0] == 0xFF && b[1] == 0xFE && !(b[2] == 0 && b[3] == 0)) ||
@@ -235,10 +236,23 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       encoding = XML_CHAR_ENCODING_UTF16LE;
     else if ((b[0] == 0xFE && b[1] == 0xFF) || (b[0] == 0 && b[1] != 0 && b[2] == 0 && b[3] != 0))
       encoding = XML_CHAR_ENCODING_UTF16BE;
-    if (encoding != XML_CHAR_ENCODING_NONE && xmlSwitchEncoding(ctxt, encoding) == 0) {
-      utf16 = true;
-      input = ctxt->input;
-      declared = DeclaredEncoding(input->cur, static_cast<size_t>(input->end - input->cur));
+    if (encoding != XML_CHAR_ENCODING_NONE) {
+      // The declaration is read from the raw start of the file: the switch
+      // decodes only a first line at once.
+      size_t units = std::min<size_t>(static_cast<size_t>(input->end - input->cur) / 2, 512);
+      Utf16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? Utf16Order::kLittleEndian
+                                                               : Utf16Order::kBigEndian;
+      unsigned char* head = nullptr;
+      size_t size = 0;
+      while (units > 0 && !Utf16ToUtf8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
+        --units;  // a pair cut at the end
+      if (head) {
+        declared = DeclaredEncoding(head, size);
+        free(head);
+      }
+      utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
+    }
+    if (utf16) {
       if (!declared.empty() && !EncodingKnown(declared.c_str())) {
         std::string message = "Unsupported encoding " + declared + "\n";
         AppendMessageUTF8(message.c_str());
@@ -247,7 +261,8 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       }
     }
   }
-  ParseContext(ctxt, validate, keep, mode, utf16, declared.empty() ? nullptr : declared.c_str());
+  ParseContext(ctxt, validate, keep, mode, utf16,
+               utf16 && !declared.empty() ? declared.c_str() : nullptr);
 }
 
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
