@@ -9,6 +9,7 @@
 #include <array>
 
 #include "functions_stubs.h"
+#include "handlers_edit.h"
 
 namespace {
 
@@ -66,29 +67,31 @@ constexpr SyntaxEntry kToText[] = {{&StubToText_s, {s}, 1, rS}};
 constexpr SyntaxEntry kTextToXML[] = {{&StubTextToXML_s, {s}, 1, rS}};
 constexpr SyntaxEntry kModify[] = {{&StubModify_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kRename[] = {{&StubRename_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kAddChild[] = {{nullptr, {s, s}, 2, rb},
-                                 {nullptr, {s, s, s}, 3, rb},
-                                 {nullptr, {s, s, s, b}, 4, rb},
-                                 {nullptr, {s, i, B}, 3, rb}};
-constexpr SyntaxEntry kAddAttribute[] = {{nullptr, {s, s}, 2, rb},
-                                     {nullptr, {s, s, s}, 3, rb},
-                                     {nullptr, {s, s, s, b}, 4, rb}};
-constexpr SyntaxEntry kInsertElement[] = {{nullptr, {s, s}, 2, rb},
-                                      {nullptr, {s, s, s}, 3, rb},
-                                      {nullptr, {s, s, s, I}, 4, rb},
-                                      {nullptr, {s, s, s, I, b}, 5, rb}};
-constexpr SyntaxEntry kDelete[] = {{nullptr, {s}, 1, rb}};
+constexpr SyntaxEntry kAddChild[] = {{&StubAddChild_ss, {s, s}, 2, rb},
+                                 {&StubAddChild_sss, {s, s, s}, 3, rb},
+                                 {&StubAddChild_sssb, {s, s, s, b}, 4, rb},
+                                 {&StubAddChild_siB, {s, i, B}, 3, rb}};
+constexpr SyntaxEntry kAddAttribute[] = {{&StubAddAttribute_ss, {s, s}, 2, rb},
+                                     {&StubAddAttribute_sss, {s, s, s}, 3, rb},
+                                     {&StubAddAttribute_sssb, {s, s, s, b}, 4, rb}};
+constexpr SyntaxEntry kInsertElement[] = {{&StubInsertElement_ss, {s, s}, 2, rb},
+                                      {&StubInsertElement_sss, {s, s, s}, 3, rb},
+                                      {&StubInsertElement_sssI, {s, s, s, I}, 4, rb},
+                                      {&StubInsertElement_sssIb, {s, s, s, I, b}, 5, rb}};
+constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {s}, 1, rb}};
 constexpr SyntaxEntry kExtractDocument[] = {{nullptr, {s, s}, 2, rb}};
 constexpr SyntaxEntry kInsertDocument[] = {{nullptr, {s, s}, 2, rb}, {nullptr, {s, s, I}, 3, rb}};
-constexpr SyntaxEntry kPath[] = {{nullptr, {s}, 1, rS}};
+constexpr SyntaxEntry kPath[] = {{&StubPath_s, {s}, 1, rS}};
 constexpr SyntaxEntry kBuildString[] = {{nullptr, {s}, 1, rS},
                                     {nullptr, {s, i}, 2, rS},
                                     {nullptr, {s, i, i}, 3, rS}};
-constexpr SyntaxEntry kSavePosition[] = {{nullptr, {s}, 1, ri}};
-constexpr SyntaxEntry kRestorePosition[] = {{nullptr, {s, i}, 2, rb}, {nullptr, {s, i, i}, 3, rb}};
+constexpr SyntaxEntry kSavePosition[] = {{&StubSavePosition_s, {s}, 1, ri}};
+constexpr SyntaxEntry kRestorePosition[] = {{&StubRestorePosition_si, {s, i}, 2, rb},
+                                        {&StubRestorePosition_sii, {s, i, i}, 3, rb}};
 constexpr SyntaxEntry kExecuteXPath[] = {{&StubExecuteXPath_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kResult[] = {{&StubResult_s, {s}, 1, rv}};
-constexpr SyntaxEntry kChildExist[] = {{nullptr, {s}, 1, rb}, {nullptr, {s, i}, 2, rb}};
+constexpr SyntaxEntry kChildExist[] = {{&StubChildExist_s, {s}, 1, rb},
+                                   {&StubChildExist_si, {s, i}, 2, rb}};
 constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {s}, 1, rS}};
 constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {s}, 1, rS}};
 constexpr SyntaxEntry kRead[] = {{nullptr, {s, s}, 2, rS}, {nullptr, {s, s, s}, 3, rS}};
@@ -199,6 +202,7 @@ const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount] = {
 #define P(k) kPublished[k]
     P(0),  P(1),  P(2),  P(3),  P(4),  P(5),  P(6),  P(7),  P(8),  P(9),  P(10), P(11), P(12),
     P(13), P(14), P(15), P(16), P(17), P(18), P(19), P(20), P(21), P(22), P(23), P(24), P(25),
+    P(26), P(27), P(28), P(29), P(30), P(31), P(32), P(33),
 #undef P
 };
 
