@@ -12,13 +12,13 @@ using namespace xml_functions_test;
 
 TEST_F(XMLFunctions, PublishedTables) {
   EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), 26);
-  EXPECT_EQ(component->Info(InfoFunctionEntryCount), 26);
+  EXPECT_EQ(component->Info(InfoFunctionCount), 30);
+  EXPECT_EQ(component->Info(InfoFunctionEntryCount), 30);
   EXPECT_EQ(component->Info(InfoConstantCount), 35);
   const FunctionEntry* functions = component->Functions();
   ASSERT_NE(functions, nullptr);
   int syntaxes = 0;
-  for (int k = 0; k < 26; ++k) {
+  for (int k = 0; k < 30; ++k) {
     EXPECT_EQ(functions[k].index, k);
     EXPECT_EQ(functions[k].flags, 0x28000u);
     EXPECT_EQ(functions[k].componentNumber, 4);
@@ -27,14 +27,14 @@ TEST_F(XMLFunctions, PublishedTables) {
       ++syntaxes;
     }
   }
-  EXPECT_EQ(syntaxes, 34);
+  EXPECT_EQ(syntaxes, 41);
   // The functions of the tree edits, saved positions, paths and built texts
   // are not offered.
   for (const char16_t* name : {u"XMLAjouteFils", u"XMLAddAttribute", u"XMLPosition",
-                               u"XMLSauvePosition", u"XMLLit", u"XMLWrite", u"XMLSupprime"})
+                               u"XMLSauvePosition", u"XMLSupprime"})
     EXPECT_EQ(Call(name, {T(u"doc")}).failure, u"no such function");
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
-  EXPECT_EQ(host::NameFrom1252(functions[25].englishName), u"XMLNamespaceURI");
+  EXPECT_EQ(host::NameFrom1252(functions[27].englishName), u"XMLNamespaceURI");
 
   struct Constant {
     const char16_t* name;

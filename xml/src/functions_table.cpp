@@ -9,6 +9,7 @@
 #include <array>
 
 #include "functions_stubs.h"
+#include "handlers_path.h"
 
 namespace {
 
@@ -78,12 +79,12 @@ constexpr SyntaxEntry kInsertElement[] = {{nullptr, {s, s}, 2, rb},
                                       {nullptr, {s, s, s, I}, 4, rb},
                                       {nullptr, {s, s, s, I, b}, 5, rb}};
 constexpr SyntaxEntry kDelete[] = {{nullptr, {s}, 1, rb}};
-constexpr SyntaxEntry kExtractDocument[] = {{nullptr, {s, s}, 2, rb}};
+constexpr SyntaxEntry kExtractDocument[] = {{&StubExtractDocument_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kInsertDocument[] = {{nullptr, {s, s}, 2, rb}, {nullptr, {s, s, I}, 3, rb}};
 constexpr SyntaxEntry kPath[] = {{nullptr, {s}, 1, rS}};
-constexpr SyntaxEntry kBuildString[] = {{nullptr, {s}, 1, rS},
-                                    {nullptr, {s, i}, 2, rS},
-                                    {nullptr, {s, i, i}, 3, rS}};
+constexpr SyntaxEntry kBuildString[] = {{&StubBuildString_s, {s}, 1, rS},
+                                    {&StubBuildString_si, {s, i}, 2, rS},
+                                    {&StubBuildString_sii, {s, i, i}, 3, rS}};
 constexpr SyntaxEntry kSavePosition[] = {{nullptr, {s}, 1, ri}};
 constexpr SyntaxEntry kRestorePosition[] = {{nullptr, {s, i}, 2, rb}, {nullptr, {s, i, i}, 3, rb}};
 constexpr SyntaxEntry kExecuteXPath[] = {{&StubExecuteXPath_ss, {s, s}, 2, rb}};
@@ -91,8 +92,8 @@ constexpr SyntaxEntry kResult[] = {{&StubResult_s, {s}, 1, rv}};
 constexpr SyntaxEntry kChildExist[] = {{nullptr, {s}, 1, rb}, {nullptr, {s, i}, 2, rb}};
 constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {s}, 1, rS}};
 constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {s}, 1, rS}};
-constexpr SyntaxEntry kRead[] = {{nullptr, {s, s}, 2, rS}, {nullptr, {s, s, s}, 3, rS}};
-constexpr SyntaxEntry kWrite[] = {{nullptr, {s, s, s}, 3, rb}};
+constexpr SyntaxEntry kRead[] = {{&StubRead_ss, {s, s}, 2, rS}, {&StubRead_sss, {s, s, s}, 3, rS}};
+constexpr SyntaxEntry kWrite[] = {{&StubWrite_sss, {s, s, s}, 3, rb}};
 
 template <size_t N>
 constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
@@ -199,6 +200,7 @@ const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount] = {
 #define P(k) kPublished[k]
     P(0),  P(1),  P(2),  P(3),  P(4),  P(5),  P(6),  P(7),  P(8),  P(9),  P(10), P(11), P(12),
     P(13), P(14), P(15), P(16), P(17), P(18), P(19), P(20), P(21), P(22), P(23), P(24), P(25),
+    P(26), P(27), P(28), P(29),
 #undef P
 };
 
