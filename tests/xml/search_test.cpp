@@ -483,3 +483,36 @@ TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, CopyTakesTheFindCriteriaButNotTheXPathResult) {
+  NamedDocument doc("<r><i/><i/></r>");
+  ASSERT_TRUE(doc.loaded());
+  doc.Position("/r/i[1]");
+  ASSERT_EQ(doc->Find(u"i", kSearchTag, kSearchIgnoreCase), 1);
+  CXMLSearch& search = doc->GetCursor().Search();
+  auto* copy = new CXMLSearch;
+  {
+    DocumentLock lock(*doc);
+    copy->CopyFrom(search);
+  }
+  EXPECT_EQ(copy->m_active, 1);
+  EXPECT_EQ(copy->m_startNode->GetRawNode(), search.m_startNode->GetRawNode());
+  EXPECT_EQ(copy->m_where, search.m_where);
+  EXPECT_EQ(copy->m_options, search.m_options);
+  ASSERT_NE(copy->m_text, nullptr);
+  EXPECT_NE(copy->m_text, search.m_text);  // a copy of its own
+  EXPECT_STREQ(reinterpret_cast<const char*>(copy->m_text), "i");
+
+  ErrorRef err;
+  ASSERT_EQ(doc->ExecuteXPath(u"//i", *err), 1);
+  copy->CopyFrom(search);  // the source now holds only an XPath result
+  EXPECT_EQ(copy->m_active, 0);
+  EXPECT_EQ(copy->m_xpathActive, 0);
+  EXPECT_EQ(copy->m_xpathResult, nullptr);
+  EXPECT_EQ(copy->m_text, nullptr);
+  copy->DeletingDestructor(1);
+}
+
+}  // namespace
