@@ -283,7 +283,15 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
   void* owner_node = static_cast<CXMLDocumentProxy*>(owner)->NodePart();
   EXPECT_EQ(Slot<int32_t>(owner_node, 1), 0);
   EXPECT_EQ(S(root->GetName()), "r");  // the tree is still there
+
+  // One that outlives the tree it was made over holds nothing afterwards.
+  owner = root->GetOwnerDocument();
   root->Release();
+  ASSERT_EQ(LoadEx(u"<other/>"), 1);
+  EXPECT_EQ(owner->HasDocument(), 0);
+  EXPECT_EQ(owner->GetXmlDoc(), nullptr);
+  EXPECT_EQ(owner->GetRootElement(), nullptr);
+  EXPECT_EQ(owner->Destroy(), 0);
 }
 
 // The chart component's use: a new Latin-1 document, its text in

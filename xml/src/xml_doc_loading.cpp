@@ -191,7 +191,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, Utf16Order order, 
     free(utf8);
     if (mode == Mode::kLoadEx) {
       SetDoc(xmlNewDoc(nullptr));
-      if (m_doc) m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
+      if (Doc()) Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
     }
     return;
   }
@@ -277,7 +277,7 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoad);
   }
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }
 
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
@@ -290,8 +290,8 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     if (length < -1) return 0;
     if (count == 0) {
       SetDoc(xmlNewDoc(nullptr));
-      if (!m_doc) return 0;
-      m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
+      if (!Doc()) return 0;
+      Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
       return 1;
     }
     if (count > kMaxParseBytes / 2) {
@@ -315,7 +315,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoadEx);
   }
-  if (m_doc || !(options & 1)) return m_doc ? 1 : 0;
+  if (Doc() || !(options & 1)) return Doc() ? 1 : 0;
 
   // Not XML: try the text, or the file, as HTML.
   htmlParserCtxtPtr ctxt = nullptr;
@@ -335,5 +335,5 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     htmlFreeParserCtxt(ctxt);
   }
   free(ansi);
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }
