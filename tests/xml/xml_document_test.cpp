@@ -283,7 +283,15 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
   void* owner_node = static_cast<CXMLDocumentProxy*>(owner)->NodePart();
   EXPECT_EQ(Slot<int32_t>(owner_node, 1), 0);
   EXPECT_EQ(S(root->GetName()), "r");  // the tree is still there
+
+  // One that outlives the tree it was made over holds nothing afterwards.
+  owner = root->GetOwnerDocument();
   root->Release();
+  ASSERT_EQ(LoadEx(u"<other/>"), 1);
+  EXPECT_EQ(owner->HasDocument(), 0);
+  EXPECT_EQ(owner->GetXmlDoc(), nullptr);
+  EXPECT_EQ(owner->GetRootElement(), nullptr);
+  EXPECT_EQ(owner->Destroy(), 0);
 }
 
 // The chart component's use: a new Latin-1 document, its text in
@@ -461,8 +469,18 @@ TEST_F(XmlDocumentTest, Utf16TextDeclaringAnEightBitEncodingLoads) {
   std::u16string little = u"\ufeff" + text;
   std::u16string big;
   for (char16_t c : little) big += static_cast<char16_t>(c << 8 | c >> 8);
+  TempDir dir;
   for (const std::u16string* marked : {&little, &big}) {
     ASSERT_EQ(LoadEx(*marked), 1);
+    EXPECT_EQ(Encoding(), "ISO-8859-1");
+    EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
+    // The same as a file.
+    std::string path = dir.path + (marked == &little ? "/le.xml" : "/be.xml");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(marked->data()),
+               static_cast<std::streamsize>(marked->size() * 2));
+    std::u16string file = FromUtf8(path);
+    ASSERT_EQ(doc_->LoadFile(file.c_str(), 0, 0), 1);
     EXPECT_EQ(Encoding(), "ISO-8859-1");
     EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
   }
