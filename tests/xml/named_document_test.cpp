@@ -33,7 +33,8 @@ const auto* const g_heap = ::testing::AddGlobalTestEnvironment(new StringHeapEnv
 struct LoadCase {
   const char16_t* text;
   int loaded;
-  int empty;  // no root element (when loaded)
+  int empty;        // no root element (when loaded)
+  int options = 0;  // CXMLDocument::kLoadHTML: retry as HTML
 };
 
 TEST(NamedDocumentTest, LoadKeepsDocumentsWithoutRootOnlyWhenNothingElseIsWrong) {
@@ -53,12 +54,16 @@ TEST(NamedDocumentTest, LoadKeepsDocumentsWithoutRootOnlyWhenNothingElseIsWrong)
       {u"<a/><b/>", 0, 0},
       {u"<a>", 0, 0},
       {u"<a></b>", 0, 0},
+      // Only a text that is no XML document at all is read as HTML.
+      {u"hello", 1, 0, CXMLDocument::kLoadHTML},
+      {u"<p>one<p>two", 1, 0, CXMLDocument::kLoadHTML},
+      {u"<?xml version=\"1.0\"?>", 1, 1, CXMLDocument::kLoadHTML},
   };
   for (const LoadCase& c : cases) {
     std::u16string text = c.text;
     SCOPED_TRACE(std::string(text.begin(), text.end()));
     OwnedDocument document;
-    ASSERT_EQ(document.Load(text), c.loaded);
+    ASSERT_EQ(document.Load(text, c.options), c.loaded);
     if (c.loaded) {
       EXPECT_EQ(document->IsEmpty(), c.empty);
       EXPECT_EQ(document->HasPosition(), c.empty ? 0 : 1);

@@ -187,7 +187,6 @@ class CXMLDocument {
   void ReleaseSavedPositions();
 
   CXWString m_name;
-  bool m_valid;
   CRITICAL_SECTION m_lock;
   std::atomic<int32_t> m_out{0};
   CXMLCursor m_cursor;
@@ -196,6 +195,7 @@ class CXMLDocument {
   // The document object (made at construction, destroyed after every node
   // reference of the document is gone): owns the library document.
   CXMLDocumentProxy* m_document;
+  bool m_valid;
 };
 
 // Holds a document's lock for a scope.

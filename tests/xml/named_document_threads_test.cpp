@@ -1,0 +1,125 @@
+// Many threads at once: each on a document of its own, and all on one shared
+// document whose cursor they move, read and reload while another thread
+// reads the out flag without the lock. Nothing may crash, every value read
+// must be one the document can hold, and every thread ends after a fixed
+// number of steps.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "named_document_support.h"
+
+namespace {
+
+using named_document_test::OwnedDocument;
+using named_document_test::OwnedError;
+using named_document_test::ToAscii;
+
+constexpr int kThreads = 8;
+
+std::u16string Children(int count) {
+  std::u16string text = u"<r>";
+  for (int i = 0; i < count; ++i) text += u"\n  <c i=\"" + std::u16string(1, u'0' + i % 10) + u"\"/>";
+  return text + u"\n</r>";
+}
+
+TEST(NamedDocumentThreadsTest, ThreadsOnDocumentsOfTheirOwn) {
+  xmlInitParser();
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &failures] {
+      const int count = 20 + 7 * t;
+      const std::u16string text = Children(count);
+      for (int round = 0; round < 25; ++round) {
+        OwnedDocument document(t % 2 ? u"Odd" : u"Even");
+        OwnedError err;
+        if (document.Load(text) != 1 || document->MoveChild(*err) != 1) {
+          ++failures;
+          continue;
+        }
+        int seen = 1;
+        while (document->MoveNext(*err)) ++seen;
+        CXWString name;
+        document->GetElementName(name);
+        if (seen != count || document->GetOut() != 1 || ToAscii(name) != "c") ++failures;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
+  xmlInitParser();
+  std::u16string text = u"<r a=\"1\" b=\"2\">";
+  for (int i = 0; i < 60; ++i) text += u"<c k=\"v\">t<d>x</d><!--m--></c>";
+  text += u"</r>";
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(text), 1);
+
+  const std::set<std::string> names = {"r", "a", "b", "c", "k", "d", "comment"};
+  const std::set<std::string> values = {"", "1", "2", "v", "t", "x"};
+  std::atomic<int> bad{0};
+  std::atomic<bool> done{false};
+
+  std::thread flagReader([&] {
+    while (!done.load()) {
+      int out = document->GetOut();
+      if (out != 0 && out != 1) ++bad;
+    }
+  });
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([&, t] {
+      unsigned seed = 12345u + 977u * t;
+      OwnedError err;
+      for (int step = 0; step < 3000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        switch ((seed >> 16) % 9) {
+          case 0: document->MoveFirst(*err); break;
+          case 1: document->MovePrevious(*err); break;
+          case 2: case 3: document->MoveNext(*err); break;
+          case 4: document->MoveLast(*err); break;
+          case 5: document->MoveChild(*err); break;
+          case 6: document->MoveParent(*err); break;
+          case 7: document->MoveRoot(*err); break;
+          case 8:
+            if (t == 0 && step % 300 == 0) {
+              if (document.Load(text) != 1) ++bad;
+            }
+            break;
+        }
+        CXWString name, parent, value;
+        {
+          // Several reads seen as one state.
+          DocumentLock lock(*document);
+          document->GetElementName(name);
+          document->GetParentName(parent);
+          document->GetItemValueW(value);
+          if (document->HasPosition() && !names.count(ToAscii(name))) ++bad;
+        }
+        if (!values.count(ToAscii(value))) ++bad;
+        int type = document->GetElementType();
+        if (type != 1 && type != 2 && type != -1) ++bad;
+        {
+          // A reference handed out is given back before the tree can change.
+          DocumentLock lock(*document);
+          if (IXMLNode* item = document->GetCurrentItem()) item->Release();
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  done = true;
+  flagReader.join();
+  EXPECT_EQ(bad.load(), 0);
+  EXPECT_EQ(document->MoveRoot(*OwnedError()), 1);
+}
+
+}  // namespace
