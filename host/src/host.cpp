@@ -75,7 +75,7 @@ int Fit(const HostValue& v, int type) {
     case kReal: return v.kind == K::kReal ? 2 : v.kind == K::kInteger ? 1 : 0;
     case kWideText:
     case kStringHandle: return v.kind == K::kText ? 2 : 0;
-    case kValueSlot: return v.kind == K::kText ? 0 : 1;
+    case kValueSlot: return 1;
     default: return 0;
   }
 }

@@ -2,7 +2,10 @@
 
 #include "framework/error.h"
 #include "framework/string_heap.h"
+#include "framework/host_interfaces.h"
+#include "framework/string.h"
 #include "framework/value.h"
+#include "host/host_conversion.h"
 
 #include <cstring>
 
@@ -37,41 +40,50 @@ CallError ReadError(CXError* error) {
 }
 
 bool ReadValueSlot(const void* address, HostValue& out) {
-  const auto* value = static_cast<const CXValue*>(address);
+  auto* value = const_cast<CXValue*>(static_cast<const CXValue*>(address));
   if (value->IsNull()) {
     out = HostValue::Null();
     return true;
   }
-  const unsigned char* payload = value->Storage()->Payload();
-  int32_t word = 0;
-  switch (value->Code()) {
-    case 0:
+  void* payload = value->Storage()->Payload();
+  uint8_t code = value->Code();
+  alignas(8) unsigned char buffer[HostConversionBufferSize];
+  switch (code) {
+    case HostTypeEmpty:
       out = HostValue::None();
       return true;
-    case 1:
+    case HostTypeBoolean: {
+      uint32_t word;
       std::memcpy(&word, payload, sizeof word);
       out = HostValue::Boolean(word != 0);
       return true;
-    case 2: case 3: case 6: case 7: case 8:
-      if (value->GetInt32(&word) != 0) return false;
-      out = HostValue::Integer(word);
-      return true;
-    case 11: {
-      float f;
-      std::memcpy(&f, payload, sizeof f);
-      out = HostValue::Real(f);
-      return true;
     }
-    case 12: {
+    case HostTypeUInt8: case HostTypeUInt16: case HostTypeUInt32: case HostTypeUInt64:
+    case HostTypeInt8: case HostTypeInt16: case HostTypeInt32: case HostTypeInt64:
+    case HostTypeIntType14: case HostTypeInt32Second: case HostTypeDuration:
+    case HostTypeCurrency: case HostTypeFloat: case HostTypeDouble: {
+      // An integer that fits 32 bits stays one; the rest read as reals.
+      int32_t word;
+      bool integral = code != HostTypeCurrency && code != HostTypeFloat && code != HostTypeDouble;
+      if (integral && HostConvert(payload, code, buffer, HostTypeInt32) == 0) {
+        std::memcpy(&word, buffer, sizeof word);
+        out = HostValue::Integer(word);
+        return true;
+      }
+      if (HostConvert(payload, code, buffer, HostTypeDouble) != 0) return false;
       double d;
-      std::memcpy(&d, payload, sizeof d);
+      std::memcpy(&d, buffer, sizeof d);
       out = HostValue::Real(d);
       return true;
     }
-    case 16: case 18: case 19: {
-      const char16_t* text = nullptr;
-      if (const_cast<CXValue*>(value)->Storage()->GetText(&text) != 0) return false;
+    case HostTypeStringSecond: case HostTypeChar: case HostTypeWideText: case HostTypeString:
+    case HostTypeDate: case HostTypeTime: case HostTypeDateTime: case HostTypeBuffer:
+    case HostTypeMemory: {
+      if (HostConvert(payload, code, buffer, HostTypeWideText) != 0) return false;
+      const char16_t* text;
+      std::memcpy(&text, buffer, sizeof text);
       out = HostValue::Text(text ? std::u16string(text) : std::u16string());
+      HostEndConversion(buffer, HostTypeWideText);
       return true;
     }
     default:
@@ -86,10 +98,17 @@ CXValue* MakeValueSlot(const HostValue& value) {
     case HostValue::Kind::kBoolean: slot->SetBoolean(value.boolean ? 1 : 0); break;
     case HostValue::Kind::kInteger: slot->SetInt32(value.integer); break;
     case HostValue::Kind::kReal: slot->SetDouble(value.real); break;
-    case HostValue::Kind::kText:
-      // Texts wait for the text value classes.
-      delete slot;
-      return nullptr;
+    case HostValue::Kind::kText: {
+      // The value shares the host's handle; the local one lets go of its
+      // reference when it goes.
+      CXString text(value.text.c_str());
+      if (text.IsNull() && !value.text.empty()) {
+        delete slot;
+        return nullptr;
+      }
+      slot->SetString(&text);
+      break;
+    }
     case HostValue::Kind::kNull: slot->SetNullFlag(1); break;
     case HostValue::Kind::kNone: break;
   }

@@ -15,11 +15,13 @@ class CXValue;
 
 namespace host {
 
-// A CXValue as a host value: booleans, integers, reals and texts; an absent
-// value reads as Null, an empty one as nothing. False for other codes.
+// A CXValue as a host value: booleans, integers, reals and texts (see
+// host.h); an absent value reads as Null, an empty one as nothing. False for
+// host objects and codes without a class.
 bool ReadValueSlot(const void* value, HostValue& out);
-// A new CXValue holding a boolean, integer, real, nothing or an absent value
-// (for a parameter of type 31); null for a text or out of memory.
+// A new CXValue holding a boolean, integer, real, text (a string handle),
+// nothing or an absent value (for a parameter of type 31); null when out of
+// memory.
 CXValue* MakeValueSlot(const HostValue& value);
 void DestroyValueSlot(CXValue* value);
 

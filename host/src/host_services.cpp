@@ -1,6 +1,7 @@
 #include "host_services.h"
 
 #include <cstring>
+#include <new>
 
 #include "host/host.h"
 #include "host_framework.h"
@@ -147,19 +148,35 @@ int32_t HostObjectHandle::SetData(const void* data) {
 }
 
 int32_t HostObjectHandle::CopyFrom(IXObjectHandle* source) {
-  if (source != nullptr) data_ = static_cast<HostObjectHandle*>(source)->data_;
+  if (source == nullptr) {
+    data_ = 0;
+    return 0;
+  }
+  if (!factory_->Made(source)) return 105;
+  data_ = static_cast<HostObjectHandle*>(source)->data_;
   return 0;
 }
 
+HostHandleFactory::~HostHandleFactory() {
+  for (const IXObjectHandle* object : live_)
+    delete static_cast<const HostObjectHandle*>(object);
+}
+
+bool HostHandleFactory::Made(const IXObjectHandle* object) const {
+  return live_.count(object) != 0;
+}
+
 void* HostHandleFactory::CreateObject(int32_t kind) {
-  ++live_;
-  return static_cast<IXObjectHandle*>(new HostObjectHandle());
+  auto* object = new (std::nothrow) HostObjectHandle(this);
+  if (object == nullptr) return nullptr;
+  live_.insert(object);
+  return static_cast<IXObjectHandle*>(object);
 }
 
 void HostHandleFactory::FreeObject(void* object) {
-  if (object == nullptr) return;
-  --live_;
-  delete static_cast<HostObjectHandle*>(static_cast<IXObjectHandle*>(object));
+  auto* handle = static_cast<IXObjectHandle*>(object);
+  if (handle == nullptr || live_.erase(handle) == 0) return;
+  delete static_cast<HostObjectHandle*>(handle);
 }
 
 }  // namespace host

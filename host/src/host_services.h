@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,26 +66,38 @@ class HostVM : public IXVM {
   CurrentCall* call_ = nullptr;
 };
 
+class HostHandleFactory;
+
 // Host objects of value type 13: each holds one pointer-width data word.
+// Slot 5 writes the word to the caller's buffer, slot 6 keeps the address it
+// is given as the word, slot 9 copies the word of another of this factory's
+// objects (a null object clears it, an object the factory did not make is
+// refused with 105), slot 23 answers 1 while the word is 0.
 class HostObjectHandle final : public IXObjectHandle {
  public:
+  explicit HostObjectHandle(HostHandleFactory* factory) : factory_(factory) {}
   int32_t GetData(void* out) override;
   int32_t SetData(const void* data) override;
   int32_t CopyFrom(IXObjectHandle* source) override;
   int32_t IsNull() override { return data_ == 0 ? 1 : 0; }
 
  private:
+  HostHandleFactory* factory_;
   uintptr_t data_ = 0;
 };
 
+// Makes host objects (slot 0, whatever the kind word) and frees them (slot
+// 1); an object it did not make, or one already freed, is left alone.
 class HostHandleFactory : public IXHandleFactory {
  public:
+  ~HostHandleFactory();
   void* CreateObject(int32_t kind) override;
   void FreeObject(void* object) override;
-  int LiveObjects() const { return live_; }
+  int LiveObjects() const { return static_cast<int>(live_.size()); }
+  bool Made(const IXObjectHandle* object) const;
 
  private:
-  int live_ = 0;
+  std::set<const IXObjectHandle*> live_;
 };
 
 }  // namespace host

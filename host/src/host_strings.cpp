@@ -1,5 +1,6 @@
 #include "host_strings.h"
 
+#include "framework/buffer.h"
 #include "framework/string.h"
 
 namespace host {
@@ -25,6 +26,24 @@ std::u16string ReadStringHandle(const void* handle) {
   if (handle == nullptr) return {};
   const StringBlockHeader* header = StringBlockOf(handle);
   return std::u16string(static_cast<const char16_t*>(handle), header->length);
+}
+
+void* MakeBufferHandle(const void* bytes, size_t count) {
+  if (count == 0 || count >= kMaxHandleLength) return nullptr;
+  CXBuffer handle;
+  if (handle.AllocCopy(static_cast<uint32_t>(count), static_cast<const BYTE*>(bytes),
+                       static_cast<uint32_t>(count)) != 0)
+    return nullptr;
+  void* data = handle.Data();
+  if (data != nullptr) ++StringBlockOf(data)->refCount;
+  return data;
+}
+
+void ReleaseBufferHandle(void* handle) { CXBuffer::ReleaseData(handle); }
+
+std::string ReadBufferHandle(const void* handle) {
+  if (handle == nullptr) return {};
+  return std::string(static_cast<const char*>(handle), StringBlockOf(handle)->length);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // CXString handles on the host's side, made by the host's string heap.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace host {
@@ -10,5 +11,10 @@ void* MakeStringHandle(const std::u16string& text);
 void ShareStringHandle(void* handle);
 void ReleaseStringHandle(void* handle);
 std::u16string ReadStringHandle(const void* handle);
+
+// CXBuffer handles likewise (null for no bytes or out of memory).
+void* MakeBufferHandle(const void* bytes, size_t count);
+void ReleaseBufferHandle(void* handle);
+std::string ReadBufferHandle(const void* handle);
 
 }  // namespace host

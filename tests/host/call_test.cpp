@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/string_heap.h"
+#include "host/host_conversion.h"
 #include "host/slot_call.h"
 #include "host_fixture.h"
 
@@ -50,12 +51,60 @@ TEST_F(Calls, ResultsByNameAndOverload) {
 }
 
 TEST_F(Calls, ValueTheHostCannotConvert) {
-  host::CallResult r = component->Call(u"ToReal", {HostValue::Boolean(true)});
+  host::CallResult r = component->Call(u"ToReal", {HostValue::Text(u"douze")});
   ASSERT_TRUE(r.called);
   EXPECT_EQ(r.value, HostValue::Real(0));
   ASSERT_TRUE(r.hasError);
   EXPECT_EQ(r.error.identifier, 50003u);
   EXPECT_EQ(r.error.message, u"Opération impossible.");
+}
+
+// Arguments of type 31 of every kind, a text among them, converted by the
+// component through the host and handed back as a value.
+TEST_F(Calls, ValueArgumentsConvertedThroughTheHost) {
+  struct Case {
+    HostValue argument;
+    int32_t code;
+    HostValue expected;
+    bool error;  // the host answered other than 0
+  } cases[] = {
+      {HostValue::Text(u" 12 "), 8, HostValue::Integer(12), false},
+      {HostValue::Text(u"1.25"), 12, HostValue::Real(1.25), false},
+      {HostValue::Text(u"1.25"), 10, HostValue::Real(1.25), false},  // a currency reads as a real
+      {HostValue::Text(u"L\u00e9a"), 18, HostValue::Text(u"L\u00e9a"), false},
+      {HostValue::Text(u"L\u00e9a"), 28, HostValue::Text(u"L\u00e9a"), false},
+      {HostValue::Text(u"20261218"), 24, HostValue::Text(u"20261218"), false},
+      {HostValue::Text(u"20261218123456700"), 26, HostValue::Text(u"20261218123456700"), false},
+      {HostValue::Text(u"x"), 17, HostValue::Text(u"x"), false},
+      {HostValue::Text(u"1"), 1, HostValue::Boolean(true), false},
+      {HostValue::Integer(-5), 18, HostValue::Text(u"-5"), false},
+      {HostValue::Integer(-5), 9, HostValue::Integer(-5), false},
+      {HostValue::Real(0.1), 19, HostValue::Text(u"0.1"), false},
+      {HostValue::Boolean(true), 12, HostValue::Real(1), false},
+      // Overflow: the nearest bound, and the component sees the answer 1.
+      {HostValue::Text(u"3000000000"), 8, HostValue::Integer(2147483647), true},
+      {HostValue::Integer(-1), 4, HostValue::Integer(0), true},
+      {HostValue::Real(5e9), 4, HostValue::Real(4294967295.0), true},
+      // No conversion: the value stays as it was.
+      {HostValue::Text(u"douze"), 12, HostValue::Text(u"douze"), true},
+      {HostValue::Text(u""), 8, HostValue::Text(u""), true},
+      {HostValue::Null(), 8, HostValue::Null(), true},
+  };
+  h.StringHeap()->Flush();
+  long blocks = LiveStringBlocks();
+  for (const Case& k : cases) {
+    host::CallResult r = component->Call(u"Convertit", {k.argument, HostValue::Integer(k.code)});
+    std::string label = host::FormatHostValue(k.argument) + " -> " + std::to_string(k.code);
+    ASSERT_TRUE(r.called) << label;
+    EXPECT_EQ(r.value, k.expected) << label << " = " << host::FormatHostValue(r.value);
+    EXPECT_EQ(r.hasError, k.error) << label;
+    if (k.error) {
+      EXPECT_EQ(r.error.identifier, 50003u) << label;
+    }
+  }
+  h.StringHeap()->Flush();
+  EXPECT_EQ(LiveStringBlocks(), blocks);
+  EXPECT_EQ(host::LiveConversionResults(), 0);
 }
 
 TEST_F(Calls, NothingToCall) {

@@ -21,7 +21,7 @@ TEST(Protocol, InfoComposanteAnswersFromTheDescription) {
   EXPECT_EQ(c->Info(InfoVersion), 2);
   EXPECT_EQ(c->Info(InfoComponentNumber), 5);
   EXPECT_EQ(c->Info(InfoFunctionCount), 14);  // distinct from the record count
-  EXPECT_EQ(c->Info(InfoFunctionEntryCount), 12);
+  EXPECT_EQ(c->Info(InfoFunctionEntryCount), 13);
   EXPECT_EQ(c->Info(InfoDescriptorCount), 1);
   EXPECT_EQ(c->Info(InfoConstantCount), 3);
   EXPECT_EQ(c->Info(InfoPropertyTable), 0);

@@ -95,7 +95,7 @@ TEST(ProxySlots, EverySlotByNumber) {
   EXPECT_EQ(CallSlot<intptr_t>(p, 28), 0);
   CallSlot<void>(p, 29);
   EXPECT_EQ(CallSlot<intptr_t>(p, 30, 1u, 0), 5);
-  EXPECT_EQ(CallSlot<intptr_t>(p, 30, 22u, 0), 12);
+  EXPECT_EQ(CallSlot<intptr_t>(p, 30, 22u, 0), 13);
 
   // Call contexts: 31 swaps, 32 and 33 restore the one they found.
   CXCallContext outer{}, inner{};

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <iterator>
 #include <thread>
 
 #include "framework/component.h"
 #include "host/host.h"
 #include "host/slot_call.h"
+#include "platform/core.h"
 
 namespace {
 
@@ -29,6 +31,15 @@ std::string MalformedParseOutput(F before) {
   });
   thread.join();
   return testing::internal::GetCapturedStderr();
+}
+
+// Node objects register in a table of the library that lives until the
+// process ends and is not freed when the library is unloaded. Tests that make
+// document objects keep the library loaded, so that the leak checker still
+// sees that table.
+void KeepLibraryLoaded() {
+  std::string path(QUILL_XML_COMPONENT);
+  ASSERT_NE(LoadLibraryW(std::u16string(path.begin(), path.end()).c_str()), nullptr);
 }
 
 class XMLComponent : public ::testing::Test {
@@ -81,15 +92,20 @@ TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
 }
 
 TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
+  KeepLibraryLoaded();
   for (int32_t id : {0, 2, 3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
 
-  // The host hands out the document object of the component that serves
-  // "XMLDoc", and nothing for other names.
+  // The document object, by slot number as other components use it.
   void* direct = component->QueryProxy(1);
-  if (direct != nullptr) {
-    EXPECT_EQ(host::CallSlot<intptr_t>(direct, 0), 8);
-    host::CallSlot<intptr_t>(direct, 6);
-  }
+  ASSERT_NE(direct, nullptr);
+  EXPECT_EQ(host::CallSlot<int>(direct, 0), 8);
+  EXPECT_EQ(host::CallSlot<int>(direct, 1), 6);
+  EXPECT_EQ(host::CallSlot<int>(direct, 2), 4);
+  EXPECT_EQ(host::CallSlot<int>(direct, 9), 0);  // no document yet
+  host::CallSlot<int>(direct, 6);
+
+  // The host hands it out as "XMLDoc" once it knows which component serves
+  // it, and nothing for other names.
   IXHost* services = h.Services();
   auto query = [&](const WCHAR* name) {
     return host::CallSlot<void*>(services, 13, 1, 4, 8, 1, name, 6, static_cast<void*>(nullptr));
@@ -97,16 +113,31 @@ TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
   EXPECT_EQ(query(u"XMLDoc"), nullptr);
   h.ServeXMLDoc(component.get());
   void* served = query(u"XMLDoc");
-  EXPECT_EQ(served != nullptr, direct != nullptr);
-  if (served != nullptr) host::CallSlot<intptr_t>(served, 6);
+  ASSERT_NE(served, nullptr);
+  EXPECT_EQ(host::CallSlot<int>(served, 0), 8);
+  host::CallSlot<int>(served, 6);
   EXPECT_EQ(query(u"Other"), nullptr);
 }
 
 TEST_F(XMLComponent, NoGenericErrorOutputFromThreadsThatEnterIt) {
-  // Without the component, libxml2 prints its parse errors: the check below
+  KeepLibraryLoaded();
+  // Without the component, libxml2 prints its parse errors: the checks below
   // can see them.
   EXPECT_NE(MalformedParseOutput([] {}), "");
+  // A thread that entered the component by any entry point prints nothing.
   EXPECT_EQ(MalformedParseOutput([&] { component->QueryProxy(3); }), "");
+
+  // The component's own parse of a malformed text, in a new thread.
+  testing::internal::CaptureStderr();
+  std::thread thread([&] {
+    void* document = component->QueryProxy(1);
+    ASSERT_NE(document, nullptr);
+    const WCHAR text[] = u"<a><b></a>";
+    EXPECT_EQ(host::CallSlot<int>(document, 29, text, 0, 0, static_cast<int>(std::size(text) - 1)), 0);
+    host::CallSlot<int>(document, 6);
+  });
+  thread.join();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "xml_attribute_object.h"
 #include "xml_inner_nodes.h"
 #include "xml_node_object.h"
+#include "xml_document_proxy.h"
 #include "xml_node_registry.h"
 
 namespace {
@@ -445,6 +446,8 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
   CXMLNode* b = CXMLNode::Create(Child(Child(root, 0), 0));
   CXMLNode* doc = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(doc_));
   IXMLAttribute* k = r->GetFirstAttribute();
+  CXMLNode* ext = CXMLNode::Create(
+      reinterpret_cast<xmlNodePtr>(xmlNewDtd(doc_, U("r"), nullptr, U("r.dtd"))));
   struct Case {
     const char* label;
     IXMLNode* (*call)(IXMLNode* target, IXMLNode* arg);
@@ -465,6 +468,8 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
       {"sibling of the document", [](IXMLNode* t, IXMLNode* g) { return t->AddSibling(g); }, doc,
        b},
       {"null argument", [](IXMLNode* t, IXMLNode* g) { return t->AppendChild(g); }, a, nullptr},
+      {"beside an external subset",
+       [](IXMLNode* t, IXMLNode* g) { return t->AddNextSibling(g); }, ext, b},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -472,7 +477,7 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
     EXPECT_EQ(Dump(root), before);
   }
   k->Release();
-  for (CXMLNode* n : {r, a, b, doc}) n->Release();
+  for (CXMLNode* n : {r, a, b, doc, ext}) n->Release();
 }
 
 TEST_F(XmlNodeTest, ANodeFreedByAMergeLeavesItsObjectsEmpty) {
@@ -627,6 +632,44 @@ TEST_F(XmlNodeTest, DefaultAttributeFromTheDtd) {
   EXPECT_EQ(r->GetAttributeValue(U("none"), &value), 0);
   EXPECT_TRUE(value.EqualsNoCase(u"dv"));
   r->Release();
+}
+
+TEST_F(XmlNodeTest, OwnerDocumentNeverFreesTheTree) {
+  IXMLDocument* document = CreateXMLDocumentObject();
+  ASSERT_EQ(document->LoadText(u"<r><a/></r>", 0, 0, -1), 1);
+  xmlDocPtr doc = document->GetXmlDoc();
+  IXMLNode* root = document->GetRootElement();
+  IXMLNode* a = root->GetFirstChild();
+  // Given back each way a caller may: Destroy, the node part's Release, and
+  // after asking it to free its document.
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    IXMLDocument* owner = a->GetOwnerDocument();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->GetXmlDoc(), doc);
+    IXMLNode* owner_root = owner->GetRootElement();
+    EXPECT_EQ(owner_root->GetRawNode(), root->GetRawNode());
+    owner_root->Release();
+    if (way == 0) {
+      owner->Destroy();
+    } else if (way == 1) {
+      EXPECT_EQ(static_cast<CXMLDocumentProxy*>(owner)->NodePart()->Release(), 0);
+    } else {
+      owner->FreeDocument();
+      EXPECT_EQ(owner->HasDocument(), 0);
+      owner->Destroy();
+    }
+    EXPECT_EQ(document->GetXmlDoc(), doc);
+    EXPECT_EQ(S(a->GetName()), "a");
+    EXPECT_EQ(Dump(root->GetRawNode()), "<r><a/></r>");
+  }
+  // Node objects left over a freed tree are emptied, not left dangling.
+  document->Destroy();
+  EXPECT_EQ(root->GetRawNode(), nullptr);
+  EXPECT_EQ(a->GetName(), nullptr);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc), 0);
+  root->Release();
+  a->Release();
 }
 
 TEST_F(XmlNodeTest, LiveCountPerDocument) {

@@ -90,7 +90,11 @@ TEST(XMLProxy, StopWithoutStartChangesNothing) {
   EXPECT_EQ(AliasesHeld(), 0);
 }
 
-TEST(XMLProxy, UnknownObjectIdentifiersAnswerNull) {
+TEST(XMLProxy, ServiceObjectsByIdentifier) {
+  void* document = CreateComponentObject(XMLObjectDocument);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(host::CallSlot<int>(document, 0), 8);
+  host::CallSlot<int>(document, 6);
   for (int32_t id : {3, 4, 59, 60, 61, 102, -1, 1000}) EXPECT_EQ(CreateComponentObject(id), nullptr) << id;
 }
 

@@ -1,14 +1,19 @@
 #include "component_object.h"
 
+#include "xml/xml_document.h"
+#include "xml_document_proxy.h"
 #include "xml_library.h"
 
 void* CreateComponentObject(int32_t identifier) {
   PrepareXmlThread();
   switch (identifier) {
-    case XMLObjectFileGenerator:
     case XMLObjectDocument:
+      // The caller receives the object's IXMLDocument side and destroys it
+      // through its slot 6.
+      return static_cast<IXMLDocument*>(CXMLDocumentProxy::Create());
+    case XMLObjectFileGenerator:
     case XMLObjectTableWriter:
-      // Not built yet: the objects join here as their classes are added.
+      // The two writers join here as their classes are added.
       return nullptr;
     default:
       return nullptr;

@@ -34,7 +34,12 @@ bool InSubtree(xmlNodePtr node, xmlNodePtr root) {
 void CXMLNodeRegistry::Add(CXMLNode* object, xmlDocPtr doc) {
   Registry& r = TheRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
-  r.objects[object] = doc;
+  try {
+    r.objects[object] = doc;
+  } catch (...) {
+    // Out of memory: the object lives on untracked (it is neither counted
+    // nor emptied); nothing may be thrown out of a node slot.
+  }
 }
 
 void CXMLNodeRegistry::Move(CXMLNode* object, xmlDocPtr doc) { Add(object, doc); }

@@ -22,16 +22,25 @@
 //   reals to 12, texts to 18 and 19, and answers null for anything else, for
 //   a Null argument and for a position that was not passed; what it answers
 //   lives until the call ends.
-// - IXHandleFactory slot 0 makes an object holding one data word (slots 5, 6
-//   and 9 read, write and copy it, slot 23 answers 1 while it is 0); slot 1
-//   frees it.
+// - IXHandleFactory slot 0 makes an object holding one data word (slot 5
+//   writes it out, 6 keeps the address given, 9 copies another object's word
+//   and refuses with 105 an object the factory did not make, 23 answers 1
+//   while it is 0); slot 1 frees it and ignores objects it did not make.
 // - The call handle carries the argument count in its low 16 bits and the
 //   call's serial number (from 1, wrapping) in its high 16 bits.
 // - The words at offsets 8 and 12 of the call context are 0.
 // - Host pQueryProxy: 102 answers the handle factory, every other identifier
 //   null.
-// - The conversion entry points take and give codes 8, 12, 18 and 19 (see
-//   host_conversion.h); every other pair answers 105.
+// - The conversion entry points convert between the codes values hold, with
+//   1 for overflow, by the rules written in host_conversion.h.
+// - An argument for a parameter of type 31 is a new CXValue: booleans 1,
+//   integers 8, reals 12, texts 19 (a string handle of the host's heap), an
+//   absent argument an empty value with the null flag.
+// - IXVM slot 149 with type 31 reads booleans, every integer code (8 when
+//   the number fits 32 bits, else a real), currencies, singles and doubles
+//   as reals, and texts, characters, dates, times, date-times and buffers as
+//   their texts; a value with the null flag is Null, the empty value
+//   nothing.
 #pragma once
 
 #include <cstdint>

@@ -141,6 +141,16 @@ int32_t ToReal(CXCallContext* context, CXProxy* proxy, void** args) {
   return 0;
 }
 
+// Convertit / Convert (value, code) -> value: the value converted to the code
+// by the host; 50003 when the host answers anything but 0 (the value is then
+// as the conversion left it).
+int32_t ConvertValue(CXCallContext* context, CXProxy* proxy, void** args) {
+  CXValue value(*static_cast<CXValue*>(args[0]));
+  if (value.ConvertTo(static_cast<uint32_t>(ArgInt(args, 1))) != 0) proxy->RaiseError(50003);
+  SetResultValue(context, &value);
+  return 0;
+}
+
 const SyntaxEntry kGreet[] = {{&Greet, {tText}, 1, tHandle}};
 const SyntaxEntry kAdd[] = {{&AddIntegers, {tInt, tInt}, 2, tInt},
                             {&AddReals, {tReal, tReal}, 2, tReal}};
@@ -154,6 +164,7 @@ const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, tInt}};
 const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, tInt}};
 const SyntaxEntry kHalf[] = {{&Half, {tInt}, 1, tValue}};
 const SyntaxEntry kToReal[] = {{&ToReal, {tValue}, 1, tReal}};
+const SyntaxEntry kConvert[] = {{&ConvertValue, {tValue, tInt}, 2, tValue}};
 
 const FunctionEntry kFunctions[] = {
     {"Salue", "Greet", 0x28000, 0, kNumber, 1, kGreet},
@@ -168,6 +179,7 @@ const FunctionEntry kFunctions[] = {
     {"Arr\xeats", "StopCount", 0x28000, 9, kNumber, 1, kStopCount},
     {"Moiti\xe9", "Half", 0x28000, 10, kNumber, 1, kHalf},
     {"EnR\xe9" "el", "ToReal", 0x28000, 11, kNumber, 1, kToReal},
+    {"Convertit", "Convert", 0x28000, 12, kNumber, 1, kConvert},
 };
 
 const double kOneHalf = 0.5;
