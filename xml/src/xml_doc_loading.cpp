@@ -17,6 +17,7 @@
 #include <libxml/encoding.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -190,7 +191,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, Utf16Order order, 
     free(utf8);
     if (mode == Mode::kLoadEx) {
       SetDoc(xmlNewDoc(nullptr));
-      if (m_doc) m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
+      if (Doc()) Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
     }
     return;
   }
@@ -227,7 +228,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
   bool utf16 = false;
   std::string declared;
   xmlParserInputPtr input = ctxt->input;
-  if (input && xmlParserInputGrow(input, 4) >= 0 && input->end - input->cur >= 4) {
+  if (input && xmlParserInputGrow(input, 1024) >= 0 && input->end - input->cur >= 4) {
     const xmlChar* b = input->cur;
     xmlCharEncoding encoding = XML_CHAR_ENCODING_NONE;
     if ((b[0] == 0xFF && b[1] == 0xFE && !(b[2] == 0 && b[3] == 0)) ||
@@ -235,10 +236,23 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       encoding = XML_CHAR_ENCODING_UTF16LE;
     else if ((b[0] == 0xFE && b[1] == 0xFF) || (b[0] == 0 && b[1] != 0 && b[2] == 0 && b[3] != 0))
       encoding = XML_CHAR_ENCODING_UTF16BE;
-    if (encoding != XML_CHAR_ENCODING_NONE && xmlSwitchEncoding(ctxt, encoding) == 0) {
-      utf16 = true;
-      input = ctxt->input;
-      declared = DeclaredEncoding(input->cur, static_cast<size_t>(input->end - input->cur));
+    if (encoding != XML_CHAR_ENCODING_NONE) {
+      // The declaration is read from the raw start of the file: the switch
+      // decodes only a first line at once.
+      size_t units = std::min<size_t>(static_cast<size_t>(input->end - input->cur) / 2, 512);
+      Utf16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? Utf16Order::kLittleEndian
+                                                               : Utf16Order::kBigEndian;
+      unsigned char* head = nullptr;
+      size_t size = 0;
+      while (units > 0 && !Utf16ToUtf8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
+        --units;  // a pair cut at the end
+      if (head) {
+        declared = DeclaredEncoding(head, size);
+        free(head);
+      }
+      utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
+    }
+    if (utf16) {
       if (!declared.empty() && !EncodingKnown(declared.c_str())) {
         std::string message = "Unsupported encoding " + declared + "\n";
         AppendMessageUTF8(message.c_str());
@@ -247,7 +261,8 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       }
     }
   }
-  ParseContext(ctxt, validate, keep, mode, utf16, declared.empty() ? nullptr : declared.c_str());
+  ParseContext(ctxt, validate, keep, mode, utf16,
+               utf16 && !declared.empty() ? declared.c_str() : nullptr);
 }
 
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
@@ -262,7 +277,7 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoad);
   }
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }
 
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
@@ -275,8 +290,8 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     if (length < -1) return 0;
     if (count == 0) {
       SetDoc(xmlNewDoc(nullptr));
-      if (!m_doc) return 0;
-      m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
+      if (!Doc()) return 0;
+      Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
       return 1;
     }
     if (count > kMaxParseBytes / 2) {
@@ -300,7 +315,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoadEx);
   }
-  if (m_doc || !(options & 1)) return m_doc ? 1 : 0;
+  if (Doc() || !(options & 1)) return Doc() ? 1 : 0;
 
   // Not XML: try the text, or the file, as HTML.
   htmlParserCtxtPtr ctxt = nullptr;
@@ -320,5 +335,5 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     htmlFreeParserCtxt(ctxt);
   }
   free(ansi);
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }

@@ -32,7 +32,9 @@ class CXMLDocNode : public CXMLNode {
   void DeletingDestructor(unsigned flags) override;
 
   // ---- the document ----
-  xmlDocPtr Doc() const { return m_doc; }
+  // The held document; null also when the owner of a borrowed document
+  // freed it (the registry then emptied this object's node).
+  xmlDocPtr Doc() const { return Node() ? m_doc : nullptr; }
   // Stores the document in both pointers; the object owns it.
   void SetDoc(xmlDocPtr doc);
   // Frees the held document (a borrowed one is only let go) and stores null.
