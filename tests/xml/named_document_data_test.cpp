@@ -1,0 +1,122 @@
+// XMLData's reads: the value of the current item, and an attribute of the
+// current element by name, which must neither reach attributes lower in the
+// tree nor disturb the position, a running search or a held XPath result.
+#include <gtest/gtest.h>
+#include <libxml/xpath.h>
+
+#include <string>
+
+#include "named_document_support.h"
+
+namespace {
+
+using named_document_test::OwnedDocument;
+using named_document_test::OwnedError;
+using named_document_test::Position;
+using named_document_test::ToAscii;
+
+constexpr int kExact = 1;
+constexpr int kIgnoreCase = 16;
+
+const char16_t kTree[] =
+    u"<r a=\"ra\"><e x=\"1\" Y=\"2\">x<f/>y</e><g><h only=\"deep\"/></g><k><![CDATA[cd]]></k></r>";
+
+std::string Data(CXMLDocument& document, const WCHAR* attribute, int options, DWORD* error) {
+  OwnedError err;
+  CXWString value;
+  document.GetDataW(attribute, options, *err, value);
+  *error = err->GetLevel() == 1 ? 0 : 1;
+  return ToAscii(value);
+}
+
+TEST(NamedDocumentDataTest, ReadsTheCurrentItemOrAnAttributeOfTheCurrentElement) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(kTree), 1);
+  OwnedError err;
+  struct Case {
+    int nexts;  // XMLNext moves after XMLChild from the root
+    const WCHAR* attribute;
+    int options;
+    const char* value;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {-1, nullptr, kExact, "", 0},   // root: no text child of its own
+      {-1, u"", kExact, "", 0},
+      {-1, u"a", kExact, "ra", 0},
+      {-1, u"x", kExact, "", 1},      // an attribute of a child only
+      {-1, u"only", kExact, "", 1},   // exists lower in the tree
+      {0, nullptr, kExact, "ra", 0},  // the attribute item itself
+      {1, nullptr, kExact, "x", 0},   // e: its first text run
+      {1, u"x", kExact, "1", 0},
+      {1, u"y", kExact, "", 1},
+      {1, u"y", kExact | kIgnoreCase, "2", 0},
+      {2, u"only", kExact, "", 1},
+      {3, nullptr, kExact, "", 0},    // k: only a CDATA section
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nexts) + " " + (c.attribute ? ToAscii(CXWString(c.attribute)) : "null"));
+    ASSERT_EQ(document->MoveRoot(*err), 1);
+    if (c.nexts >= 0) {
+      ASSERT_EQ(document->MoveChild(*err), 1);
+      for (int i = 0; i < c.nexts; ++i) ASSERT_EQ(document->MoveNext(*err), 1);
+    }
+    std::string before = Position(*document);
+    DWORD error = 0;
+    EXPECT_EQ(Data(*document, c.attribute, c.options, &error), c.value);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(Position(*document), before);
+  }
+  // On the CDATA section itself, its text.
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  DWORD error = 0;
+  EXPECT_EQ(Data(*document, nullptr, kExact, &error), "cd");
+}
+
+TEST(NamedDocumentDataTest, TheDtdHasNoAttributes) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r a=\"1\"/>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MoveFirst(*err), 1);
+  ASSERT_EQ(Position(*document), "#dtd -");
+  DWORD error = 0;
+  EXPECT_EQ(Data(*document, u"a", kExact, &error), "");
+  EXPECT_EQ(error, 1u);
+}
+
+TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(kTree), 1);
+  OwnedError err;
+  ASSERT_EQ(document->Find(u"e", 51, kExact), 1);
+  ASSERT_EQ(Position(*document), "e -");
+  DWORD error = 0;
+  EXPECT_EQ(Data(*document, u"x", kExact, &error), "1");
+  EXPECT_EQ(Data(*document, u"only", kExact, &error), "");
+  {
+    DocumentLock lock(*document);
+    const CXMLSearch& search = document->GetCursor().Search();
+    EXPECT_EQ(search.m_active, 1);
+    ASSERT_NE(search.m_text, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(search.m_text)), "e");
+  }
+
+  // A held XPath result survives, and stepping goes on from where it was.
+  {
+    DocumentLock lock(*document);
+    CXMLSearch& search = document->GetCursor().Search();
+    search.Reset();
+    search.m_xpathContext = xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc());
+    search.m_xpathResult = xmlXPathEval(reinterpret_cast<const xmlChar*>("/r/*"), search.m_xpathContext);
+    search.m_xpathActive = 1;
+    search.m_resultIndex = 0;
+  }
+  xmlXPathObjectPtr held = document->GetCursor().Search().m_xpathResult;
+  EXPECT_EQ(Data(*document, u"x", kExact, &error), "1");
+  EXPECT_EQ(document->GetCursor().Search().m_xpathResult, held);
+  EXPECT_EQ(document->GetCursor().Search().m_resultIndex, 0);
+  EXPECT_EQ(document->MoveNext(*err), 1);
+  EXPECT_EQ(Position(*document), "g -");
+}
+
+}  // namespace
