@@ -34,32 +34,35 @@ TEST(NamedDocumentDataTest, ReadsTheCurrentItemOrAnAttributeOfTheCurrentElement)
   ASSERT_EQ(document.Load(kTree), 1);
   OwnedError err;
   struct Case {
-    int nexts;  // XMLNext moves after XMLChild from the root
+    const char* moves;  // from the root: c XMLChild, n XMLNext
     const WCHAR* attribute;
     int options;
     const char* value;
     DWORD error;
   };
   const Case cases[] = {
-      {-1, nullptr, kExact, "", 0},   // root: no text child of its own
-      {-1, u"", kExact, "", 0},
-      {-1, u"a", kExact, "ra", 0},
-      {-1, u"x", kExact, "", 1},      // an attribute of a child only
-      {-1, u"only", kExact, "", 1},   // exists lower in the tree
-      {0, nullptr, kExact, "ra", 0},  // the attribute item itself
-      {1, nullptr, kExact, "x", 0},   // e: its first text run
-      {1, u"x", kExact, "1", 0},
-      {1, u"y", kExact, "", 1},
-      {1, u"y", kExact | kIgnoreCase, "2", 0},
-      {2, u"only", kExact, "", 1},
-      {3, nullptr, kExact, "", 0},    // k: only a CDATA section
+      {"", nullptr, kExact, "", 0},  // root: no text child of its own
+      {"", u"", kExact, "", 0},
+      {"", u"a", kExact, "ra", 0},
+      {"", u"x", kExact, "", 1},     // an attribute of a child only
+      {"", u"only", kExact, "", 1},  // exists lower in the tree
+      {"c", nullptr, kExact, "ra", 0},  // the attribute item itself
+      {"c", u"a", kExact, "ra", 0},     // its element's attributes, itself included
+      {"cn", nullptr, kExact, "x", 0},  // e: its first text run
+      {"cn", u"x", kExact, "1", 0},
+      {"cn", u"y", kExact, "", 1},
+      {"cn", u"y", kExact | kIgnoreCase, "2", 0},
+      {"cnc", u"x", kExact, "1", 0},  // (e, @x)
+      {"cnc", u"Y", kExact, "2", 0},
+      {"cnc", u"a", kExact, "", 1},
+      {"cnn", u"only", kExact, "", 1},
+      {"cnnn", nullptr, kExact, "", 0},  // k: only a CDATA section
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.nexts) + " " + (c.attribute ? ToAscii(CXWString(c.attribute)) : "null"));
+    SCOPED_TRACE(std::string(c.moves) + " " + (c.attribute ? ToAscii(CXWString(c.attribute)) : "null"));
     ASSERT_EQ(document->MoveRoot(*err), 1);
-    if (c.nexts >= 0) {
-      ASSERT_EQ(document->MoveChild(*err), 1);
-      for (int i = 0; i < c.nexts; ++i) ASSERT_EQ(document->MoveNext(*err), 1);
+    for (const char* m = c.moves; *m; ++m) {
+      ASSERT_EQ(*m == 'c' ? document->MoveChild(*err) : document->MoveNext(*err), 1);
     }
     std::string before = Position(*document);
     DWORD error = 0;
