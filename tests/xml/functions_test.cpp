@@ -3,8 +3,12 @@
 // English name, their failure results and their errors.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "functions_fixture.h"
 #include "functions_table.h"
+#include "host/call_script.h"
 #include "host/slot_call.h"
 
 namespace {
@@ -262,6 +266,20 @@ TEST_F(XMLFunctions, Descriptions) {
   host::CallSlot<intptr_t>(proxy, 13, buffer, 64);
   EXPECT_EQ(std::u16string(buffer), u"");
   host::CallSlot<intptr_t>(proxy, 19, 0, static_cast<const WCHAR*>(nullptr));
+}
+
+// The first example script runs through and shows what it promises.
+TEST_F(XMLFunctions, ExampleScript) {
+  std::ifstream script(std::string(QUILL_TEST_DATA) + "/../../../examples/order.txt");
+  ASSERT_TRUE(script.good());
+  std::ostringstream out;
+  EXPECT_EQ(host::RunCallScript(script, out, {component.get()}), 0);
+  const std::string printed = out.str();
+  for (const char* expected :
+       {"= \"Rondelle\"", "= \"B2\"", "= 8.0", "= \"Dupont & fils\"", "= \"deux\"",
+        "! error 40003: Le document XML \"facture\" n'existe pas."})
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+  EXPECT_EQ(printed.find("! error", 0), printed.find("! error 40003"));
 }
 
 }  // namespace
