@@ -130,6 +130,12 @@ const std::vector<Case>& Cases() {
       {{{u"XMLNamespace", u"XMLNamespace", {T(u"vide")}}}, T(u""), 40004},
       {{{u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"doc")}}}, T(u""), 0},
       {{{u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"absent")}}}, T(u""), 40003},
+      {{Doc({T(u"neuf"), T(u"<p:a xmlns:p=\"urn:q\"/>")}),
+        {u"XMLNamespace", u"XMLNamespace", {T(u"neuf")}}},
+       T(u"p"), 0},
+      {{Doc({T(u"neuf"), T(u"<p:a xmlns:p=\"urn:q\"/>")}),
+        {u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"neuf")}}},
+       T(u"urn:q"), 0},
       // XMLData: the item's value, an attribute of the current element.
       {{{u"XMLDonn\u00e9e", u"XMLData", {T(u"doc")}}}, T(u""), 0},
       {{{u"XMLDonn\u00e9e", u"XMLData", {T(u"absent")}}}, T(u""), 40003},
