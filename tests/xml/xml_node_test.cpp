@@ -446,6 +446,8 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
   CXMLNode* b = CXMLNode::Create(Child(Child(root, 0), 0));
   CXMLNode* doc = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(doc_));
   IXMLAttribute* k = r->GetFirstAttribute();
+  CXMLNode* ext = CXMLNode::Create(
+      reinterpret_cast<xmlNodePtr>(xmlNewDtd(doc_, U("r"), nullptr, U("r.dtd"))));
   struct Case {
     const char* label;
     IXMLNode* (*call)(IXMLNode* target, IXMLNode* arg);
@@ -466,6 +468,8 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
       {"sibling of the document", [](IXMLNode* t, IXMLNode* g) { return t->AddSibling(g); }, doc,
        b},
       {"null argument", [](IXMLNode* t, IXMLNode* g) { return t->AppendChild(g); }, a, nullptr},
+      {"beside an external subset",
+       [](IXMLNode* t, IXMLNode* g) { return t->AddNextSibling(g); }, ext, b},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -473,7 +477,7 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
     EXPECT_EQ(Dump(root), before);
   }
   k->Release();
-  for (CXMLNode* n : {r, a, b, doc}) n->Release();
+  for (CXMLNode* n : {r, a, b, doc, ext}) n->Release();
 }
 
 TEST_F(XmlNodeTest, ANodeFreedByAMergeLeavesItsObjectsEmpty) {

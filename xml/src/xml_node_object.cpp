@@ -442,6 +442,13 @@ bool CanJoinSiblings(xmlNodePtr cur, xmlNodePtr elem) {
   if (IsAncestorOrSelf(elem, cur)) return false;
   // A node of a DTD's list stays among declarations.
   if (cur->parent != nullptr && cur->parent->type == XML_DTD_NODE) return false;
+  // An external subset is not in its document's child list: nothing can be
+  // linked beside it.
+  if (cur->type == XML_DTD_NODE) {
+    xmlNodePtr n = cur->parent != nullptr ? cur->parent->children : nullptr;
+    while (n != nullptr && n != cur) n = n->next;
+    if (n == nullptr) return false;
+  }
   return true;
 }
 
