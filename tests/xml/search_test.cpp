@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document.h"
@@ -513,6 +517,39 @@ TEST_F(SearchTest, CopyTakesTheFindCriteriaButNotTheXPathResult) {
   EXPECT_EQ(copy->m_xpathResult, nullptr);
   EXPECT_EQ(copy->m_text, nullptr);
   copy->DeletingDestructor(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, OperationsWaitForTheDocumentLock) {
+  NamedDocument doc("<r><i/></r>");
+  ASSERT_TRUE(doc.loaded());
+  ErrorRef err;
+  ASSERT_EQ(doc->ExecuteXPath(u"count(//i)", *err), 1);
+  const std::function<void(CXMLDocument&, CXError&)> operations[] = {
+      [](CXMLDocument& d, CXError& e) {
+        CXValue v;
+        d.GetXPathResult(v, e);
+      },
+      [](CXMLDocument& d, CXError& e) { d.ExecuteXPath(u"//i", e); },
+      [](CXMLDocument& d, CXError&) { d.Find(u"i", 0, 0); },
+      [](CXMLDocument& d, CXError&) { d.CancelSearch(); },
+  };
+  for (const auto& operation : operations) {
+    std::atomic<bool> done{false};
+    doc->Lock();
+    std::thread other([&] {
+      operation(*doc, *err);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(done.load());  // still waiting while the lock is held
+    doc->Unlock();
+    other.join();
+    EXPECT_TRUE(done.load());
+  }
 }
 
 }  // namespace

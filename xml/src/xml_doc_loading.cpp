@@ -36,8 +36,8 @@ namespace {
 // Text sizes the parser takes as an int, with room for a terminator.
 constexpr size_t kMaxParseBytes = INT_MAX - 16;
 
-// The warning and error entries of a parse: both collect the message; the
-// error entry also counts, so that a load can tell a text whose only fault
+// The warning and error entries of a parse: both collect the message
+// (CXMLDocNode::CollectMessage); the error entry also counts, so that a load can tell a text whose only fault
 // is a missing root element. The count of the parse running on this thread
 // (external entities parsed on the way count with it).
 struct ParseState {
@@ -64,13 +64,6 @@ void AppendFormatted(void* context, const char* format, va_list args) {
   vsnprintf(large, static_cast<size_t>(n) + 1, format, args);
   node->AppendMessageUTF8(large);
   free(large);
-}
-
-void CollectWarning(void* context, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  AppendFormatted(context, format, args);
-  va_end(args);
 }
 
 void CollectError(void* context, const char* format, ...) {
@@ -123,7 +116,7 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   if (validate) options |= XML_PARSE_DTDVALID;
   xmlCtxtUseOptions(ctxt, options);
   // The context's own SAX2 handler, changed in place.
-  ctxt->sax->warning = CollectWarning;
+  ctxt->sax->warning = CXMLDocNode::CollectMessage;
   ctxt->sax->error = CollectError;
   ctxt->sax->fatalError = CollectError;
   ctxt->_private = this;

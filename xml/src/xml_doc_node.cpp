@@ -119,14 +119,32 @@ void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) 
   xmlNodeAddContentLen(node, text, length);
 }
 
+namespace {
+
+// Kinds that xmlReplaceNode must not move: documents, and the DTD's own
+// structures, whose document and hash-table pointers it would not update.
+bool Unmovable(xmlNodePtr node) {
+  switch (node->type) {
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+    case XML_NAMESPACE_DECL:
+    case XML_DTD_NODE:
+    case XML_ELEMENT_DECL:
+    case XML_ATTRIBUTE_DECL:
+    case XML_ENTITY_DECL:
+    case XML_NOTATION_NODE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 xmlNodePtr CXMLDocNode::ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node) {
-  if (!old_node || old_node->type == XML_DOCUMENT_NODE ||
-      old_node->type == XML_HTML_DOCUMENT_NODE || old_node->type == XML_NAMESPACE_DECL)
-    return nullptr;
+  if (!old_node || Unmovable(old_node)) return nullptr;
   if (new_node) {
-    if (new_node->type == XML_DOCUMENT_NODE || new_node->type == XML_HTML_DOCUMENT_NODE ||
-        new_node->type == XML_NAMESPACE_DECL)
-      return nullptr;
+    if (Unmovable(new_node)) return nullptr;
     // The new node must not be the old one's ancestor: it would end up
     // inside its own subtree.
     for (xmlNodePtr up = old_node->parent; up; up = up->parent)

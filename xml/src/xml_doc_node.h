@@ -56,7 +56,7 @@ class CXMLDocNode : public CXMLNode {
   // child, or sets the node's content when it has no child, or appends it.
   static void SetNodeText(xmlNodePtr node, const xmlChar* text, int length);
   // xmlReplaceNode, refused (null) when it would put a node inside itself or
-  // move a document.
+  // move a document, a DTD or a declaration.
   static xmlNodePtr ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node);
 
   // ---- host text and tree text ----
