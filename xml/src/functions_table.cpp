@@ -100,54 +100,66 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   return static_cast<uint8_t>(N);
 }
 
-#define XML_FUNCTION(row, french, english, syntaxes) \
-  {french, english, kFunctionFlags, row, kNumber, CountOf(syntaxes), syntaxes}
+// The function table, one row per function: index, French and English
+// names, syntaxes, and whether the host is offered the function. A withheld
+// function's syntaxes have no handler yet.
+#define XML_FUNCTIONS(X) \
+  X(0, "XMLDocument", "XMLDocument", kDocument, offered) \
+  X(1, "XMLTermine", "XMLClose", kClose, offered) \
+  X(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName, offered) \
+  X(3, "XMLDonn\xe9" "e", "XMLData", kData, offered) \
+  X(4, "XMLPremier", "XMLFirst", kFirst, offered) \
+  X(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious, offered) \
+  X(6, "XMLSuivant", "XMLNext", kNext, offered) \
+  X(7, "XMLDernier", "XMLLast", kLast, offered) \
+  X(8, "XMLEnDehors", "XMLOut", kOut, offered) \
+  X(9, "XMLFils", "XMLChild", kChild, offered) \
+  X(10, "XMLRecherche", "XMLFind", kFind, offered) \
+  X(11, "XMLNomParent", "XMLParentName", kParentName, offered) \
+  X(12, "XMLParent", "XMLParent", kParent, offered) \
+  X(13, "XMLRacine", "XMLRoot", kRoot, offered) \
+  X(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch, offered) \
+  X(15, "XMLTypeElement", "XMLElementType", kElementType, offered) \
+  X(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString, offered) \
+  X(17, "XMLTrouve", "XMLFound", kFound, offered) \
+  X(18, "XMLVersTexte", "XMLToText", kToText, offered) \
+  X(19, "TexteVersXML", "TextToXML", kTextToXML, offered) \
+  X(20, "XMLModifie", "XMLModify", kModify, offered) \
+  X(21, "XMLRenomme", "XMLRename", kRename, offered) \
+  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, withheld) \
+  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, withheld) \
+  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, withheld) \
+  X(25, "XMLSupprime", "XMLDelete", kDelete, withheld) \
+  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, withheld) \
+  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, withheld) \
+  X(28, "XMLPosition", "XMLPath", kPath, withheld) \
+  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, withheld) \
+  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, withheld) \
+  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, withheld) \
+  X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, offered) \
+  X(33, "XMLR\xe9" "sultat", "XMLResult", kResult, offered) \
+  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, withheld) \
+  X(35, "XMLNamespace", "XMLNamespace", kNamespace, offered) \
+  X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, offered) \
+  X(37, "XMLLit", "XMLRead", kRead, withheld) \
+  X(38, "XMLEcrit", "XMLWrite", kWrite, withheld)
+
+constexpr bool offered = true;
+constexpr bool withheld = false;
+
+#define XML_FUNCTION_ENTRY(row, french, english, syntaxes, published) \
+  {french, english, kFunctionFlags, row, kNumber, CountOf(syntaxes), syntaxes},
+#define XML_FUNCTION_PUBLISHED(row, french, english, syntaxes, published) published,
+
+constexpr bool kPublishedRow[kXMLFunctionCount] = {XML_FUNCTIONS(XML_FUNCTION_PUBLISHED)};
 
 }  // namespace
 
-constexpr FunctionEntry gXMLFunctions[kXMLFunctionCount] = {
-    XML_FUNCTION(0, "XMLDocument", "XMLDocument", kDocument),
-    XML_FUNCTION(1, "XMLTermine", "XMLClose", kClose),
-    XML_FUNCTION(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName),
-    XML_FUNCTION(3, "XMLDonn\xe9" "e", "XMLData", kData),
-    XML_FUNCTION(4, "XMLPremier", "XMLFirst", kFirst),
-    XML_FUNCTION(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious),
-    XML_FUNCTION(6, "XMLSuivant", "XMLNext", kNext),
-    XML_FUNCTION(7, "XMLDernier", "XMLLast", kLast),
-    XML_FUNCTION(8, "XMLEnDehors", "XMLOut", kOut),
-    XML_FUNCTION(9, "XMLFils", "XMLChild", kChild),
-    XML_FUNCTION(10, "XMLRecherche", "XMLFind", kFind),
-    XML_FUNCTION(11, "XMLNomParent", "XMLParentName", kParentName),
-    XML_FUNCTION(12, "XMLParent", "XMLParent", kParent),
-    XML_FUNCTION(13, "XMLRacine", "XMLRoot", kRoot),
-    XML_FUNCTION(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch),
-    XML_FUNCTION(15, "XMLTypeElement", "XMLElementType", kElementType),
-    XML_FUNCTION(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString),
-    XML_FUNCTION(17, "XMLTrouve", "XMLFound", kFound),
-    XML_FUNCTION(18, "XMLVersTexte", "XMLToText", kToText),
-    XML_FUNCTION(19, "TexteVersXML", "TextToXML", kTextToXML),
-    XML_FUNCTION(20, "XMLModifie", "XMLModify", kModify),
-    XML_FUNCTION(21, "XMLRenomme", "XMLRename", kRename),
-    XML_FUNCTION(22, "XMLAjouteFils", "XMLAddChild", kAddChild),
-    XML_FUNCTION(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute),
-    XML_FUNCTION(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement),
-    XML_FUNCTION(25, "XMLSupprime", "XMLDelete", kDelete),
-    XML_FUNCTION(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument),
-    XML_FUNCTION(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument),
-    XML_FUNCTION(28, "XMLPosition", "XMLPath", kPath),
-    XML_FUNCTION(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString),
-    XML_FUNCTION(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition),
-    XML_FUNCTION(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition),
-    XML_FUNCTION(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath),
-    XML_FUNCTION(33, "XMLR\xe9" "sultat", "XMLResult", kResult),
-    XML_FUNCTION(34, "XMLFilsExiste", "XMLChildExist", kChildExist),
-    XML_FUNCTION(35, "XMLNamespace", "XMLNamespace", kNamespace),
-    XML_FUNCTION(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI),
-    XML_FUNCTION(37, "XMLLit", "XMLRead", kRead),
-    XML_FUNCTION(38, "XMLEcrit", "XMLWrite", kWrite),
-};
+constexpr FunctionEntry gXMLFunctions[kXMLFunctionCount] = {XML_FUNCTIONS(XML_FUNCTION_ENTRY)};
 
-#undef XML_FUNCTION
+#undef XML_FUNCTION_ENTRY
+#undef XML_FUNCTION_PUBLISHED
+#undef XML_FUNCTIONS
 
 namespace {
 
@@ -156,15 +168,9 @@ constexpr uint32_t kInteger = 0x10;
 constexpr uint32_t kFlagged = 0x110;
 
 // Building the published table from the full one, at compile time.
-constexpr bool Published(const FunctionEntry& f) {
-  for (int k = 0; k < f.overloadCount; ++k)
-    if (f.syntaxes[k].handler == nullptr) return false;
-  return true;
-}
-
 constexpr int PublishedCount() {
   int n = 0;
-  for (const FunctionEntry& f : gXMLFunctions) n += Published(f) ? 1 : 0;
+  for (bool published : kPublishedRow) n += published ? 1 : 0;
   return n;
 }
 
@@ -175,15 +181,14 @@ constexpr int SyntaxTotal() {
 }
 
 static_assert(SyntaxTotal() == kXMLSyntaxCount);
-static_assert(PublishedCount() == kXMLPublishedFunctionCount,
-              "kXMLPublishedFunctionCount follows the handlers that exist");
+static_assert(PublishedCount() == kXMLPublishedFunctionCount);
 
 constexpr std::array<FunctionEntry, kXMLPublishedFunctionCount> MakePublished() {
   std::array<FunctionEntry, kXMLPublishedFunctionCount> out{};
   uint16_t n = 0;
-  for (const FunctionEntry& f : gXMLFunctions) {
-    if (!Published(f)) continue;
-    out[n] = f;
+  for (int row = 0; row < kXMLFunctionCount; ++row) {
+    if (!kPublishedRow[row]) continue;
+    out[n] = gXMLFunctions[row];
     out[n].index = n;
     ++n;
   }
