@@ -248,7 +248,9 @@ TEST_F(PathFunctions, BuildStringEncodingsAndOptions) {
   host::CallResult r = Call(u"XMLConstruitCha\u00eene", {T(u"neuf")});
   ExpectWellFormed(r.value);
   EXPECT_EQ(WithoutDeclaration(r.value.text), u"<a n=\"1\">\u00e9t\u00e9</a>\n");
-  EXPECT_EQ(Call(u"XMLBuildString", {T(u"neuf"), N(6)}).value.text,
+  r = Call(u"XMLBuildString", {T(u"neuf"), N(6)});
+  ExpectWellFormed(r.value);
+  EXPECT_EQ(r.value.text,
             u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a n=\"1\">\u00e9t\u00e9</a>\n");
   EXPECT_EQ(BuildText(u"neuf", 0, 3), u"<a n=\"1\">\u00e9t\u00e9</a>\n");
   EXPECT_EQ(BuildText(u"neuf", 0, 2), body);  // whatever the cursor

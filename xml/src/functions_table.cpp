@@ -130,10 +130,10 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, withheld) \
   X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, withheld) \
   X(25, "XMLSupprime", "XMLDelete", kDelete, withheld) \
-  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, withheld) \
+  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, offered) \
   X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, withheld) \
   X(28, "XMLPosition", "XMLPath", kPath, withheld) \
-  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, withheld) \
+  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, offered) \
   X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, withheld) \
   X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, withheld) \
   X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, offered) \
@@ -141,8 +141,8 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, withheld) \
   X(35, "XMLNamespace", "XMLNamespace", kNamespace, offered) \
   X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, offered) \
-  X(37, "XMLLit", "XMLRead", kRead, withheld) \
-  X(38, "XMLEcrit", "XMLWrite", kWrite, withheld)
+  X(37, "XMLLit", "XMLRead", kRead, offered) \
+  X(38, "XMLEcrit", "XMLWrite", kWrite, offered)
 
 constexpr bool offered = true;
 constexpr bool withheld = false;
