@@ -1,6 +1,6 @@
-// Turning a document, or the item at its cursor, back into text: the
-// location path of the current item (XMLPath) and the XML text of the
-// document or of the current subtree (XMLBuildString, XMLExtractDocument).
+// Turning a document, or the item at its cursor, back into text: the XML
+// text of the document or of the current subtree (XMLBuildString,
+// XMLExtractDocument).
 #include <libxml/tree.h>
 
 #include <cstring>
@@ -88,23 +88,6 @@ const char* CXMLDocument::EncodingNameOf(int encoding) {
   for (const EncodingName& entry : kEncodingNames)
     if (entry.constant == encoding) return entry.name;
   return nullptr;
-}
-
-int CXMLDocument::GetPath(CXWString& out) {
-  IXMLNode* item = GetCurrentItem();
-  if (item == nullptr) {
-    out.Empty();
-    return 0;
-  }
-  unsigned char* path = nullptr;
-  int result = item->GetPath(&path);
-  out.Empty();
-  if (path != nullptr) {
-    AssignFromUTF8(path, out);
-    m_document->FreeText(path);
-  }
-  item->Release();
-  return result;
 }
 
 int CXMLDocument::BuildString(CXString& out, int options, int encoding, CXError& err) {

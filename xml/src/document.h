@@ -22,6 +22,8 @@
 #include <cstdint>
 
 #include "cursor.h"
+#include "saved_position_table.h"
+#include "framework/buffer.h"
 #include "framework/error.h"
 #include "framework/string.h"
 #include "framework/wide_string.h"
@@ -164,7 +166,7 @@ class CXMLDocument {
   int IsAtStartLevel(IXMLNode* node);
   int IsInsideStart(IXMLNode* node, int up);
 
-  // ---- reading and writing by path, child test (path_access.cpp) ----
+  // ---- reading and writing by path (path_access.cpp) ----
   // Paths are slash-separated location paths; a path that does not start
   // with '/' is relative to the root element. PreparePath rewrites the path
   // into an absolute one and checks its first step against the root
@@ -197,15 +199,8 @@ class CXMLDocument {
   // Takes a leading '@' off step; attribute tells whether there was one.
   // Always 1.
   int TakeAttributeMark(CXWString& step, int& attribute);
-  // XMLChildExist: 1 when the current item has a child that is not text
-  // (type bit 1) or an attribute (bit 2); a type without either bit raises
-  // 40014. An attribute item has neither. Takes no lock.
-  int ChildExists(int type, CXError& err);
 
   // ---- building text (build_text.cpp) ----
-  // XMLPath: the location path of the current item in out (cleared when
-  // there is none); answers the node path call's result, 0 without an item.
-  int GetPath(CXWString& out);
   // XMLBuildString: the document (options bit 1 clear, or no current item)
   // or the current item's subtree (bit 1) as text in the encoding of the
   // constant (bit 2 leaves out the XML declaration). An attribute item
@@ -223,6 +218,68 @@ class CXMLDocument {
   IXMLDocument* GetDocumentObject() { return m_document; }
   CXMLDocumentProxy* GetDocumentProxy() { return m_document; }
 
+  // ---- tree edits at the cursor (tree_edit.cpp) ----
+  // The name is checked by the caller (CheckXMLName); a colon in it is
+  // looked up as a namespace prefix. Values are host text; a null value reads
+  // as empty. Each answers 1 when the tree changed, 0 when nothing was done
+  // (no current item where one is needed, a text that cannot be converted,
+  // a node the library or the tree's rules refuse).
+  //
+  // XMLAddChild: a new element as the last child of the current element (an
+  // attribute item stands for its element), with the value as its content
+  // (references resolved, a lone '&' kept). With move set the cursor becomes
+  // (element, new child). Without a current item the new element becomes the
+  // root of a document that has none, and the cursor moves to it.
+  int AddChild(const WCHAR* name, const WCHAR* value, int move);
+  // XMLAddChild with a buffer: a CDATA section of the bytes as last child of
+  // the current element. The bytes must be UTF-8 text of XML characters
+  // without "]]>"; anything else is refused. The cursor does not move.
+  int AddCDataChild(const CXBuffer& bytes);
+  // XMLAddAttribute: "xmlns" and "xmlns:p" declare a namespace on the
+  // current element; any other name sets an attribute (value stored
+  // literally). An attribute of the same name and namespace keeps its place
+  // and takes the new value. With move set the cursor becomes (element,
+  // attribute).
+  int AddAttribute(const WCHAR* name, const WCHAR* value, int move);
+  // XMLInsertElement: a new node beside the current item, after it for
+  // where 2 (XMLNextElement), before it for every other value: an element
+  // beside an element or other child, an attribute beside an attribute. An
+  // element never becomes a second top-level element. With move set the
+  // cursor becomes (current item, new node). Without a current item as
+  // AddChild.
+  int InsertElement(const WCHAR* name, const WCHAR* value, int where, CXError& err, int move);
+  // XMLDelete: removes and frees the current item with its subtree (not the
+  // document node, nor a declaration of the DTD); the cursor goes to its
+  // parent, or to no position for a top-level node. The search state is
+  // reset. Every node object over the freed nodes is emptied: a saved
+  // position over them no longer restores.
+  int Delete(CXError& err);
+
+  // ---- queries on the current item's place (tree_edit_queries.cpp) ----
+  // XMLChildExist: type bit 1 (XMLTag) asks for a child that is not text,
+  // bit 2 (XMLAttribute) for an attribute; neither bit: 40014 on err and 0.
+  // An attribute item has neither.
+  int ChildExists(int type, CXError& err);
+  // XMLPath: the path of the current item ("/a/b[2]@c") in out; 0 (out
+  // cleared) without a current item.
+  int GetPath(CXWString& out);
+
+  // ---- saved positions (saved_position.cpp) ----
+  // XMLSavePosition: a copy of the cursor with the XMLFind criteria (never
+  // an XPath result); answers its number, or -1 when it cannot be stored.
+  int SavePosition();
+  // XMLRestorePosition. options: bit 2 (XMLRPKeep) keeps the position for
+  // another restore, bit 8 (XMLRPFilter) brings the saved XMLFind criteria
+  // back in place of the current search state. A number not in use: 40007.
+  // A position whose node, item or (with bit 8) search start has been freed
+  // or belongs to another tree: 40009, and the position is dropped unless
+  // bit 2 is set. The out flag is not changed.
+  int RestorePosition(int number, int options, CXError& err);
+  static constexpr int kRestoreKeep = 2;
+  static constexpr int kRestoreFilter = 8;
+  // The saved positions (use only under the lock).
+  CXMLPositionTable& GetPositions() { return m_positions; }
+
   // Two node objects denote the same node when their raw nodes are equal.
   static bool SameNode(IXMLNode* a, IXMLNode* b);
 
@@ -238,13 +295,21 @@ class CXMLDocument {
   // Converts UTF-8 tree text to host text in out (left alone for null/empty).
   void AssignFromUTF8(const unsigned char* text, CXWString& out);
   void ReleaseSavedPositions();
+  // Without a current item: the new element becomes the root of a document
+  // that has none and the cursor moves to it (tree_edit.cpp).
+  int AddRootElement(const WCHAR* name, const WCHAR* value);
+  // After an edit freed nodes: takes emptied node objects out of the cursor
+  // and ends a search that started on one, or an XPath result that held the
+  // freed node (compared by address only; may be null).
+  void DropFreedNodes(const void* freed);
 
   CXWString m_name;
   CRITICAL_SECTION m_lock;
   std::atomic<int32_t> m_out{0};
   CXMLCursor m_cursor;
-  // Saved positions (XMLSavePosition) join here; ReleaseSavedPositions frees
-  // them before the tree.
+  // Saved positions (XMLSavePosition); ReleaseSavedPositions deletes their
+  // cursors before the tree is freed.
+  CXMLPositionTable m_positions{5};
   // The document object (made at construction, destroyed after every node
   // reference of the document is gone): owns the library document.
   CXMLDocumentProxy* m_document;
