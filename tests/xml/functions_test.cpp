@@ -3,22 +3,66 @@
 // English name, their failure results and their errors.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "functions_fixture.h"
+#include "functions_table.h"
+#include "host/call_script.h"
 #include "host/slot_call.h"
 
 namespace {
 
 using namespace xml_functions_test;
 
+// The full table: every syntax with its type words, and the published table
+// made of exactly the rows whose syntaxes all have handlers.
+TEST(XMLFunctionTable, FullAndPublished) {
+  int syntaxes = 0, published = 0;
+  for (int row = 0; row < kXMLFunctionCount; ++row) {
+    const FunctionEntry& f = gXMLFunctions[row];
+    EXPECT_EQ(f.index, row);
+    int handlers = 0;
+    for (int k = 0; k < f.overloadCount; ++k) {
+      const SyntaxEntry& e = f.syntaxes[k];
+      EXPECT_GE(e.parameterCount, 1);
+      EXPECT_LE(e.parameterCount, 5);
+      for (int t = e.parameterCount; t < 11; ++t) EXPECT_EQ(e.parameterTypes[t], 0) << f.englishName;
+      handlers += e.handler != nullptr;
+    }
+    syntaxes += f.overloadCount;
+    EXPECT_TRUE(handlers == 0 || handlers == f.overloadCount) << f.englishName;
+    if (handlers == 0) continue;
+    ASSERT_LT(published, kXMLPublishedFunctionCount);
+    EXPECT_EQ(gXMLPublishedFunctions[published].syntaxes, f.syntaxes);
+    EXPECT_EQ(gXMLPublishedFunctions[published].index, published);
+    ++published;
+  }
+  EXPECT_EQ(syntaxes, 61);
+  EXPECT_EQ(published, kXMLPublishedFunctionCount);
+  // A few records in full: XMLAddChild's buffer syntax, XMLInsertElement's
+  // flagged integer, XMLResult's value.
+  const SyntaxEntry& cdata = gXMLFunctions[22].syntaxes[3];
+  EXPECT_EQ(std::vector<int>(cdata.parameterTypes, cdata.parameterTypes + 3),
+            (std::vector<int>{0x12, 0x08, 0x1C}));
+  EXPECT_EQ(gXMLFunctions[24].syntaxes[3].parameterTypes[3], 0x208);
+  EXPECT_EQ(gXMLFunctions[33].syntaxes[0].resultType, 0x1F);
+  EXPECT_EQ(gXMLFunctions[14].syntaxes[0].resultType, 0);
+  EXPECT_STREQ(gXMLFunctions[24].frenchName, "XMLIns\xe8reEl\xe9ment");
+  EXPECT_EQ(gXMLConstants[12].kind, 0x110u);
+  EXPECT_EQ(gXMLConstants[10].value, -1);
+  EXPECT_EQ(gXMLConstants[34].flags, 0x804u);
+}
+
 TEST_F(XMLFunctions, PublishedTables) {
   EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), 34);
-  EXPECT_EQ(component->Info(InfoFunctionEntryCount), 34);
+  EXPECT_EQ(component->Info(InfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(InfoFunctionEntryCount), kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(InfoConstantCount), 35);
   const FunctionEntry* functions = component->Functions();
   ASSERT_NE(functions, nullptr);
   int syntaxes = 0;
-  for (int k = 0; k < 34; ++k) {
+  for (int k = 0; k < kXMLPublishedFunctionCount; ++k) {
     EXPECT_EQ(functions[k].index, k);
     EXPECT_EQ(functions[k].flags, 0x28000u);
     EXPECT_EQ(functions[k].componentNumber, 4);
@@ -27,13 +71,12 @@ TEST_F(XMLFunctions, PublishedTables) {
       ++syntaxes;
     }
   }
-  EXPECT_EQ(syntaxes, 52);
-  // The functions of the path reads and writes and the built texts are not
-  // offered.
-  for (const char16_t* name : {u"XMLLit", u"XMLWrite", u"XMLConstruitCha\u00eene"})
-    EXPECT_EQ(Call(name, {T(u"doc")}).failure, u"no such function");
+  EXPECT_EQ(syntaxes, 59);
+  // XMLInsertDocument is not offered.
+  for (const char16_t* name : {u"XMLIns\u00e8reDocument", u"XMLInsertDocument"})
+    EXPECT_EQ(Call(name, {T(u"doc"), T(u"doc")}).failure, u"no such function");
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
-  EXPECT_EQ(host::NameFrom1252(functions[33].englishName), u"XMLNamespaceURI");
+  EXPECT_EQ(host::NameFrom1252(functions[35].englishName), u"XMLNamespaceURI");
 
   struct Constant {
     const char16_t* name;
@@ -85,6 +128,12 @@ const std::vector<Case>& Cases() {
       {{{u"XMLNamespace", u"XMLNamespace", {T(u"vide")}}}, T(u""), 40004},
       {{{u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"doc")}}}, T(u""), 0},
       {{{u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"absent")}}}, T(u""), 40003},
+      {{Doc({T(u"neuf"), T(u"<p:a xmlns:p=\"urn:q\"/>")}),
+        {u"XMLNamespace", u"XMLNamespace", {T(u"neuf")}}},
+       T(u"p"), 0},
+      {{Doc({T(u"neuf"), T(u"<p:a xmlns:p=\"urn:q\"/>")}),
+        {u"XMLNamespaceURI", u"XMLNamespaceURI", {T(u"neuf")}}},
+       T(u"urn:q"), 0},
       // XMLData: the item's value, an attribute of the current element.
       {{{u"XMLDonn\u00e9e", u"XMLData", {T(u"doc")}}}, T(u""), 0},
       {{{u"XMLDonn\u00e9e", u"XMLData", {T(u"absent")}}}, T(u""), 40003},
@@ -221,6 +270,20 @@ TEST_F(XMLFunctions, Descriptions) {
   host::CallSlot<intptr_t>(proxy, 13, buffer, 64);
   EXPECT_EQ(std::u16string(buffer), u"");
   host::CallSlot<intptr_t>(proxy, 19, 0, static_cast<const WCHAR*>(nullptr));
+}
+
+// The first example script runs through and shows what it promises.
+TEST_F(XMLFunctions, ExampleScript) {
+  std::ifstream script(std::string(QUILL_TEST_DATA) + "/../../../examples/order.txt");
+  ASSERT_TRUE(script.good());
+  std::ostringstream out;
+  EXPECT_EQ(host::RunCallScript(script, out, {component.get()}), 0);
+  const std::string printed = out.str();
+  for (const char* expected :
+       {"= \"Rondelle\"", "= \"B2\"", "= 8.0", "= \"Dupont & fils\"", "= \"deux\"",
+        "! error 40003: Le document XML \"facture\" n'existe pas."})
+    EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+  EXPECT_EQ(printed.find("! error", 0), printed.find("! error 40003"));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document.h"
@@ -480,6 +484,72 @@ TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
   EXPECT_EQ(n(), "1");
   ASSERT_EQ(doc->MoveNext(*err), 1);
   EXPECT_EQ(doc.Current(), "j");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, CopyTakesTheFindCriteriaButNotTheXPathResult) {
+  NamedDocument doc("<r><i/><i/></r>");
+  ASSERT_TRUE(doc.loaded());
+  doc.Position("/r/i[1]");
+  ASSERT_EQ(doc->Find(u"i", kSearchTag, kSearchIgnoreCase), 1);
+  CXMLSearch& search = doc->GetCursor().Search();
+  auto* copy = new CXMLSearch;
+  {
+    DocumentLock lock(*doc);
+    copy->CopyFrom(search);
+  }
+  EXPECT_EQ(copy->m_active, 1);
+  EXPECT_EQ(copy->m_startNode->GetRawNode(), search.m_startNode->GetRawNode());
+  EXPECT_EQ(copy->m_where, search.m_where);
+  EXPECT_EQ(copy->m_options, search.m_options);
+  ASSERT_NE(copy->m_text, nullptr);
+  EXPECT_NE(copy->m_text, search.m_text);  // a copy of its own
+  EXPECT_STREQ(reinterpret_cast<const char*>(copy->m_text), "i");
+
+  ErrorRef err;
+  ASSERT_EQ(doc->ExecuteXPath(u"//i", *err), 1);
+  copy->CopyFrom(search);  // the source now holds only an XPath result
+  EXPECT_EQ(copy->m_active, 0);
+  EXPECT_EQ(copy->m_xpathActive, 0);
+  EXPECT_EQ(copy->m_xpathResult, nullptr);
+  EXPECT_EQ(copy->m_text, nullptr);
+  copy->DeletingDestructor(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, OperationsWaitForTheDocumentLock) {
+  NamedDocument doc("<r><i/></r>");
+  ASSERT_TRUE(doc.loaded());
+  ErrorRef err;
+  ASSERT_EQ(doc->ExecuteXPath(u"count(//i)", *err), 1);
+  const std::function<void(CXMLDocument&, CXError&)> operations[] = {
+      [](CXMLDocument& d, CXError& e) {
+        CXValue v;
+        d.GetXPathResult(v, e);
+      },
+      [](CXMLDocument& d, CXError& e) { d.ExecuteXPath(u"//i", e); },
+      [](CXMLDocument& d, CXError&) { d.Find(u"i", 0, 0); },
+      [](CXMLDocument& d, CXError&) { d.CancelSearch(); },
+  };
+  for (const auto& operation : operations) {
+    std::atomic<bool> done{false};
+    doc->Lock();
+    std::thread other([&] {
+      operation(*doc, *err);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(done.load());  // still waiting while the lock is held
+    doc->Unlock();
+    other.join();
+    EXPECT_TRUE(done.load());
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "xml/xml_node.h"
 #include "xml_doc_node.h"
 #include "xml_document_proxy.h"
+#include "xml_node_object.h"
 #include "xml_node_registry.h"
 
 namespace {
@@ -92,6 +93,13 @@ class XmlDocumentTest : public ::testing::Test {
     CXString out;
     EXPECT_EQ(doc_->DumpToString(&out, options, encoding, constant, nullptr, nullptr), 1);
     return W(out);
+  }
+  std::string RootXml() {
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, Doc(), xmlDocGetRootElement(Doc()), 0, 0);
+    std::string out = S(xmlBufferContent(buffer));
+    xmlBufferFree(buffer);
+    return out;
   }
   std::string RootText() {
     xmlNodePtr root = xmlDocGetRootElement(Doc());
@@ -283,7 +291,15 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
   void* owner_node = static_cast<CXMLDocumentProxy*>(owner)->NodePart();
   EXPECT_EQ(Slot<int32_t>(owner_node, 1), 0);
   EXPECT_EQ(S(root->GetName()), "r");  // the tree is still there
+
+  // One that outlives the tree it was made over holds nothing afterwards.
+  owner = root->GetOwnerDocument();
   root->Release();
+  ASSERT_EQ(LoadEx(u"<other/>"), 1);
+  EXPECT_EQ(owner->HasDocument(), 0);
+  EXPECT_EQ(owner->GetXmlDoc(), nullptr);
+  EXPECT_EQ(owner->GetRootElement(), nullptr);
+  EXPECT_EQ(owner->Destroy(), 0);
 }
 
 // The chart component's use: a new Latin-1 document, its text in
@@ -683,27 +699,32 @@ TEST_F(XmlDocumentTest, CreateRootElementKeepsTheDtd) {
 }
 
 TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
-  ASSERT_EQ(LoadEx(u"<r><t>old</t><e/><p><c/></p></r>"), 1);
+  ASSERT_EQ(LoadEx(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r><t>old</t><e/><p><c/></p></r>"), 1);
+  IXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(Doc()->intSubset));
   IXMLNode* root = doc_->GetRootElement();
   IXMLNode* t = root->GetFirstChild();
   IXMLNode* e = t->GetNextSibling();
   IXMLNode* p = e->GetNextSibling();
   for (IXMLNode* n : {t, e, p}) EXPECT_EQ(doc_->SetNodeText(n, U("new!"), 3), 1);
-  EXPECT_EQ(Dump(2), u"<r><t>new</t><e>new</e><p><c/>new</p></r>\n");
+  EXPECT_EQ(RootXml(), "<r><t>new</t><e>new</e><p><c/>new</p></r>");
 
   // A node never goes inside itself; a null new node only unlinks.
   IXMLNode* c = p->GetFirstChild();
   EXPECT_EQ(doc_->ReplaceNode(c, root), nullptr);
   EXPECT_EQ(doc_->ReplaceNode(c, p), nullptr);
+  // Nor does the DTD move, either way.
+  EXPECT_EQ(doc_->ReplaceNode(dtd, nullptr), nullptr);
+  EXPECT_EQ(doc_->ReplaceNode(c, dtd), nullptr);
+  EXPECT_EQ(Doc()->children, dtd->GetRawNode());
   IXMLNode* moved = doc_->ReplaceNode(t, c);
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->GetRawNode(), t->GetRawNode());
-  EXPECT_EQ(Dump(2), u"<r><c/><e>new</e><p>new</p></r>\n");
+  EXPECT_EQ(RootXml(), "<r><c/><e>new</e><p>new</p></r>");
   IXMLNode* unlinked = doc_->ReplaceNode(e, nullptr);
   ASSERT_NE(unlinked, nullptr);
-  EXPECT_EQ(Dump(2), u"<r><c/><p>new</p></r>\n");
+  EXPECT_EQ(RootXml(), "<r><c/><p>new</p></r>");
   xmlNodePtr loose[] = {t->GetRawNode(), e->GetRawNode()};
-  for (IXMLNode* n : {moved, unlinked, c, p, e, t, root}) n->Release();
+  for (IXMLNode* n : {moved, unlinked, c, p, e, t, root, dtd}) n->Release();
   for (xmlNodePtr n : loose) xmlFreeNode(n);
 }
 

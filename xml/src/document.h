@@ -166,6 +166,52 @@ class CXMLDocument {
   int IsAtStartLevel(IXMLNode* node);
   int IsInsideStart(IXMLNode* node, int up);
 
+  // ---- reading and writing by path (path_access.cpp) ----
+  // Paths are slash-separated location paths; a path that does not start
+  // with '/' is relative to the root element. PreparePath rewrites the path
+  // into an absolute one and checks its first step against the root
+  // element (40019, 40020, 40021 on err); 1 when it may be used. Takes no
+  // lock of its own.
+  int PreparePath(CXWString& path, CXError& err);
+  // XMLRead: the value of the item the path selects, in result; result
+  // keeps what it held (the default) when nothing is selected or the value
+  // is empty. The cursor, the XMLFind criteria and the out flag set by the
+  // query come back as XMLWrite leaves them (below). Errors on err.
+  void ReadPath(const WCHAR* path, CXError& err, CXWString& result);
+  // XMLWrite: sets the value of the item the path selects, or creates the
+  // missing elements (and a final attribute) on the way; 1 when the value
+  // was written. The cursor and the XMLFind criteria are as before the call,
+  // a held XPath result is ended. Holds the lock for its whole run.
+  int WritePath(const WCHAR* path, const CXString& value, CXError& err);
+  // The steps of WritePath's creation (path already prepared).
+  int CreatePath(const CXWString& path, const CXString& value, CXError& err);
+  // Creates the step [start, end) of path (end -1: the last step, to the end
+  // of path) under the first node that parent (the prefix before the step)
+  // selects.
+  int CreateStep(const CXWString& path, int start, int end, const CXWString& parent,
+                 const CXString& value, CXError& err);
+  // Takes a "[n]" filter off step into n (1 without a filter); 0 when the
+  // filter is not acceptable (an unclosed filter raises nothing).
+  int ParseStepFilter(CXWString& step, int& n, const CXWString& parent, CXError& err);
+  // 1 when element n of that name may be created under parent: n >= 1 and,
+  // for n >= 2, element n - 1 exists (40016, 40017 on err).
+  int CheckStepFilter(const CXWString& name, int n, const CXWString& parent, CXError& err);
+  // Takes a leading '@' off step; attribute tells whether there was one.
+  // Always 1.
+  int TakeAttributeMark(CXWString& step, int& attribute);
+
+  // ---- building text (build_text.cpp) ----
+  // XMLBuildString: the document (options bit 1 clear, or no current item)
+  // or the current item's subtree (bit 1) as text in the encoding of the
+  // constant (bit 2 leaves out the XML declaration). An attribute item
+  // raises 40006 and leaves out empty. An item that is not an element
+  // (text, CDATA section, comment, processing instruction) is written alone.
+  // Always 0; failures are on err.
+  int BuildString(CXString& out, int options, int encoding, CXError& err);
+  // The encoding name handed to the serialiser for an encoding constant;
+  // null for the document's own declared encoding.
+  static const char* EncodingNameOf(int encoding);
+
   // ---- the document object ----
   // The document object that owns the tree; it lives as long as this
   // document.

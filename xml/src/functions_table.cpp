@@ -9,6 +9,7 @@
 #include <array>
 
 #include "functions_stubs.h"
+#include "handlers_path.h"
 #include "handlers_edit.h"
 
 namespace {
@@ -79,12 +80,12 @@ constexpr SyntaxEntry kInsertElement[] = {{&StubInsertElement_ss, {s, s}, 2, rb}
                                       {&StubInsertElement_sssI, {s, s, s, I}, 4, rb},
                                       {&StubInsertElement_sssIb, {s, s, s, I, b}, 5, rb}};
 constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {s}, 1, rb}};
-constexpr SyntaxEntry kExtractDocument[] = {{nullptr, {s, s}, 2, rb}};
+constexpr SyntaxEntry kExtractDocument[] = {{&StubExtractDocument_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kInsertDocument[] = {{nullptr, {s, s}, 2, rb}, {nullptr, {s, s, I}, 3, rb}};
 constexpr SyntaxEntry kPath[] = {{&StubPath_s, {s}, 1, rS}};
-constexpr SyntaxEntry kBuildString[] = {{nullptr, {s}, 1, rS},
-                                    {nullptr, {s, i}, 2, rS},
-                                    {nullptr, {s, i, i}, 3, rS}};
+constexpr SyntaxEntry kBuildString[] = {{&StubBuildString_s, {s}, 1, rS},
+                                    {&StubBuildString_si, {s, i}, 2, rS},
+                                    {&StubBuildString_sii, {s, i, i}, 3, rS}};
 constexpr SyntaxEntry kSavePosition[] = {{&StubSavePosition_s, {s}, 1, ri}};
 constexpr SyntaxEntry kRestorePosition[] = {{&StubRestorePosition_si, {s, i}, 2, rb},
                                         {&StubRestorePosition_sii, {s, i, i}, 3, rb}};
@@ -94,62 +95,74 @@ constexpr SyntaxEntry kChildExist[] = {{&StubChildExist_s, {s}, 1, rb},
                                    {&StubChildExist_si, {s, i}, 2, rb}};
 constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {s}, 1, rS}};
 constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {s}, 1, rS}};
-constexpr SyntaxEntry kRead[] = {{nullptr, {s, s}, 2, rS}, {nullptr, {s, s, s}, 3, rS}};
-constexpr SyntaxEntry kWrite[] = {{nullptr, {s, s, s}, 3, rb}};
+constexpr SyntaxEntry kRead[] = {{&StubRead_ss, {s, s}, 2, rS}, {&StubRead_sss, {s, s, s}, 3, rS}};
+constexpr SyntaxEntry kWrite[] = {{&StubWrite_sss, {s, s, s}, 3, rb}};
 
 template <size_t N>
 constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   return static_cast<uint8_t>(N);
 }
 
-#define XML_FUNCTION(row, french, english, syntaxes) \
-  {french, english, kFunctionFlags, row, kNumber, CountOf(syntaxes), syntaxes}
+// The function table, one row per function: index, French and English
+// names, syntaxes, and whether the host is offered the function. A withheld
+// function's syntaxes have no handler yet.
+#define XML_FUNCTIONS(X) \
+  X(0, "XMLDocument", "XMLDocument", kDocument, offered) \
+  X(1, "XMLTermine", "XMLClose", kClose, offered) \
+  X(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName, offered) \
+  X(3, "XMLDonn\xe9" "e", "XMLData", kData, offered) \
+  X(4, "XMLPremier", "XMLFirst", kFirst, offered) \
+  X(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious, offered) \
+  X(6, "XMLSuivant", "XMLNext", kNext, offered) \
+  X(7, "XMLDernier", "XMLLast", kLast, offered) \
+  X(8, "XMLEnDehors", "XMLOut", kOut, offered) \
+  X(9, "XMLFils", "XMLChild", kChild, offered) \
+  X(10, "XMLRecherche", "XMLFind", kFind, offered) \
+  X(11, "XMLNomParent", "XMLParentName", kParentName, offered) \
+  X(12, "XMLParent", "XMLParent", kParent, offered) \
+  X(13, "XMLRacine", "XMLRoot", kRoot, offered) \
+  X(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch, offered) \
+  X(15, "XMLTypeElement", "XMLElementType", kElementType, offered) \
+  X(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString, offered) \
+  X(17, "XMLTrouve", "XMLFound", kFound, offered) \
+  X(18, "XMLVersTexte", "XMLToText", kToText, offered) \
+  X(19, "TexteVersXML", "TextToXML", kTextToXML, offered) \
+  X(20, "XMLModifie", "XMLModify", kModify, offered) \
+  X(21, "XMLRenomme", "XMLRename", kRename, offered) \
+  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, offered) \
+  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, offered) \
+  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, offered) \
+  X(25, "XMLSupprime", "XMLDelete", kDelete, offered) \
+  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, offered) \
+  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, withheld) \
+  X(28, "XMLPosition", "XMLPath", kPath, offered) \
+  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, offered) \
+  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, offered) \
+  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, offered) \
+  X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, offered) \
+  X(33, "XMLR\xe9" "sultat", "XMLResult", kResult, offered) \
+  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, offered) \
+  X(35, "XMLNamespace", "XMLNamespace", kNamespace, offered) \
+  X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, offered) \
+  X(37, "XMLLit", "XMLRead", kRead, offered) \
+  X(38, "XMLEcrit", "XMLWrite", kWrite, offered)
+
+constexpr bool offered = true;
+constexpr bool withheld = false;
+
+#define XML_FUNCTION_ENTRY(row, french, english, syntaxes, published) \
+  {french, english, kFunctionFlags, row, kNumber, CountOf(syntaxes), syntaxes},
+#define XML_FUNCTION_PUBLISHED(row, french, english, syntaxes, published) published,
+
+constexpr bool kPublishedRow[kXMLFunctionCount] = {XML_FUNCTIONS(XML_FUNCTION_PUBLISHED)};
 
 }  // namespace
 
-constexpr FunctionEntry gXMLFunctions[kXMLFunctionCount] = {
-    XML_FUNCTION(0, "XMLDocument", "XMLDocument", kDocument),
-    XML_FUNCTION(1, "XMLTermine", "XMLClose", kClose),
-    XML_FUNCTION(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName),
-    XML_FUNCTION(3, "XMLDonn\xe9" "e", "XMLData", kData),
-    XML_FUNCTION(4, "XMLPremier", "XMLFirst", kFirst),
-    XML_FUNCTION(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious),
-    XML_FUNCTION(6, "XMLSuivant", "XMLNext", kNext),
-    XML_FUNCTION(7, "XMLDernier", "XMLLast", kLast),
-    XML_FUNCTION(8, "XMLEnDehors", "XMLOut", kOut),
-    XML_FUNCTION(9, "XMLFils", "XMLChild", kChild),
-    XML_FUNCTION(10, "XMLRecherche", "XMLFind", kFind),
-    XML_FUNCTION(11, "XMLNomParent", "XMLParentName", kParentName),
-    XML_FUNCTION(12, "XMLParent", "XMLParent", kParent),
-    XML_FUNCTION(13, "XMLRacine", "XMLRoot", kRoot),
-    XML_FUNCTION(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch),
-    XML_FUNCTION(15, "XMLTypeElement", "XMLElementType", kElementType),
-    XML_FUNCTION(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString),
-    XML_FUNCTION(17, "XMLTrouve", "XMLFound", kFound),
-    XML_FUNCTION(18, "XMLVersTexte", "XMLToText", kToText),
-    XML_FUNCTION(19, "TexteVersXML", "TextToXML", kTextToXML),
-    XML_FUNCTION(20, "XMLModifie", "XMLModify", kModify),
-    XML_FUNCTION(21, "XMLRenomme", "XMLRename", kRename),
-    XML_FUNCTION(22, "XMLAjouteFils", "XMLAddChild", kAddChild),
-    XML_FUNCTION(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute),
-    XML_FUNCTION(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement),
-    XML_FUNCTION(25, "XMLSupprime", "XMLDelete", kDelete),
-    XML_FUNCTION(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument),
-    XML_FUNCTION(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument),
-    XML_FUNCTION(28, "XMLPosition", "XMLPath", kPath),
-    XML_FUNCTION(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString),
-    XML_FUNCTION(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition),
-    XML_FUNCTION(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition),
-    XML_FUNCTION(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath),
-    XML_FUNCTION(33, "XMLR\xe9" "sultat", "XMLResult", kResult),
-    XML_FUNCTION(34, "XMLFilsExiste", "XMLChildExist", kChildExist),
-    XML_FUNCTION(35, "XMLNamespace", "XMLNamespace", kNamespace),
-    XML_FUNCTION(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI),
-    XML_FUNCTION(37, "XMLLit", "XMLRead", kRead),
-    XML_FUNCTION(38, "XMLEcrit", "XMLWrite", kWrite),
-};
+constexpr FunctionEntry gXMLFunctions[kXMLFunctionCount] = {XML_FUNCTIONS(XML_FUNCTION_ENTRY)};
 
-#undef XML_FUNCTION
+#undef XML_FUNCTION_ENTRY
+#undef XML_FUNCTION_PUBLISHED
+#undef XML_FUNCTIONS
 
 namespace {
 
@@ -158,15 +171,9 @@ constexpr uint32_t kInteger = 0x10;
 constexpr uint32_t kFlagged = 0x110;
 
 // Building the published table from the full one, at compile time.
-constexpr bool Published(const FunctionEntry& f) {
-  for (int k = 0; k < f.overloadCount; ++k)
-    if (f.syntaxes[k].handler == nullptr) return false;
-  return true;
-}
-
 constexpr int PublishedCount() {
   int n = 0;
-  for (const FunctionEntry& f : gXMLFunctions) n += Published(f) ? 1 : 0;
+  for (bool published : kPublishedRow) n += published ? 1 : 0;
   return n;
 }
 
@@ -177,15 +184,14 @@ constexpr int SyntaxTotal() {
 }
 
 static_assert(SyntaxTotal() == kXMLSyntaxCount);
-static_assert(PublishedCount() == kXMLPublishedFunctionCount,
-              "kXMLPublishedFunctionCount follows the handlers that exist");
+static_assert(PublishedCount() == kXMLPublishedFunctionCount);
 
 constexpr std::array<FunctionEntry, kXMLPublishedFunctionCount> MakePublished() {
   std::array<FunctionEntry, kXMLPublishedFunctionCount> out{};
   uint16_t n = 0;
-  for (const FunctionEntry& f : gXMLFunctions) {
-    if (!Published(f)) continue;
-    out[n] = f;
+  for (int row = 0; row < kXMLFunctionCount; ++row) {
+    if (!kPublishedRow[row]) continue;
+    out[n] = gXMLFunctions[row];
     out[n].index = n;
     ++n;
   }
@@ -202,7 +208,7 @@ const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount] = {
 #define P(k) kPublished[k]
     P(0),  P(1),  P(2),  P(3),  P(4),  P(5),  P(6),  P(7),  P(8),  P(9),  P(10), P(11), P(12),
     P(13), P(14), P(15), P(16), P(17), P(18), P(19), P(20), P(21), P(22), P(23), P(24), P(25),
-    P(26), P(27), P(28), P(29), P(30), P(31), P(32), P(33),
+    P(26), P(27), P(28), P(29), P(30), P(31), P(32), P(33), P(34), P(35), P(36), P(37),
 #undef P
 };
 

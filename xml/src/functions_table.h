@@ -2,12 +2,12 @@
 // and its error table.
 //
 // The function table lists every function the component defines, with all
-// of its syntaxes. A syntax whose operation is not built yet has no handler;
-// a function is published to the host only when every one of its syntaxes has
-// a handler. The published table is made from the full one when the program
-// is compiled: the same records in the same order with the unpublished
-// functions left out and the index words renumbered 0 to n-1, so that adding
-// the missing handlers publishes a function without touching anything else.
+// of its syntaxes. Each row is marked offered or withheld: a withheld
+// function is one whose operations are not built yet, and its syntaxes have
+// no handler. The published table, which the host is given, is made from the
+// full one when the program is compiled: the offered rows in the same order,
+// their index words renumbered 0 to n-1. Offering a function takes its
+// handlers, its mark and kXMLPublishedFunctionCount.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@ extern const FunctionEntry gXMLFunctions[kXMLFunctionCount];
 extern const ConstantEntry gXMLConstants[kXMLConstantCount];
 
 // What the host is given: the published functions.
-constexpr int32_t kXMLPublishedFunctionCount = 34;
+constexpr int32_t kXMLPublishedFunctionCount = 38;
 extern const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount];
 
 // The error table gstErrorDef (identifiers 40001 to 40021).

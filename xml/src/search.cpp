@@ -145,7 +145,11 @@ void CXMLSearch::CopyFrom(const CXMLSearch& other) {
   m_startItem = AddReference(other.m_startItem);
   m_where = other.m_where;
   m_options = other.m_options;
-  if (other.m_text != nullptr) m_text = CopyText(other.m_text);
+  if (other.m_text != nullptr) {
+    m_text = CopyText(other.m_text);
+    // Without its text the search would match everything: drop it instead.
+    if (m_text == nullptr) Reset();
+  }
 }
 
 int CXMLSearch::Start(const unsigned char* text, int where, int options, IXMLNode* start_node,
@@ -389,7 +393,7 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
     }
   }
   IXMLNode* start_node = AddReference(m_cursor.Node());
-  if (start_node == nullptr) start_node = m_document->GetRootElement();
+  if (start_node == nullptr && m_document != nullptr) start_node = m_document->GetRootElement();
   const int started = search.Start(reinterpret_cast<const unsigned char*>(utf8), where, options,
                                    start_node, m_cursor.Item());
   std::free(utf8);
@@ -440,7 +444,9 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
   search.Reset();
   SetOut(1);
 
-  xmlXPathContextPtr context = NewXPathContext(m_document->GetXmlDoc());
+  // A document without a tree has nothing to query.
+  xmlDocPtr tree = m_document != nullptr ? m_document->GetXmlDoc() : nullptr;
+  xmlXPathContextPtr context = tree != nullptr ? NewXPathContext(tree) : nullptr;
   if (context == nullptr) return 0;
   char* utf8 = nullptr;
   int count = 0;

@@ -36,8 +36,8 @@ namespace {
 // Text sizes the parser takes as an int, with room for a terminator.
 constexpr size_t kMaxParseBytes = INT_MAX - 16;
 
-// The warning and error entries of a parse: both collect the message; the
-// error entry also counts, so that a load can tell a text whose only fault
+// The warning and error entries of a parse: both collect the message
+// (CXMLDocNode::CollectMessage); the error entry also counts, so that a load can tell a text whose only fault
 // is a missing root element. The count of the parse running on this thread
 // (external entities parsed on the way count with it).
 struct ParseState {
@@ -64,13 +64,6 @@ void AppendFormatted(void* context, const char* format, va_list args) {
   vsnprintf(large, static_cast<size_t>(n) + 1, format, args);
   node->AppendMessageUTF8(large);
   free(large);
-}
-
-void CollectWarning(void* context, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  AppendFormatted(context, format, args);
-  va_end(args);
 }
 
 void CollectError(void* context, const char* format, ...) {
@@ -123,7 +116,7 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   if (validate) options |= XML_PARSE_DTDVALID;
   xmlCtxtUseOptions(ctxt, options);
   // The context's own SAX2 handler, changed in place.
-  ctxt->sax->warning = CollectWarning;
+  ctxt->sax->warning = CXMLDocNode::CollectMessage;
   ctxt->sax->error = CollectError;
   ctxt->sax->fatalError = CollectError;
   ctxt->_private = this;
@@ -191,7 +184,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, Utf16Order order, 
     free(utf8);
     if (mode == Mode::kLoadEx) {
       SetDoc(xmlNewDoc(nullptr));
-      if (m_doc) m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
+      if (Doc()) Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
     }
     return;
   }
@@ -277,7 +270,7 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoad);
   }
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }
 
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
@@ -290,8 +283,8 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     if (length < -1) return 0;
     if (count == 0) {
       SetDoc(xmlNewDoc(nullptr));
-      if (!m_doc) return 0;
-      m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
+      if (!Doc()) return 0;
+      Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-16LE"));
       return 1;
     }
     if (count > kMaxParseBytes / 2) {
@@ -315,7 +308,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoadEx);
   }
-  if (m_doc || !(options & 1)) return m_doc ? 1 : 0;
+  if (Doc() || !(options & 1)) return Doc() ? 1 : 0;
 
   // Not XML: try the text, or the file, as HTML.
   htmlParserCtxtPtr ctxt = nullptr;
@@ -335,5 +328,5 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
     htmlFreeParserCtxt(ctxt);
   }
   free(ansi);
-  return m_doc ? 1 : 0;
+  return Doc() ? 1 : 0;
 }

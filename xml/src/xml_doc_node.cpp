@@ -39,7 +39,7 @@ void CXMLDocNode::SetDoc(xmlDocPtr doc) {
 }
 
 void CXMLDocNode::FreeDocument() {
-  if (m_doc && !m_borrowed) {
+  if (Doc() && !m_borrowed) {
     // Node objects still over the tree are emptied rather than left on
     // freed nodes.
     CXMLNodeRegistry::ForgetDocument(m_doc, this);
@@ -53,9 +53,9 @@ void CXMLDocNode::FreeDocument() {
 int CXMLDocNode::NewDocument(const char* encoding) {
   FreeDocument();
   SetDoc(xmlNewDoc(nullptr));
-  if (!m_doc) return 0;
-  if (encoding) m_doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(encoding));
-  m_doc->standalone = 1;
+  if (!Doc()) return 0;
+  if (encoding) Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(encoding));
+  Doc()->standalone = 1;
   return 1;
 }
 
@@ -63,12 +63,12 @@ int CXMLDocNode::NewDocument(const char* encoding) {
 
 xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* content,
                                           xmlNsPtr ns) {
-  if (!m_doc || !name) return nullptr;
-  xmlNodePtr element = xmlNewDocNode(m_doc, ns, name, content);
+  if (!Doc() || !name) return nullptr;
+  xmlNodePtr element = xmlNewDocNode(Doc(), ns, name, content);
   if (!element) return nullptr;
   // The element becomes the document's only child, but the document keeps
   // its DTD: unlinking it would leave the subset pointers dangling.
-  for (xmlNodePtr child = m_doc->children; child;) {
+  for (xmlNodePtr child = Doc()->children; child;) {
     xmlNodePtr next = child->next;
     if (child->type != XML_DTD_NODE) {
       CXMLNodeRegistry::ForgetSubtree(child);
@@ -77,7 +77,7 @@ xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* co
     }
     child = next;
   }
-  if (!xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), element)) {
+  if (!xmlAddChild(reinterpret_cast<xmlNodePtr>(Doc()), element)) {
     xmlFreeNode(element);
     return nullptr;
   }
@@ -86,19 +86,19 @@ xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* co
 
 xmlNodePtr CXMLDocNode::AddTopLevelElement(const xmlChar* name, const xmlChar* content,
                                            xmlNsPtr ns) {
-  if (!m_doc || !name) return nullptr;
-  xmlNodePtr element = xmlNewDocNode(m_doc, ns, name, content);
+  if (!Doc() || !name) return nullptr;
+  xmlNodePtr element = xmlNewDocNode(Doc(), ns, name, content);
   if (!element) return nullptr;
-  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), element);
+  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(Doc()), element);
   if (!added) xmlFreeNode(element);
   return added;
 }
 
 xmlNodePtr CXMLDocNode::AddProcessingInstruction(const xmlChar* target, const xmlChar* content) {
-  if (!m_doc || !target) return nullptr;
-  xmlNodePtr pi = xmlNewDocPI(m_doc, target, content);
+  if (!Doc() || !target) return nullptr;
+  xmlNodePtr pi = xmlNewDocPI(Doc(), target, content);
   if (!pi) return nullptr;
-  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(m_doc), pi);
+  xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(Doc()), pi);
   if (!added) xmlFreeNode(pi);
   return added;
 }
@@ -119,14 +119,32 @@ void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) 
   xmlNodeAddContentLen(node, text, length);
 }
 
+namespace {
+
+// Kinds that xmlReplaceNode must not move: documents, and the DTD's own
+// structures, whose document and hash-table pointers it would not update.
+bool Unmovable(xmlNodePtr node) {
+  switch (node->type) {
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+    case XML_NAMESPACE_DECL:
+    case XML_DTD_NODE:
+    case XML_ELEMENT_DECL:
+    case XML_ATTRIBUTE_DECL:
+    case XML_ENTITY_DECL:
+    case XML_NOTATION_NODE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 xmlNodePtr CXMLDocNode::ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node) {
-  if (!old_node || old_node->type == XML_DOCUMENT_NODE ||
-      old_node->type == XML_HTML_DOCUMENT_NODE || old_node->type == XML_NAMESPACE_DECL)
-    return nullptr;
+  if (!old_node || Unmovable(old_node)) return nullptr;
   if (new_node) {
-    if (new_node->type == XML_DOCUMENT_NODE || new_node->type == XML_HTML_DOCUMENT_NODE ||
-        new_node->type == XML_NAMESPACE_DECL)
-      return nullptr;
+    if (Unmovable(new_node)) return nullptr;
     // The new node must not be the old one's ancestor: it would end up
     // inside its own subtree.
     for (xmlNodePtr up = old_node->parent; up; up = up->parent)
@@ -160,7 +178,7 @@ int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length)
     bytes = count * 2;
   }
   if (bytes > INT_MAX - 2) return 0;
-  return DecodeToUTF8(m_doc, out, length, HostTextEncoding(), text, static_cast<int>(bytes));
+  return DecodeToUTF8(Doc(), out, length, HostTextEncoding(), text, static_cast<int>(bytes));
 }
 
 int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length) {
@@ -170,7 +188,7 @@ int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length)
   *length = 0;
   if (!text) return 0;
   unsigned char* bytes = nullptr;
-  if (!EncodeFromUTF8(m_doc, &bytes, length, HostTextEncoding(),
+  if (!EncodeFromUTF8(Doc(), &bytes, length, HostTextEncoding(),
                       reinterpret_cast<const char*>(text)) ||
       !bytes)
     return 0;
@@ -186,7 +204,7 @@ int CXMLDocNode::UTF8ToDocumentEncoding(const unsigned char* text, unsigned char
   *out = nullptr;
   *length = 0;
   if (!text) return 0;
-  return EncodeFromUTF8(m_doc, out, length, nullptr, reinterpret_cast<const char*>(text)) &&
+  return EncodeFromUTF8(Doc(), out, length, nullptr, reinterpret_cast<const char*>(text)) &&
          *out;
 }
 

@@ -32,7 +32,9 @@ class CXMLDocNode : public CXMLNode {
   void DeletingDestructor(unsigned flags) override;
 
   // ---- the document ----
-  xmlDocPtr Doc() const { return m_doc; }
+  // The held document; null also when the owner of a borrowed document
+  // freed it (the registry then emptied this object's node).
+  xmlDocPtr Doc() const { return Node() ? m_doc : nullptr; }
   // Stores the document in both pointers; the object owns it.
   void SetDoc(xmlDocPtr doc);
   // Frees the held document (a borrowed one is only let go) and stores null.
@@ -54,7 +56,7 @@ class CXMLDocNode : public CXMLNode {
   // child, or sets the node's content when it has no child, or appends it.
   static void SetNodeText(xmlNodePtr node, const xmlChar* text, int length);
   // xmlReplaceNode, refused (null) when it would put a node inside itself or
-  // move a document.
+  // move a document, a DTD or a declaration.
   static xmlNodePtr ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node);
 
   // ---- host text and tree text ----

@@ -129,12 +129,12 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   PrepareXmlThread();
   int result = -1;
   errno = 0;
-  if (m_doc && file) {
+  if (Doc() && file) {
     unsigned char* path = nullptr;
     size_t size = 0;
     if (Utf16ToUtf8(file, Utf16Length(file), Utf16Order::kLittleEndian, true, INT_MAX - 2, &path,
                     &size, nullptr)) {
-      result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), m_doc, encoding, 1);
+      result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
       free(path);
     }
   }
@@ -153,8 +153,8 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
   const char* name = encoding;
   int kind = constant;
   if (!name || !*name) {
-    if (m_doc && m_doc->encoding) {
-      name = reinterpret_cast<const char*>(m_doc->encoding);
+    if (Doc() && Doc()->encoding) {
+      name = reinterpret_cast<const char*>(Doc()->encoding);
       kind = ConstantOfEncoding(name);
     } else {
       name = "ISO-8859-1";
@@ -165,22 +165,22 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
     if (error) error->SetError(kErrorAttributeAsDocument);
     return 0;
   }
-  if (!m_doc) return 1;
+  if (!Doc()) return 1;
   // A name no converter serves gives no text: a failure, not an empty one.
   if (!EncodingServed(name)) return 0;
 
   // The subtree's copy stands in the root element's place while the
   // document is serialised (linked by hand: a text copy must not merge into
   // a neighbour).
-  xmlNodePtr root = xmlDocGetRootElement(m_doc);
+  xmlNodePtr root = xmlDocGetRootElement(Doc());
   xmlNodePtr copy = nullptr;
   if (subtree && subtree_type != XML_DOCUMENT_NODE && subtree_type != XML_HTML_DOCUMENT_NODE)
-    copy = xmlDocCopyNode(subtree, m_doc, 1);
+    copy = xmlDocCopyNode(subtree, Doc(), 1);
   if (copy) {
     if (root) {
       xmlReplaceNode(root, copy);
     } else {
-      xmlNodePtr doc_node = reinterpret_cast<xmlNodePtr>(m_doc);
+      xmlNodePtr doc_node = reinterpret_cast<xmlNodePtr>(Doc());
       copy->parent = doc_node;
       copy->prev = doc_node->last;
       copy->next = nullptr;
@@ -190,7 +190,7 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
   }
   xmlChar* bytes = nullptr;
   int size = 0;
-  xmlDocDumpFormatMemoryEnc(m_doc, &bytes, &size, name, 0);
+  xmlDocDumpFormatMemoryEnc(Doc(), &bytes, &size, name, 0);
   if (copy) {
     if (root) xmlReplaceNode(copy, root); else xmlUnlinkNode(copy);
     xmlFreeNode(copy);

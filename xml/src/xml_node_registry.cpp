@@ -13,11 +13,30 @@ struct Registry {
   std::unordered_map<CXMLNode*, const xmlDoc*> objects;
 };
 
-Registry& TheRegistry() {
-  // Never destroyed: node objects may outlive static destruction order.
+Registry*& RegistrySlot() {
+  // Not a static object: node objects may outlive static destruction order.
   static Registry* registry = new Registry;
+  return registry;
+}
+
+Registry& TheRegistry() {
+  Registry*& registry = RegistrySlot();
+  // Only code that runs after the release below finds none.
+  if (registry == nullptr) registry = new Registry;
   return *registry;
 }
+
+// When the library is unloaded with no node object left, the registry goes
+// with it; otherwise every load and unload of the library would lose one.
+struct ReleaseRegistryAtUnload {
+  ~ReleaseRegistryAtUnload() {
+    Registry*& registry = RegistrySlot();
+    if (registry != nullptr && registry->objects.empty()) {
+      delete registry;
+      registry = nullptr;
+    }
+  }
+} gReleaseRegistryAtUnload;
 
 // True when node is root or a descendant of it; attributes count as inside
 // their element.
