@@ -254,6 +254,14 @@ class CXMLDocument {
   // reset. Every node object over the freed nodes is emptied: a saved
   // position over them no longer restores.
   int Delete(CXError& err);
+  // XMLInsertDocument: a deep copy of source's current item (source may be
+  // this document) before the current item (where 1, XMLPreviousElement),
+  // after it (2, XMLNextElement) or as its last child (16, XMLChildItem,
+  // where adjacent text merges); any other where answers 0. Attributes go
+  // only beside attributes or to an element, other nodes only beside other
+  // nodes; a second top-level element is refused. A refused copy is freed.
+  // Neither cursor moves.
+  int InsertDocument(CXMLDocument& source, int where, CXError& err);
 
   // ---- queries on the current item's place (tree_edit_queries.cpp) ----
   // XMLChildExist: type bit 1 (XMLTag) asks for a child that is not text,
