@@ -306,6 +306,11 @@ TEST_F(XMLFunctions, InsertDocument) {
       {{Source(), SourceAttribute(), InsertDocument({T(u"doc"), T(u"neuf")}),
         Data({T(u"doc"), T(u"a")})},
        T(u"1"), 0},
+      // A prefixed attribute keeps its namespace.
+      {Counted({Document(u"neuf", u"<x xmlns:p=\"urn:p\" p:a=\"1\"/>"), SourceAttribute(),
+                InsertDocument({T(u"doc"), T(u"neuf")})},
+               u"count(/commande/@*[local-name()='a' and namespace-uri()='urn:p'])"),
+       HostValue::Real(1), 0},
       {{Source(), SourceAttribute(), Child(), Next(), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})},
        B(false), 0},
       {{Source(), Find(u"id"), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})}, B(false), 0},

@@ -478,6 +478,10 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) 
   // The copy is made under the source's lock, and inserted under this
   // document's lock: the two are never held together.
   xmlNodePtr copy = nullptr;
+  // The library copies an attribute without its namespace: it is set again
+  // from the element that receives the copy.
+  xmlChar* ns_href = nullptr;
+  xmlChar* ns_prefix = nullptr;
   {
     DocumentLock lock(source);
     IXMLNode* item = source.GetCurrentItem();
@@ -486,10 +490,22 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) 
     if (raw != nullptr && !IsDocumentKind(raw) && raw->type != XML_DTD_NODE &&
         !IsDeclarationKind(raw)) {
       copy = xmlDocCopyNode(raw, doc, 1);
+      if (copy != nullptr && raw->type == XML_ATTRIBUTE_NODE && raw->ns != nullptr) {
+        ns_href = xmlStrdup(raw->ns->href);
+        ns_prefix = xmlStrdup(raw->ns->prefix);
+      }
     }
     ReleaseNode(item);
   }
   if (copy == nullptr) return 0;
+  struct FreeNamespaceTexts {
+    xmlChar*& href;
+    xmlChar*& prefix;
+    ~FreeNamespaceTexts() {
+      xmlFree(href);
+      xmlFree(prefix);
+    }
+  } free_texts{ns_href, ns_prefix};
 
   DocumentLock lock(*this);
   IXMLNode* object = CXMLNode::Create(copy);
@@ -511,7 +527,16 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) 
     const bool top_level = IsDocumentKind(parent);
     if (!top_level || FitsAtTopLevel(copy, doc)) {
       if (copy->type == XML_ATTRIBUTE_NODE) {
-        replaced = AttributeNamed(where == kPlaceChild ? r : r->parent, copy->name, copy->ns, nullptr);
+        xmlNodePtr element = where == kPlaceChild ? r : r->parent;
+        const bool fits = element != nullptr && element->type == XML_ELEMENT_NODE &&
+                          (where == kPlaceChild ? r->type == XML_ELEMENT_NODE
+                                                : r->type == XML_ATTRIBUTE_NODE);
+        if (fits && ns_href != nullptr) {
+          xmlNsPtr ns = xmlSearchNsByHref(doc, element, ns_href);
+          if (ns == nullptr || ns->prefix == nullptr) ns = xmlNewNs(element, ns_href, ns_prefix);
+          if (ns != nullptr) xmlSetNs(copy, ns);
+        }
+        replaced = AttributeNamed(element, copy->name, copy->ns, nullptr);
       }
       if (where == kPlacePrevious) {
         placed = reference->AddPreviousSibling(object);
