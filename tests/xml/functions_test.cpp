@@ -71,12 +71,12 @@ TEST_F(XMLFunctions, PublishedTables) {
       ++syntaxes;
     }
   }
-  EXPECT_EQ(syntaxes, 59);
-  // XMLInsertDocument is not offered.
-  for (const char16_t* name : {u"XMLIns\u00e8reDocument", u"XMLInsertDocument"})
-    EXPECT_EQ(Call(name, {T(u"doc"), T(u"doc")}).failure, u"no such function");
+  // Every function is offered, in the order of the full table.
+  EXPECT_EQ(kXMLPublishedFunctionCount, kXMLFunctionCount);
+  EXPECT_EQ(syntaxes, 61);
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
-  EXPECT_EQ(host::NameFrom1252(functions[35].englishName), u"XMLNamespaceURI");
+  EXPECT_EQ(host::NameFrom1252(functions[27].frenchName), u"XMLIns\u00e8reDocument");
+  EXPECT_EQ(host::NameFrom1252(functions[36].englishName), u"XMLNamespaceURI");
 
   struct Constant {
     const char16_t* name;

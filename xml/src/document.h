@@ -200,6 +200,15 @@ class CXMLDocument {
   // Always 1.
   int TakeAttributeMark(CXWString& step, int& attribute);
 
+  // XMLInsertDocument: a copy of source's current item with its subtree
+  // before (where 1), after (2) or as the last child (16) of this
+  // document's current item; the copy is freed when it is not inserted: any
+  // other where, no current item in either document, or a place the tree
+  // refuses (an element among attributes or the reverse, a child of an item
+  // that takes none, a second root element). Neither cursor moves. 1 when
+  // the copy was inserted (insert_document.cpp).
+  int InsertDocument(CXMLDocument& source, int where, CXError& err);
+
   // ---- building text (build_text.cpp) ----
   // XMLBuildString: the document (options bit 1 clear, or no current item)
   // or the current item's subtree (bit 1) as text in the encoding of the

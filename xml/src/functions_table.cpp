@@ -81,7 +81,8 @@ constexpr SyntaxEntry kInsertElement[] = {{&StubInsertElement_ss, {s, s}, 2, rb}
                                       {&StubInsertElement_sssIb, {s, s, s, I, b}, 5, rb}};
 constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {s}, 1, rb}};
 constexpr SyntaxEntry kExtractDocument[] = {{&StubExtractDocument_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kInsertDocument[] = {{nullptr, {s, s}, 2, rb}, {nullptr, {s, s, I}, 3, rb}};
+constexpr SyntaxEntry kInsertDocument[] = {{&StubInsertDocument_ss, {s, s}, 2, rb},
+                                       {&StubInsertDocument_ssI, {s, s, I}, 3, rb}};
 constexpr SyntaxEntry kPath[] = {{&StubPath_s, {s}, 1, rS}};
 constexpr SyntaxEntry kBuildString[] = {{&StubBuildString_s, {s}, 1, rS},
                                     {&StubBuildString_si, {s, i}, 2, rS},
@@ -134,7 +135,7 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, offered) \
   X(25, "XMLSupprime", "XMLDelete", kDelete, offered) \
   X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, offered) \
-  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, withheld) \
+  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, offered) \
   X(28, "XMLPosition", "XMLPath", kPath, offered) \
   X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, offered) \
   X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, offered) \
@@ -209,6 +210,7 @@ const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount] = {
     P(0),  P(1),  P(2),  P(3),  P(4),  P(5),  P(6),  P(7),  P(8),  P(9),  P(10), P(11), P(12),
     P(13), P(14), P(15), P(16), P(17), P(18), P(19), P(20), P(21), P(22), P(23), P(24), P(25),
     P(26), P(27), P(28), P(29), P(30), P(31), P(32), P(33), P(34), P(35), P(36), P(37),
+    P(38),
 #undef P
 };
 

@@ -106,10 +106,9 @@ bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, in
   if (into == nullptr) return false;
   CXMLDocument* from = Lookup(proxy, source, true);
   if (from == nullptr) return false;
-  (void)into;
-  (void)from;
-  (void)place;
-  return false;  // PENDING: the tree edit that inserts a copy
+  if (into->InsertDocument(*from, place, *proxy.GetError())) return true;
+  if (HasError(proxy)) proxy.OnError();
+  return false;
 }
 
 }  // namespace xml_handlers
