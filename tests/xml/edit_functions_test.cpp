@@ -267,4 +267,58 @@ TEST_F(XMLFunctions, RestoreWithTheSearch) {
   });
 }
 
+Step InsertDocument(std::vector<HostValue> a) {
+  return {u"XMLIns\u00e8reDocument", u"XMLInsertDocument", std::move(a)};
+}
+
+// The source document "neuf": <x a="1"><y/></x>, on x; its attribute a after
+// XMLChild.
+Step Source() { return Document(u"neuf", u"<x a=\"1\"><y/></x>"); }
+Step SourceAttribute() { return {u"XMLFils", u"XMLChild", {T(u"neuf")}}; }
+
+// Counts nodes of doc with an XPath expression.
+std::vector<Step> Counted(std::vector<Step> steps, const char16_t* expression) {
+  steps.push_back(XPath(expression));
+  steps.push_back({u"XMLR\u00e9sultat", u"XMLResult", {T(u"doc")}});
+  return steps;
+}
+
+TEST_F(XMLFunctions, InsertDocument) {
+  RunCases({
+      // As the last child by default; neither cursor moves.
+      {Counted({Source(), InsertDocument({T(u"doc"), T(u"neuf")})}, u"count(/commande/*[last()]/y)"),
+       HostValue::Real(1), 0},
+      {{Source(), InsertDocument({T(u"doc"), T(u"neuf")}), Name(u"doc")}, T(u"commande"), 0},
+      {{Source(), InsertDocument({T(u"doc"), T(u"neuf"), N(16)}), Name(u"neuf")}, T(u"x"), 0},
+      // Before and after the current item.
+      {Counted({Source(), Child(), Next(), InsertDocument({T(u"doc"), T(u"neuf"), N(1)})},
+               u"count(/commande/*[1][self::x])"),
+       HostValue::Real(1), 0},
+      {Counted({Source(), Child(), Next(), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})},
+               u"count(/commande/*[2][self::x])"),
+       HostValue::Real(1), 0},
+      {{Source(), Child(), Next(), InsertDocument({T(u"doc"), T(u"neuf"), N(3)})}, B(false), 0},
+      // Attributes beside attributes or into an element; never the reverse.
+      {Counted({Source(), SourceAttribute(), Find(u"id"),
+                InsertDocument({T(u"doc"), T(u"neuf"), N(2)})},
+               u"count(/commande/@a)"),
+       HostValue::Real(1), 0},
+      {{Source(), SourceAttribute(), InsertDocument({T(u"doc"), T(u"neuf")}),
+        Data({T(u"doc"), T(u"a")})},
+       T(u"1"), 0},
+      {{Source(), SourceAttribute(), Child(), Next(), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})},
+       B(false), 0},
+      {{Source(), Find(u"id"), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})}, B(false), 0},
+      // No second root element.
+      {{Source(), InsertDocument({T(u"doc"), T(u"neuf"), N(2)})}, B(false), 0},
+      // A document into itself: the copy is made first.
+      {Counted({InsertDocument({T(u"doc"), T(u"doc")})}, u"count(//commande)"), HostValue::Real(2),
+       0},
+      {{InsertDocument({T(u"absent"), T(u"doc")})}, B(false), 40003},
+      {{InsertDocument({T(u"doc"), T(u"absent")})}, B(false), 40003},
+      {{InsertDocument({T(u"vide"), T(u"doc")})}, B(false), 40004},
+      {{InsertDocument({T(u"doc"), T(u"vide")})}, B(false), 40004},
+  });
+}
+
 }  // namespace

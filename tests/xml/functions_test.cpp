@@ -71,11 +71,10 @@ TEST_F(XMLFunctions, PublishedTables) {
       ++syntaxes;
     }
   }
-  // Every function is offered, in the order of the full table.
-  EXPECT_EQ(kXMLPublishedFunctionCount, kXMLFunctionCount);
+  // Every function is offered, with all its syntaxes.
+  EXPECT_EQ(kXMLPublishedFunctionCount, 39);
   EXPECT_EQ(syntaxes, 61);
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
-  EXPECT_EQ(host::NameFrom1252(functions[27].frenchName), u"XMLIns\u00e8reDocument");
   EXPECT_EQ(host::NameFrom1252(functions[36].englishName), u"XMLNamespaceURI");
 
   struct Constant {

@@ -201,15 +201,6 @@ class CXMLDocument {
   // Always 1.
   int TakeAttributeMark(CXWString& step, int& attribute);
 
-  // XMLInsertDocument: a copy of source's current item with its subtree
-  // before (where 1), after (2) or as the last child (16) of this
-  // document's current item; the copy is freed when it is not inserted: any
-  // other where, no current item in either document, or a place the tree
-  // refuses (an element among attributes or the reverse, a child of an item
-  // that takes none, a second root element). Neither cursor moves. 1 when
-  // the copy was inserted (insert_document.cpp).
-  int InsertDocument(CXMLDocument& source, int where, CXError& err);
-
   // ---- building text (build_text.cpp) ----
   // XMLBuildString: the document (options bit 1 clear, or no current item)
   // or the current item's subtree (bit 1) as text in the encoding of the
@@ -264,6 +255,14 @@ class CXMLDocument {
   // reset. Every node object over the freed nodes is emptied: a saved
   // position over them no longer restores.
   int Delete(CXError& err);
+  // XMLInsertDocument: a deep copy of source's current item (source may be
+  // this document) before the current item (where 1, XMLPreviousElement),
+  // after it (2, XMLNextElement) or as its last child (16, XMLChildItem,
+  // where adjacent text merges); any other where answers 0. Attributes go
+  // only beside attributes or to an element, other nodes only beside other
+  // nodes; a second top-level element is refused. A refused copy is freed.
+  // Neither cursor moves.
+  int InsertDocument(CXMLDocument& source, int where, CXError& err);
 
   // ---- queries on the current item's place (tree_edit_queries.cpp) ----
   // XMLChildExist: type bit 1 (XMLTag) asks for a child that is not text,

@@ -1,5 +1,6 @@
 // The tree edits of a named document at its cursor: XMLAddChild (also with
-// a CDATA section), XMLAddAttribute, XMLInsertElement and XMLDelete.
+// a CDATA section), XMLAddAttribute, XMLInsertElement, XMLDelete and
+// XMLInsertDocument.
 //
 // Freed nodes. Every node this file frees, and every node the library frees
 // on the way (an attribute replaced by one of the same name), is freed
@@ -23,7 +24,9 @@
 
 namespace {
 
-constexpr int kPlaceNext = 2;  // XMLNextElement
+constexpr int kPlacePrevious = 1;  // XMLPreviousElement
+constexpr int kPlaceNext = 2;      // XMLNextElement
+constexpr int kPlaceChild = 16;    // XMLChildItem
 
 xmlNodePtr RawOf(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
 
@@ -449,4 +452,86 @@ int CXMLDocument::Delete(CXError& err) {
   target->Remove();
   target->Release();
   return 1;
+}
+
+// ---- XMLInsertDocument ----
+
+namespace {
+
+// Whether node may stand among the document's top-level nodes: a comment or
+// a processing instruction, or an element while the document has no root
+// element.
+bool FitsAtTopLevel(xmlNodePtr node, xmlDocPtr doc) {
+  if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE) return true;
+  return node->type == XML_ELEMENT_NODE && xmlDocGetRootElement(doc) == nullptr;
+}
+
+}  // namespace
+
+int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) {
+  (void)err;
+  if (where != kPlacePrevious && where != kPlaceNext && where != kPlaceChild) return 0;
+  if (m_document == nullptr) return 0;
+  xmlDocPtr doc = m_document->GetXmlDoc();
+  if (doc == nullptr) return 0;
+
+  // The copy is made under the source's lock, and inserted under this
+  // document's lock: the two are never held together.
+  xmlNodePtr copy = nullptr;
+  {
+    DocumentLock lock(source);
+    IXMLNode* item = source.GetCurrentItem();
+    xmlNodePtr raw = RawOf(item);
+    // The document node, the DTD and its declarations are not copied.
+    if (raw != nullptr && !IsDocumentKind(raw) && raw->type != XML_DTD_NODE &&
+        !IsDeclarationKind(raw)) {
+      copy = xmlDocCopyNode(raw, doc, 1);
+    }
+    ReleaseNode(item);
+  }
+  if (copy == nullptr) return 0;
+
+  DocumentLock lock(*this);
+  IXMLNode* object = CXMLNode::Create(copy);
+  if (object == nullptr) {
+    if (copy->type == XML_ATTRIBUTE_NODE) {
+      xmlFreeProp(reinterpret_cast<xmlAttrPtr>(copy));
+    } else {
+      xmlFreeNode(copy);
+    }
+    return 0;
+  }
+  IXMLNode* reference = m_cursor.Current();
+  xmlNodePtr r = RawOf(reference);
+  IXMLNode* placed = nullptr;
+  const void* replaced = nullptr;
+  if (r != nullptr) {
+    // The node that would become the copy's parent.
+    xmlNodePtr parent = where == kPlaceChild ? r : r->parent;
+    const bool top_level = IsDocumentKind(parent);
+    if (!top_level || FitsAtTopLevel(copy, doc)) {
+      if (copy->type == XML_ATTRIBUTE_NODE) {
+        replaced = AttributeNamed(where == kPlaceChild ? r : r->parent, copy->name, copy->ns, nullptr);
+      }
+      if (where == kPlacePrevious) {
+        placed = reference->AddPreviousSibling(object);
+      } else if (where == kPlaceNext) {
+        placed = reference->AddNextSibling(object);
+      } else {
+        placed = reference->AppendChild(object);
+      }
+    }
+  }
+  int result = 0;
+  if (placed != nullptr) {
+    placed->Release();
+    result = 1;
+    if (replaced != nullptr) DropFreedNodes(replaced);
+  } else {
+    // Refused: the copy goes (an attribute among other nodes, an element
+    // among attributes, a second root element, no current item).
+    object->Remove();
+  }
+  object->Release();
+  return result;
 }
