@@ -1,12 +1,12 @@
 // Reading and writing by path, built texts and extracted documents, through
 // the host stand-in by the functions' French and English names. Every text
 // that XMLConstruitChaîne answers is parsed again with expat.
-#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "functions_fixture.h"
+#include "support/well_formed.h"
 
 namespace {
 
@@ -38,27 +38,16 @@ std::u16string WithoutDeclaration(const std::u16string& text) {
   return text.substr(end);
 }
 
-// Parses the UTF-8 text with expat; the message of the first error, empty
-// when the text is well-formed.
-std::string ExpatError(const std::string& utf8) {
-  XML_Parser parser = XML_ParserCreate("UTF-8");
-  std::string error;
-  if (XML_Parse(parser, utf8.data(), static_cast<int>(utf8.size()), 1) == XML_STATUS_ERROR)
-    error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-            std::to_string(XML_GetCurrentLineNumber(parser));
-  XML_ParserFree(parser);
-  return error;
-}
-
 // A built text must be a well-formed document; a fragment (an item that is
 // not an element, or a text without its declaration) well-formed content.
-// The host text is handed to expat as UTF-8, which overrides the encoding
+// The host text is handed to expat as UTF-16, which overrides the encoding
 // it declares.
 void ExpectWellFormed(const HostValue& built, bool fragment = false) {
   ASSERT_EQ(built.kind, HostValue::Kind::kText);
   std::u16string text = built.text;
   if (fragment) text = u"<w>" + WithoutDeclaration(text) + u"</w>";
-  EXPECT_EQ(ExpatError(host::Utf16ToUtf8(text)), "") << host::Utf16ToUtf8(built.text);
+  std::string message;
+  EXPECT_TRUE(IsWellFormedXML(text, &message)) << message << ": " << host::Utf16ToUtf8(built.text);
 }
 
 class PathFunctions : public XMLFunctions {
