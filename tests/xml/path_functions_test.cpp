@@ -1,12 +1,12 @@
 // Reading and writing by path, built texts and extracted documents, through
 // the host stand-in by the functions' French and English names. Every text
 // that XMLConstruitChaîne answers is parsed again with expat.
-#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "functions_fixture.h"
+#include "support/well_formed.h"
 
 namespace {
 
@@ -38,27 +38,16 @@ std::u16string WithoutDeclaration(const std::u16string& text) {
   return text.substr(end);
 }
 
-// Parses the UTF-8 text with expat; the message of the first error, empty
-// when the text is well-formed.
-std::string ExpatError(const std::string& utf8) {
-  XML_Parser parser = XML_ParserCreate("UTF-8");
-  std::string error;
-  if (XML_Parse(parser, utf8.data(), static_cast<int>(utf8.size()), 1) == XML_STATUS_ERROR)
-    error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-            std::to_string(XML_GetCurrentLineNumber(parser));
-  XML_ParserFree(parser);
-  return error;
-}
-
 // A built text must be a well-formed document; a fragment (an item that is
 // not an element, or a text without its declaration) well-formed content.
-// The host text is handed to expat as UTF-8, which overrides the encoding
+// The host text is handed to expat as UTF-16, which overrides the encoding
 // it declares.
 void ExpectWellFormed(const HostValue& built, bool fragment = false) {
   ASSERT_EQ(built.kind, HostValue::Kind::kText);
   std::u16string text = built.text;
   if (fragment) text = u"<w>" + WithoutDeclaration(text) + u"</w>";
-  EXPECT_EQ(ExpatError(host::Utf16ToUtf8(text)), "") << host::Utf16ToUtf8(built.text);
+  std::string message;
+  EXPECT_TRUE(IsWellFormedXML(text, &message)) << message << ": " << host::Utf16ToUtf8(built.text);
 }
 
 class PathFunctions : public XMLFunctions {
@@ -325,3 +314,65 @@ const std::vector<Case>& ExtractCases() {
 TEST_F(PathFunctions, ExtractDocument) { RunCases(ExtractCases()); }
 
 }  // namespace
+
+namespace {
+
+Step Insert(std::vector<HostValue> a) {
+  return {u"XMLIns\u00e8reDocument", u"XMLInsertDocument", std::move(a)};
+}
+Step Neuf(const char16_t* text) { return Doc({T(u"neuf"), T(text)}); }
+
+const std::vector<Case>& InsertCases() {
+  static const std::vector<Case> cases = {
+      // A copy of the second document's current item, as the last child by
+      // default.
+      {{Neuf(u"<n><m>3</m></n>"), Insert({T(u"doc"), T(u"neuf")}), Read({T(u"doc"), T(u"n/m")})},
+       T(u"3"), 0},
+      {{Neuf(u"<n a=\"4\"/>"), XPath(u"neuf", u"/n/@a"), XPath(u"doc", u"//client"),
+        Insert({T(u"doc"), T(u"neuf"), N(16)}), Read({T(u"doc"), T(u"client/@a")})},
+       T(u"4"), 0},
+      {{Neuf(u"<n/>"), Insert({T(u"doc"), T(u"neuf"), N(99)})}, B(false), 0},
+      // Places the tree refuses: an element among attributes, an attribute
+      // among elements, a second root element.
+      {{Neuf(u"<n/>"), XPath(u"doc", u"/commande/@id"), Insert({T(u"doc"), T(u"neuf"), N(2)})},
+       B(false), 0},
+      {{Neuf(u"<n a=\"4\"/>"), XPath(u"neuf", u"/n/@a"), XPath(u"doc", u"//client"),
+        Insert({T(u"doc"), T(u"neuf"), N(1)})},
+       B(false), 0},
+      {{Neuf(u"<n/>"), Insert({T(u"doc"), T(u"neuf"), N(2)})}, B(false), 0},
+      // Both documents must exist and have a position.
+      {{Insert({T(u"doc"), T(u"absent")})}, B(false), 40003},
+      {{Insert({T(u"absent"), T(u"doc")})}, B(false), 40003},
+      {{Insert({T(u"doc"), T(u"vide")})}, B(false), 40004},
+      {{Insert({T(u"vide"), T(u"doc")})}, B(false), 40004},
+  };
+  return cases;
+}
+
+}  // namespace
+
+TEST_F(PathFunctions, InsertDocument) { RunCases(InsertCases()); }
+
+// Where the copies go, a copy of an item into its own document, and a tree
+// left as it was by every refusal.
+TEST_F(PathFunctions, InsertedCopies) {
+  MakeDocuments();
+  ASSERT_EQ(Call(u"XMLDocument", {T(u"neuf"), T(u"<n><m/></n>")}).value, B(true));
+  host::CallResult r = Call(u"XMLInsertDocument", {T(u"doc"), T(u"vide")});
+  EXPECT_EQ(r.error.message, u"Le document XML \"vide\" n'a pas de position courante d\u00e9finie.");
+  ASSERT_EQ(Call(u"XMLExecuteXPath", {T(u"doc"), T(u"//client")}).value, B(true));
+  EXPECT_EQ(Call(u"XMLInsertDocument", {T(u"doc"), T(u"neuf"), N(1)}).value, B(true));
+  EXPECT_EQ(Call(u"XMLInsertDocument", {T(u"doc"), T(u"neuf"), N(2)}).value, B(true));
+  EXPECT_EQ(Call(u"XMLIns\u00e8reDocument", {T(u"doc"), T(u"doc")}).value, B(true));
+  EXPECT_EQ(Call(u"XMLNomEl\u00e9ment", {T(u"doc")}).value, T(u"client"));
+  const std::u16string tree =
+      u"<commande id=\"7\"><n><m/></n><client>Dupont<client>Dupont</client></client><n><m/></n>"
+      u"<ligne ref=\"A1\">2</ligne><ligne ref=\"B2\">5</ligne></commande>\n";
+  EXPECT_EQ(BuildText(u"doc", 0, 2), tree);
+  ASSERT_EQ(Call(u"XMLRacine", {T(u"doc")}).value, B(true));
+  EXPECT_EQ(Call(u"XMLInsertDocument", {T(u"doc"), T(u"neuf"), N(1)}).value, B(false));
+  ASSERT_EQ(Call(u"XMLExecuteXPath", {T(u"doc"), T(u"/commande/@id")}).value, B(true));
+  EXPECT_EQ(Call(u"XMLInsertDocument", {T(u"doc"), T(u"neuf"), N(16)}).value, B(false));
+  EXPECT_EQ(BuildText(u"doc", 0, 2), tree);
+  CloseDocuments();
+}

@@ -175,8 +175,9 @@ class CXMLDocument {
   int PreparePath(CXWString& path, CXError& err);
   // XMLRead: the value of the item the path selects, in result; result
   // keeps what it held (the default) when nothing is selected or the value
-  // is empty. The cursor, the XMLFind criteria and the out flag set by the
-  // query come back as XMLWrite leaves them (below). Errors on err.
+  // is empty. The cursor and the XMLFind criteria are as before the call, a
+  // held XPath result is ended, the out flag is the query's. Errors on err.
+  // Takes no lock of its own (each step takes it).
   void ReadPath(const WCHAR* path, CXError& err, CXWString& result);
   // XMLWrite: sets the value of the item the path selects, or creates the
   // missing elements (and a final attribute) on the way; 1 when the value

@@ -14,7 +14,6 @@
 
 #include "document.h"
 #include "handlers.h"
-#include "xml_name.h"
 
 namespace {
 
