@@ -171,6 +171,28 @@ TEST_F(TreeEditTest, FreedAttributesLeaveNothingBehindThatReadsThem) {
   EXPECT_EQ(Text(document), "<r a=\"9\" b=\"7\"/>");
 }
 
+// A saved search whose start was deleted does not come back with the
+// position; the position alone still does.
+TEST_F(TreeEditTest, ASavedSearchWhoseStartWasDeletedDoesNotComeBack) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r><a/><b/></r>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->Find(u"b", 0, 0), 1);  // starts on a, finds its sibling b
+  EXPECT_EQ(Position(*document), "b -");
+  const int saved = document->SavePosition();
+  document->CancelSearch();
+  ASSERT_EQ(document->MovePrevious(*err), 1);
+  ASSERT_EQ(document->Delete(*err), 1);
+  EXPECT_EQ(document->RestorePosition(
+                saved, CXMLDocument::kRestoreKeep | CXMLDocument::kRestoreFilter, *err),
+            0);
+  EXPECT_EQ(err->GetIdentifier(), 40009u);
+  err->Reset();
+  EXPECT_EQ(document->RestorePosition(saved, 4, *err), 1);
+  EXPECT_EQ(Position(*document), "b -");
+}
+
 TEST_F(TreeEditTest, DeleteFreesExactlyTheItemAndNeverTheDocument) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r><a><x/></a><b/><c/></r>"), 1);
