@@ -391,25 +391,23 @@ TEST_F(XmlNodeTest, SanitisingInsertions) {
   r->Release();
 }
 
-TEST_F(XmlNodeTest, HostTextAsUTF8UnderCharset65001) {
+TEST_F(XmlNodeTest, HostTextStaysUTF16UnderCharset65001) {
   xmlNodePtr root = Load("<r><n\xC3\xA9/></r>");
   int charset = GetHostCharset();
+  // Charset 65001 selects only the code page of 8-bit texts.
   SetHostLocale(65001, nullptr);
   CXMLNode* r = CXMLNode::Create(root);
-  // Host texts are UTF-8 bytes behind the wide-text pointer.
-  const char name[] = "a\xC3\xA9:b";
-  const char text[] = "\xC3\xA9t\xC3\xA9";
-  r->AddTextChild(reinterpret_cast<const WCHAR*>(name), reinterpret_cast<const WCHAR*>(text),
-                  nullptr)
-      ->Release();
+  r->AddTextChild(u"a\u00e9:b", u"\u00e9t\u00e9 \U0001F600", nullptr)->Release();
+  r->AddAttribute(u"x\u00e9", u"\u00e9")->Release();
   IXMLNode* first = r->GetFirstChild();
-  const char wanted[] = "N\xC3\x89";
-  IXMLNode* found = first->FindSibling(reinterpret_cast<const WCHAR*>(wanted));
+  IXMLNode* found = first->FindSibling(u"N\u00c9");
   EXPECT_EQ(found ? found->GetRawNode() : nullptr, root->children);
   if (found) found->Release();
   first->Release();
   SetHostLocale(charset, nullptr);
-  EXPECT_EQ(Dump(root), "<r><n\xC3\xA9/><a\xC3\xA9_b>\xC3\xA9t\xC3\xA9</a\xC3\xA9_b></r>");
+  EXPECT_EQ(Dump(root),
+            "<r x\xC3\xA9=\"&#xE9;\"><n\xC3\xA9/>"
+            "<a\xC3\xA9_b>\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80</a\xC3\xA9_b></r>");
   r->Release();
 }
 

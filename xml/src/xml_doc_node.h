@@ -5,8 +5,8 @@
 //
 // Loading (xml_doc_loading.cpp) always frees the held document first, so a
 // failed load leaves the object empty; the messages grow across loads until
-// ClearMessages or a save. Text of the tree is UTF-8; host text is in the
-// host text encoding (HostTextEncoding).
+// ClearMessages or a save. Text of the tree is UTF-8; host text is UTF-16LE
+// whatever the host's charset.
 //
 // Fields after those of CXMLNode: document, messages, borrowed flag.
 #pragma once
