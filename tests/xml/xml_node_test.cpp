@@ -4,6 +4,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -408,6 +412,71 @@ TEST_F(XmlNodeTest, HostTextStaysUTF16UnderCharset65001) {
   EXPECT_EQ(Dump(root),
             "<r x\xC3\xA9=\"&#xE9;\"><n\xC3\xA9/>"
             "<a\xC3\xA9_b>\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80</a\xC3\xA9_b></r>");
+  r->Release();
+}
+
+// A UTF-16 text of 2^31 + 4 characters 'a' whose byte count no int holds,
+// at little cost: one 1 MiB block of 'a' mapped over and over, then a last
+// block with the 4 further characters and the terminator.
+class HugeWideText {
+ public:
+  static constexpr size_t kBlock = size_t{1} << 20;
+  static constexpr size_t kBlocks = (size_t{1} << 32) / kBlock;  // 2^31 characters
+
+  HugeWideText() {
+    size_ = (kBlocks + 1) * kBlock;
+    void* base = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (base == MAP_FAILED) return;
+    base_ = static_cast<char*>(base);
+    int fd = memfd_create("huge-text", 0);
+    if (fd < 0 || ftruncate(fd, kBlock) != 0) {
+      if (fd >= 0) close(fd);
+      return;
+    }
+    void* fill = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (fill != MAP_FAILED) {
+      auto* units = static_cast<char16_t*>(fill);
+      for (size_t i = 0; i < kBlock / 2; ++i) units[i] = u'a';
+      munmap(fill, kBlock);
+      bool mapped = true;
+      for (size_t i = 0; i < kBlocks && mapped; ++i) {
+        mapped = mmap(base_ + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) !=
+                 MAP_FAILED;
+      }
+      void* last = mapped ? mmap(base_ + kBlocks * kBlock, kBlock, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
+                          : MAP_FAILED;
+      if (last != MAP_FAILED) {
+        std::memcpy(last, u"aaaa", sizeof u"aaaa");
+        ready_ = true;
+      }
+    }
+    close(fd);
+  }
+  ~HugeWideText() {
+    if (base_ != nullptr) munmap(base_, size_);
+  }
+  HugeWideText(const HugeWideText&) = delete;
+  HugeWideText& operator=(const HugeWideText&) = delete;
+
+  const WCHAR* get() const { return ready_ ? reinterpret_cast<const WCHAR*>(base_) : nullptr; }
+
+ private:
+  char* base_ = nullptr;
+  size_t size_ = 0;
+  bool ready_ = false;
+};
+
+TEST_F(XmlNodeTest, TextTooLongToConvertIsRefused) {
+  HugeWideText huge;
+  if (huge.get() == nullptr) GTEST_SKIP() << "no address space for the long text";
+  xmlNodePtr root = Load("<r/>");
+  CXMLNode* r = CXMLNode::Create(root);
+  // Its byte count wraps round to a few bytes in 32 bits: nothing may be
+  // added with a cut-down text.
+  EXPECT_EQ(r->AddAttribute(u"a", huge.get()), nullptr);
+  EXPECT_EQ(r->AddTextChild(u"t", huge.get(), nullptr), nullptr);
+  EXPECT_EQ(Dump(root), "<r/>");
   r->Release();
 }
 

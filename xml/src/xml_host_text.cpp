@@ -1,5 +1,7 @@
 #include "xml_host_text.h"
 
+#include <climits>
+#include <cstddef>
 #include <cstdlib>
 
 #include "encoding_conversion.h"
@@ -28,9 +30,15 @@ class ConversionDocument {
   xmlDocPtr scratch_ = nullptr;
 };
 
-int WideUnits(const WCHAR* text) {
-  int n = 0;
-  while (text[n] != 0) ++n;
+// The conversions take a byte count in an int and keep room for the
+// terminator: the longest UTF-16 text they accept, in characters.
+constexpr size_t kMaxWideUnits = (static_cast<size_t>(INT_MAX) - 2) / 2;
+
+// The length of text in characters, or kMaxWideUnits + 1 for a longer text
+// (the count stops there rather than reading on through a huge text).
+size_t WideUnitsBounded(const WCHAR* text) {
+  size_t n = 0;
+  while (n <= kMaxWideUnits && text[n] != 0) ++n;
   return n;
 }
 
@@ -47,7 +55,9 @@ xmlChar* Decode(xmlDocPtr doc, const char* encoding, const void* bytes, int coun
 
 xmlChar* WideToUTF8(xmlDocPtr doc, const WCHAR* text) {
   if (text == nullptr) return nullptr;
-  return Decode(doc, kHostTextEncoding, text, WideUnits(text) * 2);
+  size_t units = WideUnitsBounded(text);
+  if (units > kMaxWideUnits) return nullptr;
+  return Decode(doc, kHostTextEncoding, text, static_cast<int>(units * 2));
 }
 
 xmlChar* HostTextToUTF8(xmlDocPtr doc, const WCHAR* host) { return WideToUTF8(doc, host); }

@@ -18,7 +18,8 @@ inline constexpr char kHostTextEncoding[] = "UTF-16LE";
 // or when the conversion fails.
 xmlChar* HostTextToUTF8(xmlDocPtr doc, const WCHAR* host);
 // A new UTF-8 copy of a UTF-16 text, to free with free(); null for a null
-// text or when the conversion fails.
+// text, when the conversion fails or when the text is too long for the
+// conversions (more than (2^31 - 3) / 2 characters).
 xmlChar* WideToUTF8(xmlDocPtr doc, const WCHAR* text);
 // The UTF-16 form of a UTF-8 text into out (null gives an empty string);
 // false when it cannot be converted.
