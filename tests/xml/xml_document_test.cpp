@@ -748,6 +748,38 @@ TEST_F(XmlDocumentTest, CreateRootElementKeepsTheDtd) {
   old_root->Release();
 }
 
+// Into an element without children the text is read as escaped XML: a lone
+// '&' stays literal (it used to cut the text), references are resolved.
+TEST_F(XmlDocumentTest, SetNodeTextIntoAnEmptyElementKeepsALoneAmpersand) {
+  const struct {
+    const char* text;
+    int length;
+    const char* content;
+  } cases[] = {
+      {"x & y", -1, "x & y"},
+      {"a &amp; b &#65;&#x42; &lt;", -1, "a & b AB <"},
+      {"&", -1, "&"},
+      {"&amp &; &#; &#xZ; &1a; end", -1, "&amp &; &#; &#xZ; &1a; end"},
+      {"x & y-not-this", 5, "x & y"},
+      {"tail &", 6, "tail &"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(LoadEx(u"<r/>"), 1);
+    IXMLNode* root = doc_->GetRootElement();
+    EXPECT_EQ(doc_->SetNodeText(root, U(c.text), c.length), 1);
+    EXPECT_EQ(RootText(), c.content) << c.text;
+    root->Release();
+  }
+  // A text node takes the text as it is.
+  ASSERT_EQ(LoadEx(u"<r>old</r>"), 1);
+  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* text = root->GetFirstChild();
+  EXPECT_EQ(doc_->SetNodeText(text, U("&amp; & x"), -1), 1);
+  EXPECT_EQ(RootText(), "&amp; & x");
+  text->Release();
+  root->Release();
+}
+
 TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
   ASSERT_EQ(LoadEx(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r><t>old</t><e/><p><c/></p></r>"), 1);
   IXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(Doc()->intSubset));

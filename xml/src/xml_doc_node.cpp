@@ -8,6 +8,7 @@
 #include <new>
 
 #include "encoding_conversion.h"
+#include "xml_content_text.h"
 #include "xml_host_text.h"
 #include "xml_library.h"
 #include "xml_node_registry.h"
@@ -107,6 +108,19 @@ void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) 
   if (!node || node->type == XML_NAMESPACE_DECL) return;
   if (length < 0) length = text ? static_cast<int>(strnlen(reinterpret_cast<const char*>(text), INT_MAX)) : 0;
   if (!node->children) {
+    // On an element (or attribute, or fragment) the library reads the text
+    // as escaped XML: references are resolved, and a lone '&' would cut the
+    // text short, so it is escaped to stay literal. Other nodes take the
+    // text as it is.
+    if (text && (node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE ||
+                 node->type == XML_DOCUMENT_FRAG_NODE)) {
+      int escaped_length = 0;
+      xmlChar* escaped = EscapeLoneAmpersands(text, length, &escaped_length);
+      if (!escaped) return;
+      xmlNodeSetContentLen(node, escaped, escaped_length);
+      xmlFree(escaped);
+      return;
+    }
     xmlNodeSetContentLen(node, text, length);
     return;
   }
