@@ -1,17 +1,17 @@
 #include "component_description.h"
 
 #include "component_object.h"
+#include "functions_table.h"
 #include "xml_proxy.h"
 
-// The script functions and constants are published once their handlers are
-// in place; until then the tables are empty.
+// The published script functions (functions_table.h) and every constant.
 const ComponentDescription gXMLComponentDescription = {
-    4,        // component number
-    0,        // functions
-    nullptr,
-    0,
-    nullptr,  // constants
-    0,
+    kXMLComponentNumber,
+    kXMLPublishedFunctionCount,
+    gXMLPublishedFunctions,
+    kXMLPublishedFunctionCount,
+    gXMLConstants,
+    kXMLConstantCount,
     nullptr,  // no properties
     0,
     nullptr,

@@ -162,18 +162,16 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
   }
   // The element whose attribute is asked for: the current item, or the
   // element of an attribute item.
-  _xmlNode* element = nullptr;
+  IXMLNode* elementNode = nullptr;
   if (current) {
     if (current->GetType() == kAttributeNode) {
-      IXMLNode* parent = current->GetParent();
-      if (parent) {
-        element = parent->GetRawNode();
-        parent->Release();
-      }
+      elementNode = current->GetParent();
     } else {
-      element = current->GetRawNode();
+      elementNode = current;
+      elementNode->AddRef();
     }
   }
+  _xmlNode* element = elementNode ? elementNode->GetRawNode() : nullptr;
 
   // Keep the position and the XMLFind criteria; set an XPath result aside so
   // that the search below cannot free it.
@@ -188,6 +186,12 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
   search.m_xpathContext = nullptr;
   search.m_xpathResult = nullptr;
   search.m_resultIndex = -1;
+
+  // On an attribute item the lookup starts from its element, so that every
+  // attribute of the element is reached, the item's own one included (a
+  // search never tests where it starts).
+  if (elementNode && elementNode != current) m_cursor.Set(elementNode, nullptr);
+  ReleaseNode(elementNode);
 
   const unsigned char* value = nullptr;
   bool owned = false;
