@@ -18,7 +18,7 @@ namespace host {
 namespace {
 
 enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
-                 kValueSlot = 31 };
+                 kBuffer = 28, kValueSlot = 31 };
 
 // Proxy slots the host drives.
 enum : int {
@@ -75,6 +75,7 @@ int Fit(const HostValue& v, int type) {
     case kReal: return v.kind == K::kReal ? 2 : v.kind == K::kInteger ? 1 : 0;
     case kWideText:
     case kStringHandle: return v.kind == K::kText ? 2 : 0;
+    case kBuffer: return v.kind == K::kBytes ? 2 : 0;
     case kValueSlot: return 1;
     default: return 0;
   }
@@ -87,7 +88,8 @@ struct ArgumentSlot {
   const WCHAR* wide = nullptr;
   void* handle = nullptr;
   CXValue* value = nullptr;
-  void* object = nullptr;  // host objects, buffers and other pointer-width kinds: none
+  void* buffer = nullptr;  // a CXBuffer handle made for the call
+  void* object = nullptr;  // host objects and other pointer-width kinds: none
   void* address = nullptr;
 };
 
@@ -385,6 +387,10 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
         slot.handle = v.kind == K::kText ? MakeStringHandle(v.text) : nullptr;
         slot.address = &slot.handle;
         break;
+      case kBuffer:
+        slot.buffer = v.kind == K::kBytes ? MakeBufferHandle(v.bytes.data(), v.bytes.size()) : nullptr;
+        slot.address = &slot.buffer;
+        break;
       case kValueSlot:
         slot.value = MakeValueSlot(v);
         slot.address = slot.value;
@@ -414,6 +420,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   vm->EndCall();
   for (ArgumentSlot& slot : slots) {
     if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
+    if (slot.buffer != nullptr) ReleaseBufferHandle(slot.buffer);
     if (slot.value != nullptr) DestroyValueSlot(slot.value);
   }
 
@@ -445,6 +452,7 @@ bool HostValue::operator==(const HostValue& o) const {
     case Kind::kInteger: return integer == o.integer;
     case Kind::kReal: return real == o.real;
     case Kind::kText: return text == o.text;
+    case Kind::kBytes: return bytes == o.bytes;
     default: return true;
   }
 }

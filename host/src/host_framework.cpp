@@ -111,6 +111,7 @@ CXValue* MakeValueSlot(const HostValue& value) {
     }
     case HostValue::Kind::kNull: slot->SetNullFlag(1); break;
     case HostValue::Kind::kNone: break;
+    case HostValue::Kind::kBytes: break;
   }
   return slot;
 }

@@ -32,6 +32,8 @@ std::string FormatHostValue(const HostValue& value) {
       }
       return s + "\"";
     }
+    case HostValue::Kind::kBytes:
+      return "<" + std::to_string(value.bytes.size()) + " bytes>";
   }
   return "";
 }

@@ -13,6 +13,7 @@
 #include "host/host.h"
 #include "host/slot_call.h"
 #include "platform/core.h"
+#include "functions_table.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class XMLComponent : public ::testing::Test {
 TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
   EXPECT_EQ(component->Info(InfoVersion), 2);
   EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), 26);
+  EXPECT_EQ(component->Info(InfoFunctionCount), kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(InfoConstantCount), 35);
   EXPECT_EQ(component->MessageText(3133), u"Le document XML \"%1\" existe d\u00e9j\u00e0.");
 

@@ -56,13 +56,13 @@ TEST(XMLFunctionTable, FullAndPublished) {
 
 TEST_F(XMLFunctions, PublishedTables) {
   EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), 26);
-  EXPECT_EQ(component->Info(InfoFunctionEntryCount), 26);
+  EXPECT_EQ(component->Info(InfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(InfoFunctionEntryCount), kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(InfoConstantCount), 35);
   const FunctionEntry* functions = component->Functions();
   ASSERT_NE(functions, nullptr);
   int syntaxes = 0;
-  for (int k = 0; k < 26; ++k) {
+  for (int k = 0; k < kXMLPublishedFunctionCount; ++k) {
     EXPECT_EQ(functions[k].index, k);
     EXPECT_EQ(functions[k].flags, 0x28000u);
     EXPECT_EQ(functions[k].componentNumber, 4);
@@ -71,14 +71,11 @@ TEST_F(XMLFunctions, PublishedTables) {
       ++syntaxes;
     }
   }
-  EXPECT_EQ(syntaxes, 34);
-  // The functions of the tree edits, saved positions, paths and built texts
-  // are not offered.
-  for (const char16_t* name : {u"XMLAjouteFils", u"XMLAddAttribute", u"XMLPosition",
-                               u"XMLSauvePosition", u"XMLLit", u"XMLWrite", u"XMLSupprime"})
-    EXPECT_EQ(Call(name, {T(u"doc")}).failure, u"no such function");
+  // Every function is offered, with all its syntaxes.
+  EXPECT_EQ(kXMLPublishedFunctionCount, 39);
+  EXPECT_EQ(syntaxes, 61);
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
-  EXPECT_EQ(host::NameFrom1252(functions[25].englishName), u"XMLNamespaceURI");
+  EXPECT_EQ(host::NameFrom1252(functions[36].englishName), u"XMLNamespaceURI");
 
   struct Constant {
     const char16_t* name;

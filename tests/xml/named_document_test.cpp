@@ -7,6 +7,7 @@
 #include "framework/string.h"
 #include "framework/string_heap.h"
 #include "named_document_support.h"
+#include "support/xml_test_support.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ TEST(NamedDocumentTest, QueriesWithoutAPositionGiveNothing) {
 }
 
 TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
+  EnsureProcessStringHeap();
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r xmlns:q=\"urn:q\" a=\"1\">old<e/></r>"), 1);
   OwnedError err;

@@ -51,8 +51,6 @@ CXMLDocument::~CXMLDocument() {
   DeleteCriticalSection(&m_lock);
 }
 
-void CXMLDocument::ReleaseSavedPositions() {}
-
 bool CXMLDocument::SameNode(IXMLNode* a, IXMLNode* b) {
   if (!a || !b) return false;
   return a->GetRawNode() == b->GetRawNode();

@@ -9,6 +9,8 @@
 #include <array>
 
 #include "functions_stubs.h"
+#include "handlers_path.h"
+#include "handlers_edit.h"
 
 namespace {
 
@@ -66,33 +68,36 @@ constexpr SyntaxEntry kToText[] = {{&StubToText_s, {s}, 1, rS}};
 constexpr SyntaxEntry kTextToXML[] = {{&StubTextToXML_s, {s}, 1, rS}};
 constexpr SyntaxEntry kModify[] = {{&StubModify_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kRename[] = {{&StubRename_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kAddChild[] = {{nullptr, {s, s}, 2, rb},
-                                 {nullptr, {s, s, s}, 3, rb},
-                                 {nullptr, {s, s, s, b}, 4, rb},
-                                 {nullptr, {s, i, B}, 3, rb}};
-constexpr SyntaxEntry kAddAttribute[] = {{nullptr, {s, s}, 2, rb},
-                                     {nullptr, {s, s, s}, 3, rb},
-                                     {nullptr, {s, s, s, b}, 4, rb}};
-constexpr SyntaxEntry kInsertElement[] = {{nullptr, {s, s}, 2, rb},
-                                      {nullptr, {s, s, s}, 3, rb},
-                                      {nullptr, {s, s, s, I}, 4, rb},
-                                      {nullptr, {s, s, s, I, b}, 5, rb}};
-constexpr SyntaxEntry kDelete[] = {{nullptr, {s}, 1, rb}};
-constexpr SyntaxEntry kExtractDocument[] = {{nullptr, {s, s}, 2, rb}};
-constexpr SyntaxEntry kInsertDocument[] = {{nullptr, {s, s}, 2, rb}, {nullptr, {s, s, I}, 3, rb}};
-constexpr SyntaxEntry kPath[] = {{nullptr, {s}, 1, rS}};
-constexpr SyntaxEntry kBuildString[] = {{nullptr, {s}, 1, rS},
-                                    {nullptr, {s, i}, 2, rS},
-                                    {nullptr, {s, i, i}, 3, rS}};
-constexpr SyntaxEntry kSavePosition[] = {{nullptr, {s}, 1, ri}};
-constexpr SyntaxEntry kRestorePosition[] = {{nullptr, {s, i}, 2, rb}, {nullptr, {s, i, i}, 3, rb}};
+constexpr SyntaxEntry kAddChild[] = {{&StubAddChild_ss, {s, s}, 2, rb},
+                                 {&StubAddChild_sss, {s, s, s}, 3, rb},
+                                 {&StubAddChild_sssb, {s, s, s, b}, 4, rb},
+                                 {&StubAddChild_siB, {s, i, B}, 3, rb}};
+constexpr SyntaxEntry kAddAttribute[] = {{&StubAddAttribute_ss, {s, s}, 2, rb},
+                                     {&StubAddAttribute_sss, {s, s, s}, 3, rb},
+                                     {&StubAddAttribute_sssb, {s, s, s, b}, 4, rb}};
+constexpr SyntaxEntry kInsertElement[] = {{&StubInsertElement_ss, {s, s}, 2, rb},
+                                      {&StubInsertElement_sss, {s, s, s}, 3, rb},
+                                      {&StubInsertElement_sssI, {s, s, s, I}, 4, rb},
+                                      {&StubInsertElement_sssIb, {s, s, s, I, b}, 5, rb}};
+constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {s}, 1, rb}};
+constexpr SyntaxEntry kExtractDocument[] = {{&StubExtractDocument_ss, {s, s}, 2, rb}};
+constexpr SyntaxEntry kInsertDocument[] = {{&StubInsertDocument_ss, {s, s}, 2, rb},
+                                       {&StubInsertDocument_ssI, {s, s, I}, 3, rb}};
+constexpr SyntaxEntry kPath[] = {{&StubPath_s, {s}, 1, rS}};
+constexpr SyntaxEntry kBuildString[] = {{&StubBuildString_s, {s}, 1, rS},
+                                    {&StubBuildString_si, {s, i}, 2, rS},
+                                    {&StubBuildString_sii, {s, i, i}, 3, rS}};
+constexpr SyntaxEntry kSavePosition[] = {{&StubSavePosition_s, {s}, 1, ri}};
+constexpr SyntaxEntry kRestorePosition[] = {{&StubRestorePosition_si, {s, i}, 2, rb},
+                                        {&StubRestorePosition_sii, {s, i, i}, 3, rb}};
 constexpr SyntaxEntry kExecuteXPath[] = {{&StubExecuteXPath_ss, {s, s}, 2, rb}};
 constexpr SyntaxEntry kResult[] = {{&StubResult_s, {s}, 1, rv}};
-constexpr SyntaxEntry kChildExist[] = {{nullptr, {s}, 1, rb}, {nullptr, {s, i}, 2, rb}};
+constexpr SyntaxEntry kChildExist[] = {{&StubChildExist_s, {s}, 1, rb},
+                                   {&StubChildExist_si, {s, i}, 2, rb}};
 constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {s}, 1, rS}};
 constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {s}, 1, rS}};
-constexpr SyntaxEntry kRead[] = {{nullptr, {s, s}, 2, rS}, {nullptr, {s, s, s}, 3, rS}};
-constexpr SyntaxEntry kWrite[] = {{nullptr, {s, s, s}, 3, rb}};
+constexpr SyntaxEntry kRead[] = {{&StubRead_ss, {s, s}, 2, rS}, {&StubRead_sss, {s, s, s}, 3, rS}};
+constexpr SyntaxEntry kWrite[] = {{&StubWrite_sss, {s, s, s}, 3, rb}};
 
 template <size_t N>
 constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
@@ -125,23 +130,23 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
   X(19, "TexteVersXML", "TextToXML", kTextToXML, offered) \
   X(20, "XMLModifie", "XMLModify", kModify, offered) \
   X(21, "XMLRenomme", "XMLRename", kRename, offered) \
-  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, withheld) \
-  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, withheld) \
-  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, withheld) \
-  X(25, "XMLSupprime", "XMLDelete", kDelete, withheld) \
-  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, withheld) \
-  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, withheld) \
-  X(28, "XMLPosition", "XMLPath", kPath, withheld) \
-  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, withheld) \
-  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, withheld) \
-  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, withheld) \
+  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, offered) \
+  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, offered) \
+  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, offered) \
+  X(25, "XMLSupprime", "XMLDelete", kDelete, offered) \
+  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, offered) \
+  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, offered) \
+  X(28, "XMLPosition", "XMLPath", kPath, offered) \
+  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, offered) \
+  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, offered) \
+  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, offered) \
   X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, offered) \
   X(33, "XMLR\xe9" "sultat", "XMLResult", kResult, offered) \
-  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, withheld) \
+  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, offered) \
   X(35, "XMLNamespace", "XMLNamespace", kNamespace, offered) \
   X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, offered) \
-  X(37, "XMLLit", "XMLRead", kRead, withheld) \
-  X(38, "XMLEcrit", "XMLWrite", kWrite, withheld)
+  X(37, "XMLLit", "XMLRead", kRead, offered) \
+  X(38, "XMLEcrit", "XMLWrite", kWrite, offered)
 
 constexpr bool offered = true;
 constexpr bool withheld = false;
@@ -204,6 +209,7 @@ const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount] = {
 #define P(k) kPublished[k]
     P(0),  P(1),  P(2),  P(3),  P(4),  P(5),  P(6),  P(7),  P(8),  P(9),  P(10), P(11), P(12),
     P(13), P(14), P(15), P(16), P(17), P(18), P(19), P(20), P(21), P(22), P(23), P(24), P(25),
+    P(26), P(27), P(28), P(29), P(30), P(31), P(32), P(33), P(34), P(35), P(36), P(37), P(38),
 #undef P
 };
 

@@ -26,7 +26,7 @@ extern const FunctionEntry gXMLFunctions[kXMLFunctionCount];
 extern const ConstantEntry gXMLConstants[kXMLConstantCount];
 
 // What the host is given: the published functions.
-constexpr int32_t kXMLPublishedFunctionCount = 26;
+constexpr int32_t kXMLPublishedFunctionCount = 39;
 extern const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount];
 
 // The error table gstErrorDef (identifiers 40001 to 40021).

@@ -1,5 +1,6 @@
 // A typed value as the host passes it to a script function and receives it
-// back: nothing, an absent argument, a boolean, an integer, a real or a text.
+// back: nothing, an absent argument, a boolean, an integer, a real, a text or
+// bytes (a byte buffer argument).
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,14 @@
 namespace host {
 
 struct HostValue {
-  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText };
+  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText, kBytes };
 
   Kind kind = Kind::kNone;
   bool boolean = false;
   int32_t integer = 0;
   double real = 0;
   std::u16string text;
+  std::string bytes;
 
   static HostValue None() { return {}; }
   static HostValue Null() { HostValue v; v.kind = Kind::kNull; return v; }
@@ -23,6 +25,10 @@ struct HostValue {
   static HostValue Real(double d) { HostValue v; v.kind = Kind::kReal; v.real = d; return v; }
   static HostValue Text(std::u16string t) {
     HostValue v; v.kind = Kind::kText; v.text = std::move(t); return v;
+  }
+
+  static HostValue Bytes(std::string b) {
+    HostValue v; v.kind = Kind::kBytes; v.bytes = std::move(b); return v;
   }
 
   bool operator==(const HostValue& o) const;
