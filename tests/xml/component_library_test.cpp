@@ -34,15 +34,6 @@ std::string MalformedParseOutput(F before) {
   return testing::internal::GetCapturedStderr();
 }
 
-// Node objects register in a table of the library that lives until the
-// process ends and is not freed when the library is unloaded. Tests that make
-// document objects keep the library loaded, so that the leak checker still
-// sees that table.
-void KeepLibraryLoaded() {
-  std::string path(QUILL_XML_COMPONENT);
-  ASSERT_NE(LoadLibraryW(std::u16string(path.begin(), path.end()).c_str()), nullptr);
-}
-
 class XMLComponent : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,7 +84,6 @@ TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
 }
 
 TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
-  KeepLibraryLoaded();
   for (int32_t id : {0, 2, 3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
 
   // The document object, by slot number as other components use it.
@@ -121,7 +111,6 @@ TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
 }
 
 TEST_F(XMLComponent, NoGenericErrorOutputFromThreadsThatEnterIt) {
-  KeepLibraryLoaded();
   // Without the component, libxml2 prints its parse errors: the checks below
   // can see them.
   EXPECT_NE(MalformedParseOutput([] {}), "");

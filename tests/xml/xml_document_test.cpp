@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/error.h"
+#include "framework/host_locale.h"
 #include "framework/string.h"
 #include "platform/text.h"
 #include "support/xml_test_support.h"
@@ -300,6 +301,55 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
   EXPECT_EQ(owner->GetXmlDoc(), nullptr);
   EXPECT_EQ(owner->GetRootElement(), nullptr);
   EXPECT_EQ(owner->Destroy(), 0);
+}
+
+// Host text is UTF-16 whatever the host's charset: under 65001 (which
+// selects UTF-8 only for 8-bit texts) the conversions, the sanitising slots
+// and the character counts are those of UTF-16.
+TEST_F(XmlDocumentTest, HostTextStaysUTF16UnderCharset65001) {
+  int charset = GetHostCharset();
+  SetHostLocale(65001, nullptr);
+  ASSERT_EQ(doc_->NewDocument("UTF-8"), 1);
+  IXMLNode* root = doc_->CreateRootElement(u"r\u00e9 x", u"\u00e9\U0001F600", nullptr);
+  ASSERT_NE(root, nullptr);
+  IXMLNode* top = doc_->AddTopLevelElement(u"t", u"\u00e8", nullptr);
+  ASSERT_NE(top, nullptr);
+  unsigned char* a = nullptr;
+  unsigned char* b = nullptr;
+  int la = -1, lb = -1;
+  EXPECT_EQ(doc_->ToUTF8(u"\u00e9\U0001F600", &a, &la, u"ab", &b, &lb), 1);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(a), la), "\xc3\xa9\xf0\x9f\x98\x80");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(b), lb), "ab");
+  WCHAR* w = nullptr;
+  int lw = -1;
+  EXPECT_EQ(doc_->FromUTF8(a, &w, &lw), 1);
+  EXPECT_EQ(W(w), u"\u00e9\U0001F600");
+  EXPECT_EQ(lw, 3);  // in UTF-16 characters
+  doc_->FreeText(w);
+  doc_->FreeText(a);
+  doc_->FreeText(b);
+  EXPECT_EQ(doc_->SanitizedNameToUTF8(u"1\u00e9:b", &a, &la, u"\u00e9", &b, &lb), 1);
+  EXPECT_EQ(S(a), "_\xc3\xa9_b");
+  EXPECT_EQ(S(b), "\xc3\xa9");
+  free(a);
+  free(b);
+  IXMLAttribute* attr = doc_->NewDocumentAttribute(u"n\u00e9", u"\u00e9");
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(S(attr->GetName()), "n\xc3\xa9");
+  xmlNodePtr loose = attr->GetRawNode();
+  attr->Release();
+  xmlFreeProp(reinterpret_cast<xmlAttrPtr>(loose));
+  // Loading takes the length in UTF-16 characters.
+  const std::u16string xml = u"<\u00e9>\U0001F600</\u00e9>";
+  SetHostLocale(charset, nullptr);
+  EXPECT_EQ(RootXml(), "<r\xc3\xa9_x>\xc3\xa9\xf0\x9f\x98\x80</r\xc3\xa9_x>");
+  EXPECT_EQ(S(top->GetRawNode()->children->content), "\xc3\xa8");
+  top->Release();
+  root->Release();
+  SetHostLocale(65001, nullptr);
+  EXPECT_EQ(doc_->LoadText(xml.c_str(), 0, 0, static_cast<int>(xml.size())), 1);
+  SetHostLocale(charset, nullptr);
+  EXPECT_EQ(RootXml(), "<\xc3\xa9>\xf0\x9f\x98\x80</\xc3\xa9>");
 }
 
 // The chart component's use: a new Latin-1 document, its text in
@@ -696,6 +746,38 @@ TEST_F(XmlDocumentTest, CreateRootElementKeepsTheDtd) {
   EXPECT_EQ(Dump(2), u"<!DOCTYPE old [\n<!ENTITY e \"x\">\n]>\n<neu>t</neu>\n");
   fresh->Release();
   old_root->Release();
+}
+
+// Into an element without children the text is read as escaped XML: a lone
+// '&' stays literal (it used to cut the text), references are resolved.
+TEST_F(XmlDocumentTest, SetNodeTextIntoAnEmptyElementKeepsALoneAmpersand) {
+  const struct {
+    const char* text;
+    int length;
+    const char* content;
+  } cases[] = {
+      {"x & y", -1, "x & y"},
+      {"a &amp; b &#65;&#x42; &lt;", -1, "a & b AB <"},
+      {"&", -1, "&"},
+      {"&amp &; &#; &#xZ; &1a; end", -1, "&amp &; &#; &#xZ; &1a; end"},
+      {"x & y-not-this", 5, "x & y"},
+      {"tail &", 6, "tail &"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(LoadEx(u"<r/>"), 1);
+    IXMLNode* root = doc_->GetRootElement();
+    EXPECT_EQ(doc_->SetNodeText(root, U(c.text), c.length), 1);
+    EXPECT_EQ(RootText(), c.content) << c.text;
+    root->Release();
+  }
+  // A text node takes the text as it is.
+  ASSERT_EQ(LoadEx(u"<r>old</r>"), 1);
+  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* text = root->GetFirstChild();
+  EXPECT_EQ(doc_->SetNodeText(text, U("&amp; & x"), -1), 1);
+  EXPECT_EQ(RootText(), "&amp; & x");
+  text->Release();
+  root->Release();
 }
 
 TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {

@@ -4,6 +4,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -391,25 +395,88 @@ TEST_F(XmlNodeTest, SanitisingInsertions) {
   r->Release();
 }
 
-TEST_F(XmlNodeTest, HostTextAsUTF8UnderCharset65001) {
+TEST_F(XmlNodeTest, HostTextStaysUTF16UnderCharset65001) {
   xmlNodePtr root = Load("<r><n\xC3\xA9/></r>");
   int charset = GetHostCharset();
+  // Charset 65001 selects only the code page of 8-bit texts.
   SetHostLocale(65001, nullptr);
   CXMLNode* r = CXMLNode::Create(root);
-  // Host texts are UTF-8 bytes behind the wide-text pointer.
-  const char name[] = "a\xC3\xA9:b";
-  const char text[] = "\xC3\xA9t\xC3\xA9";
-  r->AddTextChild(reinterpret_cast<const WCHAR*>(name), reinterpret_cast<const WCHAR*>(text),
-                  nullptr)
-      ->Release();
+  r->AddTextChild(u"a\u00e9:b", u"\u00e9t\u00e9 \U0001F600", nullptr)->Release();
+  r->AddAttribute(u"x\u00e9", u"\u00e9")->Release();
   IXMLNode* first = r->GetFirstChild();
-  const char wanted[] = "N\xC3\x89";
-  IXMLNode* found = first->FindSibling(reinterpret_cast<const WCHAR*>(wanted));
+  IXMLNode* found = first->FindSibling(u"N\u00c9");
   EXPECT_EQ(found ? found->GetRawNode() : nullptr, root->children);
   if (found) found->Release();
   first->Release();
   SetHostLocale(charset, nullptr);
-  EXPECT_EQ(Dump(root), "<r><n\xC3\xA9/><a\xC3\xA9_b>\xC3\xA9t\xC3\xA9</a\xC3\xA9_b></r>");
+  EXPECT_EQ(Dump(root),
+            "<r x\xC3\xA9=\"&#xE9;\"><n\xC3\xA9/>"
+            "<a\xC3\xA9_b>\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80</a\xC3\xA9_b></r>");
+  r->Release();
+}
+
+// A UTF-16 text of 2^31 + 4 characters 'a' whose byte count no int holds,
+// at little cost: one 1 MiB block of 'a' mapped over and over, then a last
+// block with the 4 further characters and the terminator.
+class HugeWideText {
+ public:
+  static constexpr size_t kBlock = size_t{1} << 20;
+  static constexpr size_t kBlocks = (size_t{1} << 32) / kBlock;  // 2^31 characters
+
+  HugeWideText() {
+    size_ = (kBlocks + 1) * kBlock;
+    void* base = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (base == MAP_FAILED) return;
+    base_ = static_cast<char*>(base);
+    int fd = memfd_create("huge-text", 0);
+    if (fd < 0 || ftruncate(fd, kBlock) != 0) {
+      if (fd >= 0) close(fd);
+      return;
+    }
+    void* fill = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (fill != MAP_FAILED) {
+      auto* units = static_cast<char16_t*>(fill);
+      for (size_t i = 0; i < kBlock / 2; ++i) units[i] = u'a';
+      munmap(fill, kBlock);
+      bool mapped = true;
+      for (size_t i = 0; i < kBlocks && mapped; ++i) {
+        mapped = mmap(base_ + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) !=
+                 MAP_FAILED;
+      }
+      void* last = mapped ? mmap(base_ + kBlocks * kBlock, kBlock, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
+                          : MAP_FAILED;
+      if (last != MAP_FAILED) {
+        std::memcpy(last, u"aaaa", sizeof u"aaaa");
+        ready_ = true;
+      }
+    }
+    close(fd);
+  }
+  ~HugeWideText() {
+    if (base_ != nullptr) munmap(base_, size_);
+  }
+  HugeWideText(const HugeWideText&) = delete;
+  HugeWideText& operator=(const HugeWideText&) = delete;
+
+  const WCHAR* get() const { return ready_ ? reinterpret_cast<const WCHAR*>(base_) : nullptr; }
+
+ private:
+  char* base_ = nullptr;
+  size_t size_ = 0;
+  bool ready_ = false;
+};
+
+TEST_F(XmlNodeTest, TextTooLongToConvertIsRefused) {
+  HugeWideText huge;
+  if (huge.get() == nullptr) GTEST_SKIP() << "no address space for the long text";
+  xmlNodePtr root = Load("<r/>");
+  CXMLNode* r = CXMLNode::Create(root);
+  // Its byte count wraps round to a few bytes in 32 bits: nothing may be
+  // added with a cut-down text.
+  EXPECT_EQ(r->AddAttribute(u"a", huge.get()), nullptr);
+  EXPECT_EQ(r->AddTextChild(u"t", huge.get(), nullptr), nullptr);
+  EXPECT_EQ(Dump(root), "<r/>");
   r->Release();
 }
 

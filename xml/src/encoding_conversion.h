@@ -1,7 +1,7 @@
 // Conversions between UTF-8, the text of a libxml2 tree, and the other
 // encodings that libxml2's encoding handlers serve. The document object uses
-// them for host text (UTF-16LE, or UTF-8 when the host's charset is 65001)
-// and for a document's declared encoding.
+// them for host text (always UTF-16LE) and for a document's declared
+// encoding.
 //
 // Failures leave the out pointer null and the count 0, and are reported only
 // through libxml2's generic error output (which the component switches off),

@@ -76,8 +76,15 @@ int Utf16ToUtf8(const void* text, size_t count, Utf16Order order, bool refuse_nu
     }
   }
   *o = 0;
-  *out = buffer;
   *size = static_cast<size_t>(o - buffer);
+  // The buffer was sized for the worst case, three times what most texts
+  // need: give the rest back, so that a large text costs its own size while
+  // the parser works on it.
+  if (*size + 1 < count * 3 + 1) {
+    auto* fitted = static_cast<unsigned char*>(realloc(buffer, *size + 1));
+    if (fitted) buffer = fitted;
+  }
+  *out = buffer;
   return 1;
 }
 

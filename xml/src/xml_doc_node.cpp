@@ -8,6 +8,7 @@
 #include <new>
 
 #include "encoding_conversion.h"
+#include "xml_content_text.h"
 #include "xml_host_text.h"
 #include "xml_library.h"
 #include "xml_node_registry.h"
@@ -107,6 +108,19 @@ void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) 
   if (!node || node->type == XML_NAMESPACE_DECL) return;
   if (length < 0) length = text ? static_cast<int>(strnlen(reinterpret_cast<const char*>(text), INT_MAX)) : 0;
   if (!node->children) {
+    // On an element (or attribute, or fragment) the library reads the text
+    // as escaped XML: references are resolved, and a lone '&' would cut the
+    // text short, so it is escaped to stay literal. Other nodes take the
+    // text as it is.
+    if (text && (node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE ||
+                 node->type == XML_DOCUMENT_FRAG_NODE)) {
+      int escaped_length = 0;
+      xmlChar* escaped = EscapeLoneAmpersands(text, length, &escaped_length);
+      if (!escaped) return;
+      xmlNodeSetContentLen(node, escaped, escaped_length);
+      xmlFree(escaped);
+      return;
+    }
     xmlNodeSetContentLen(node, text, length);
     return;
   }
@@ -155,30 +169,16 @@ xmlNodePtr CXMLDocNode::ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node) {
 
 // ---- host text and tree text ----
 
-namespace {
-
-bool HostTextIsUTF8() { return strcmp(HostTextEncoding(), "UTF-8") == 0; }
-
-}  // namespace
-
-
 int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length) {
   int local = 0;
   if (!length) length = &local;
   *out = nullptr;
   *length = 0;
   if (!text) return 0;
-  // Host text in UTF-8 is measured in bytes, UTF-16 in characters of two.
-  size_t bytes;
-  if (HostTextIsUTF8()) {
-    bytes = strlen(reinterpret_cast<const char*>(text));
-  } else {
-    size_t count = Utf16Length(text);
-    if (count > INT_MAX / 2) return 0;
-    bytes = count * 2;
-  }
-  if (bytes > INT_MAX - 2) return 0;
-  return DecodeToUTF8(Doc(), out, length, HostTextEncoding(), text, static_cast<int>(bytes));
+  // Host text is UTF-16: two bytes a character.
+  size_t count = Utf16Length(text);
+  if (count > (INT_MAX - 2) / 2) return 0;
+  return DecodeToUTF8(Doc(), out, length, kHostTextEncoding, text, static_cast<int>(count * 2));
 }
 
 int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length) {
@@ -188,12 +188,12 @@ int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length)
   *length = 0;
   if (!text) return 0;
   unsigned char* bytes = nullptr;
-  if (!EncodeFromUTF8(Doc(), &bytes, length, HostTextEncoding(),
+  if (!EncodeFromUTF8(Doc(), &bytes, length, kHostTextEncoding,
                       reinterpret_cast<const char*>(text)) ||
       !bytes)
     return 0;
   *out = reinterpret_cast<WCHAR*>(bytes);
-  if (!HostTextIsUTF8()) *length /= 2;
+  *length /= 2;
   return 1;
 }
 

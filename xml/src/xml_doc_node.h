@@ -5,8 +5,8 @@
 //
 // Loading (xml_doc_loading.cpp) always frees the held document first, so a
 // failed load leaves the object empty; the messages grow across loads until
-// ClearMessages or a save. Text of the tree is UTF-8; host text is in the
-// host text encoding (HostTextEncoding).
+// ClearMessages or a save. Text of the tree is UTF-8; host text is UTF-16LE
+// whatever the host's charset.
 //
 // Fields after those of CXMLNode: document, messages, borrowed flag.
 #pragma once
@@ -52,8 +52,10 @@ class CXMLDocNode : public CXMLNode {
   xmlNodePtr AddTopLevelElement(const xmlChar* name, const xmlChar* content, xmlNsPtr ns);
   // A processing instruction appended as the document's last child.
   xmlNodePtr AddProcessingInstruction(const xmlChar* target, const xmlChar* content);
-  // Puts the UTF-8 text (length bytes) into the node's first text or CDATA
-  // child, or sets the node's content when it has no child, or appends it.
+  // Puts the UTF-8 text (length bytes; -1: up to the terminator) into the
+  // node's first text or CDATA child, or sets the node's content when it has
+  // no child (on an element references are resolved and a lone '&' stays
+  // literal), or appends it.
   static void SetNodeText(xmlNodePtr node, const xmlChar* text, int length);
   // xmlReplaceNode, refused (null) when it would put a node inside itself or
   // move a document, a DTD or a declaration.

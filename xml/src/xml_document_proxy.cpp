@@ -242,7 +242,7 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
                                            int* length_a, const WCHAR* text_b,
                                            unsigned char** out_b, int* length_b) {
   if (!text_a) return ToUTF8(text_a, out_a, length_a, text_b, out_b, length_b);
-  // Names are sanitised as UTF-16, whatever the host text encoding.
+  // Names are sanitised as UTF-16.
   PrepareXmlThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;

@@ -1,15 +1,12 @@
 #include "xml_host_text.h"
 
+#include <climits>
+#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
 #include "encoding_conversion.h"
-#include "framework/host_locale.h"
 
 namespace {
-
-const char kUTF16[] = "UTF-16LE";
-const char kUTF8[] = "UTF-8";
 
 // The conversions need a document held in UTF-8; a node without one (or
 // under a document in another internal charset) uses a scratch document.
@@ -33,9 +30,15 @@ class ConversionDocument {
   xmlDocPtr scratch_ = nullptr;
 };
 
-int WideUnits(const WCHAR* text) {
-  int n = 0;
-  while (text[n] != 0) ++n;
+// The conversions take a byte count in an int and keep room for the
+// terminator: the longest UTF-16 text they accept, in characters.
+constexpr size_t kMaxWideUnits = (static_cast<size_t>(INT_MAX) - 2) / 2;
+
+// The length of text in characters, or kMaxWideUnits + 1 for a longer text
+// (the count stops there rather than reading on through a huge text).
+size_t WideUnitsBounded(const WCHAR* text) {
+  size_t n = 0;
+  while (n <= kMaxWideUnits && text[n] != 0) ++n;
   return n;
 }
 
@@ -50,21 +53,14 @@ xmlChar* Decode(xmlDocPtr doc, const char* encoding, const void* bytes, int coun
 
 }  // namespace
 
-const char* HostTextEncoding() { return GetHostCharset() == 65001 ? kUTF8 : kUTF16; }
-
 xmlChar* WideToUTF8(xmlDocPtr doc, const WCHAR* text) {
   if (text == nullptr) return nullptr;
-  return Decode(doc, kUTF16, text, WideUnits(text) * 2);
+  size_t units = WideUnitsBounded(text);
+  if (units > kMaxWideUnits) return nullptr;
+  return Decode(doc, kHostTextEncoding, text, static_cast<int>(units * 2));
 }
 
-xmlChar* HostTextToUTF8(xmlDocPtr doc, const WCHAR* host) {
-  if (host == nullptr) return nullptr;
-  if (HostTextEncoding() == kUTF8) {
-    const char* bytes = reinterpret_cast<const char*>(host);
-    return Decode(doc, kUTF8, bytes, static_cast<int>(std::strlen(bytes)));
-  }
-  return WideToUTF8(doc, host);
-}
+xmlChar* HostTextToUTF8(xmlDocPtr doc, const WCHAR* host) { return WideToUTF8(doc, host); }
 
 bool UTF8ToWide(xmlDocPtr doc, const xmlChar* text, CXWString& out) {
   out.Empty();
@@ -73,7 +69,7 @@ bool UTF8ToWide(xmlDocPtr doc, const xmlChar* text, CXWString& out) {
   if (conversion.get() == nullptr) return false;
   unsigned char* wide = nullptr;
   int bytes = 0;
-  if (!EncodeFromUTF8(conversion.get(), &wide, &bytes, kUTF16,
+  if (!EncodeFromUTF8(conversion.get(), &wide, &bytes, kHostTextEncoding,
                       reinterpret_cast<const char*>(text))) {
     return false;
   }
@@ -82,16 +78,7 @@ bool UTF8ToWide(xmlDocPtr doc, const xmlChar* text, CXWString& out) {
   return !out.IsEmpty() || bytes == 0;
 }
 
-bool HostTextToWide(xmlDocPtr doc, const WCHAR* host, CXWString& out) {
-  if (HostTextEncoding() == kUTF16) {
-    out = host != nullptr ? host : u"";
-    return true;
-  }
-  out.Empty();
-  if (host == nullptr) return true;
-  xmlChar* utf8 = HostTextToUTF8(doc, host);
-  if (utf8 == nullptr) return false;
-  bool ok = UTF8ToWide(doc, utf8, out);
-  std::free(utf8);
-  return ok;
+bool HostTextToWide(xmlDocPtr, const WCHAR* host, CXWString& out) {
+  out = host != nullptr ? host : u"";
+  return true;
 }

@@ -1,6 +1,8 @@
 #include "xml_node_registry.h"
 
+#include <atomic>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -13,30 +15,33 @@ struct Registry {
   std::unordered_map<CXMLNode*, const xmlDoc*> objects;
 };
 
-Registry*& RegistrySlot() {
-  // Not a static object: node objects may outlive static destruction order.
-  static Registry* registry = new Registry;
+// Made at first use and freed when the library is unloaded (or the process
+// ends). The pointer itself is never destroyed, so that an object released
+// later (by another static destructor) finds it null and skips the registry.
+constinit std::atomic<Registry*> g_registry{nullptr};
+constinit std::atomic<bool> g_registry_closed{false};
+
+struct RegistryRelease {
+  ~RegistryRelease() {
+    g_registry_closed.store(true);
+    delete g_registry.exchange(nullptr);
+  }
+};
+RegistryRelease g_registry_release;
+
+// The registry, or null once it has been freed (or when memory runs out).
+Registry* TheRegistry() {
+  Registry* registry = g_registry.load(std::memory_order_acquire);
+  if (registry != nullptr || g_registry_closed.load()) return registry;
+  Registry* fresh = new (std::nothrow) Registry;
+  if (fresh == nullptr) return nullptr;
+  if (!g_registry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
+    delete fresh;  // another thread made it first
+  } else {
+    registry = fresh;
+  }
   return registry;
 }
-
-Registry& TheRegistry() {
-  Registry*& registry = RegistrySlot();
-  // Only code that runs after the release below finds none.
-  if (registry == nullptr) registry = new Registry;
-  return *registry;
-}
-
-// When the library is unloaded with no node object left, the registry goes
-// with it; otherwise every load and unload of the library would lose one.
-struct ReleaseRegistryAtUnload {
-  ~ReleaseRegistryAtUnload() {
-    Registry*& registry = RegistrySlot();
-    if (registry != nullptr && registry->objects.empty()) {
-      delete registry;
-      registry = nullptr;
-    }
-  }
-} gReleaseRegistryAtUnload;
 
 // True when node is root or a descendant of it; attributes count as inside
 // their element.
@@ -51,10 +56,11 @@ bool InSubtree(xmlNodePtr node, xmlNodePtr root) {
 }  // namespace
 
 void CXMLNodeRegistry::Add(CXMLNode* object, xmlDocPtr doc) {
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> guard(r.lock);
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
+  std::lock_guard<std::mutex> guard(r->lock);
   try {
-    r.objects[object] = doc;
+    r->objects[object] = doc;
   } catch (...) {
     // Out of memory: the object lives on untracked (it is neither counted
     // nor emptied); nothing may be thrown out of a node slot.
@@ -64,34 +70,38 @@ void CXMLNodeRegistry::Add(CXMLNode* object, xmlDocPtr doc) {
 void CXMLNodeRegistry::Move(CXMLNode* object, xmlDocPtr doc) { Add(object, doc); }
 
 void CXMLNodeRegistry::Remove(CXMLNode* object) {
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> guard(r.lock);
-  r.objects.erase(object);
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
+  std::lock_guard<std::mutex> guard(r->lock);
+  r->objects.erase(object);
 }
 
 int CXMLNodeRegistry::CountFor(const xmlDoc* doc) {
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> guard(r.lock);
+  Registry* r = TheRegistry();
+  if (r == nullptr) return 0;
+  std::lock_guard<std::mutex> guard(r->lock);
   int n = 0;
-  for (const auto& [object, owner] : r.objects) {
+  for (const auto& [object, owner] : r->objects) {
     if (owner == doc) ++n;
   }
   return n;
 }
 
 int CXMLNodeRegistry::CountAll() {
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> guard(r.lock);
-  return static_cast<int>(r.objects.size());
+  Registry* r = TheRegistry();
+  if (r == nullptr) return 0;
+  std::lock_guard<std::mutex> guard(r->lock);
+  return static_cast<int>(r->objects.size());
 }
 
 void CXMLNodeRegistry::ForgetSubtree(xmlNodePtr root) {
   if (root == nullptr || root->type == XML_NAMESPACE_DECL) return;
-  Registry& r = TheRegistry();
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
   std::vector<CXMLNode*> emptied;
   {
-    std::lock_guard<std::mutex> guard(r.lock);
-    for (const auto& [object, owner] : r.objects) {
+    std::lock_guard<std::mutex> guard(r->lock);
+    for (const auto& [object, owner] : r->objects) {
       // Only objects over the same document can hold a node of the subtree.
       if (owner != root->doc) continue;
       xmlNodePtr node = object->Node();
@@ -103,9 +113,10 @@ void CXMLNodeRegistry::ForgetSubtree(xmlNodePtr root) {
 
 void CXMLNodeRegistry::Rekey(xmlNodePtr moved, const xmlDoc* from) {
   if (moved == nullptr || moved->type == XML_NAMESPACE_DECL) return;
-  Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> guard(r.lock);
-  for (auto& [object, owner] : r.objects) {
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
+  std::lock_guard<std::mutex> guard(r->lock);
+  for (auto& [object, owner] : r->objects) {
     if (owner != from) continue;
     xmlNodePtr node = object->Node();
     if (node != nullptr && InSubtree(node, moved)) owner = moved->doc;
@@ -114,11 +125,12 @@ void CXMLNodeRegistry::Rekey(xmlNodePtr moved, const xmlDoc* from) {
 
 void CXMLNodeRegistry::ForgetDocument(const xmlDoc* doc, const CXMLNode* exclude) {
   if (doc == nullptr) return;
-  Registry& r = TheRegistry();
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
   std::vector<CXMLNode*> emptied;
   {
-    std::lock_guard<std::mutex> guard(r.lock);
-    for (const auto& [object, owner] : r.objects) {
+    std::lock_guard<std::mutex> guard(r->lock);
+    for (const auto& [object, owner] : r->objects) {
       if (owner == doc && object != exclude && object->Node() != nullptr) emptied.push_back(object);
     }
   }

@@ -8,7 +8,8 @@
 //    attribute replaced by one of the same name) the objects that hold a
 //    node of that subtree are emptied, so that no slot reaches freed memory.
 // Guarded by a lock of its own: objects of different documents may live on
-// different threads.
+// different threads. It is freed when the library is unloaded; an object
+// released after that is not tracked any more (the counts then read 0).
 #pragma once
 
 #include <libxml/tree.h>

@@ -5,8 +5,8 @@
 //
 // Text kinds (as for IXMLNode):
 //   UTF-8 (unsigned char*): names and texts of the tree.
-//   host text (const WCHAR*): the host's wide text, UTF-16LE, or UTF-8 bytes
-//     when the host's charset reads 65001; zero-terminated.
+//   host text (const WCHAR*): the host's wide text, always UTF-16LE (a host
+//     charset of 65001 changes only 8-bit texts); zero-terminated.
 //   wide text (const WCHAR*): always UTF-16 (file names, messages).
 //   8-bit text (const char*): encoding names, the document's URL.
 //

@@ -7,8 +7,8 @@
 //   UTF-8 (unsigned char*): names and texts of the tree. Answers of slots 3,
 //     11, 33 and 34 are borrowed from the tree: valid while the node is
 //     neither changed nor freed; the caller never frees them.
-//   host text (const WCHAR*): the host's wide text, UTF-16LE, or UTF-8 bytes
-//     when the host's charset reads 65001; zero-terminated.
+//   host text (const WCHAR*): the host's wide text, always UTF-16LE (a host
+//     charset of 65001 changes only 8-bit texts); zero-terminated.
 //
 // Every slot that answers a node hands out a new object holding one
 // reference (or null); the receiver gives it back through slot 1. Slots that
