@@ -246,7 +246,9 @@ TEST_F(TreeEditTest, RefusedEditsAnswerZeroAndChangeNothing) {
     OwnedDocument document;
     ASSERT_EQ(document.Load(u"<r xmlns:p=\"urn:p\">t<!--c--></r>"), 1);
     OwnedError err;
-    if (c.xpath) ASSERT_EQ(document->ExecuteXPath(c.xpath, *err), 1);
+    if (c.xpath) {
+      ASSERT_EQ(document->ExecuteXPath(c.xpath, *err), 1);
+    }
     const std::string position = Position(*document);
     EXPECT_EQ(c.edit(*document, *err), 0) << position;
     EXPECT_EQ(Text(document), before) << position;
