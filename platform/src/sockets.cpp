@@ -1,4 +1,4 @@
-// Windows Sockets start and stop: nothing to set up on this machine, so both
+// Socket library start and stop: nothing to set up on this machine, so both
 // succeed and do nothing beyond filling the version block.
 #include <cstring>
 

@@ -6,7 +6,7 @@
 
 #include "platform/types.h"
 
-// The ANSI code page of a Windows charset number; 0 for a charset it does
+// The ANSI code page of a host charset number; 0 for a charset it does
 // not know (the conversions then use the system's ANSI code page).
 UINT CharsetToCodePage(int charset);
 
