@@ -26,7 +26,7 @@ bool CXCharStorage::Init() {
 }
 
 void CXCharStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   char16_t c;
   std::memcpy(&c, Payload(), 2);
   target->SetChar(c);
@@ -97,7 +97,7 @@ void CXWideTextStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXWideTextStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetWideText(String());
   CopyFlagsTo(target);
 }
@@ -213,7 +213,7 @@ void CXStringStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXStringStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   const CXString* handle = reinterpret_cast<const CXString*>(Payload());
   if (TypeWord() == HostTypeStringSecond)
     target->SetStringType16(handle);
