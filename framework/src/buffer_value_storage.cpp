@@ -22,7 +22,7 @@ void CXBufferStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXBufferStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetBuffer(reinterpret_cast<const CXBuffer*>(Payload()));
   CopyFlagsTo(target);
 }
@@ -87,7 +87,7 @@ void CXMemoryStorage::Store(const void* pointer, uint32_t length) {
 }
 
 void CXMemoryStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetMemory(Pointer(), Length());
   CopyFlagsTo(target);
 }

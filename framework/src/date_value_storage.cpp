@@ -188,7 +188,7 @@ template class CXDigitTextStorage<8>;
 template class CXDigitTextStorage<9>;
 
 void CXDateStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetDate(reinterpret_cast<const char16_t*>(Payload()));
   CopyFlagsTo(target);
 }
@@ -202,7 +202,7 @@ int CXDateStorage::CopyRawData(void* buffer) {
 }
 
 void CXTimeStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetTime(reinterpret_cast<const char16_t*>(Payload()));
   CopyFlagsTo(target);
 }
@@ -218,13 +218,13 @@ int CXTimeStorage::CopyRawData(void* buffer) {
 // ---- date-times and durations ----
 
 void CXDateTimeStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetDateTime(Payload());
   CopyFlagsTo(target);
 }
 
 void CXDurationStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetDuration(Payload());
   CopyFlagsTo(target);
 }

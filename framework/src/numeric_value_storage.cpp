@@ -4,7 +4,7 @@
 
 // ---- boolean ----
 void CXBooleanStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetBoolean(Get());
   CopyFlagsTo(target);
 }
@@ -24,44 +24,44 @@ int CXBooleanStorage::AssignWide(const char16_t* text, uint32_t length) {
 
 // ---- integers up to 32 bits ----
 void CXUInt8Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetUInt8(Get());
   CopyFlagsTo(target);
 }
 void CXUInt16Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetUInt16(Get());
   CopyFlagsTo(target);
 }
 void CXUInt32Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetUInt32(Get());
   CopyFlagsTo(target);
 }
 void CXInt8Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetInt8(Get());
   CopyFlagsTo(target);
 }
 void CXInt16Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetInt16(Get());
   CopyFlagsTo(target);
 }
 void CXInt32Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetInt32(Get());
   CopyFlagsTo(target);
 }
 void CXIntType14Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetIntType14(static_cast<uint32_t>(Get()));
   CopyFlagsTo(target);
 }
 
 // ---- 64-bit integers ----
 void CXUInt64Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetUInt64(Get());
   CopyFlagsTo(target);
 }
@@ -77,7 +77,7 @@ int CXUInt64Storage::Decrement() {
 }
 
 void CXInt64Storage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetInt64(Get());
   CopyFlagsTo(target);
 }
@@ -94,7 +94,7 @@ int CXInt64Storage::Decrement() {
 
 // ---- currency ----
 void CXCurrencyStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetCurrency(Get());
   CopyFlagsTo(target);
 }
@@ -121,7 +121,7 @@ int StepFloat(CXFloatStorage* storage, float value, double delta) {
 }  // namespace
 
 void CXFloatStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetFloat(Get());
   CopyFlagsTo(target);
 }
@@ -129,7 +129,7 @@ int CXFloatStorage::Increment() { return StepFloat(this, Get(), 1.0); }
 int CXFloatStorage::Decrement() { return StepFloat(this, Get(), -1.0); }
 
 void CXDoubleStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetDouble(Get());
   CopyFlagsTo(target);
 }

@@ -30,7 +30,7 @@ void CXObjectStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXObjectStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetObject(Object());
   CopyFlagsTo(target);
 }

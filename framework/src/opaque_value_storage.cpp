@@ -20,7 +20,7 @@ void CXOpaqueStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXOpaqueStorage::CopyObjectTo(CXValue* target, void (CXValue::*setter)(void*)) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   (target->*setter)(Object());
   CopyFlagsTo(target);
 }

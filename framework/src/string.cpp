@@ -134,8 +134,16 @@ int CXString::AllocCopy(uint32_t count, const WCHAR* text, uint32_t length) {
 }
 
 int CXString::AssignAnsi(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra) {
-  ReleaseData(m_data);
+  // The handle lets go of its data at once, but the block itself is only
+  // released once the text has been read: the text may lie in it.
+  WCHAR* old = m_data;
   m_data = nullptr;
+  int status = AssignAnsiFrom(text, length, codePage, flags, extra);
+  ReleaseData(old);
+  return status;
+}
+
+int CXString::AssignAnsiFrom(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra) {
   if (length == 0 || !text) return kStringStatusOk;
   if (length == -1) {
     size_t bytes = std::strlen(text);

@@ -26,7 +26,7 @@ bool CXCharStorage::Init() {
 }
 
 void CXCharStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   char16_t c;
   std::memcpy(&c, Payload(), 2);
   target->SetChar(c);
@@ -97,7 +97,7 @@ void CXWideTextStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXWideTextStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->SetWideText(String());
   CopyFlagsTo(target);
 }
@@ -159,8 +159,10 @@ int CXWideTextStorage::CopyRawData(void* buffer) {
 int CXWideTextStorage::AssignAnsi(const char* text, uint32_t length) { return AssignAnsiCP(1252, text, length); }
 int CXWideTextStorage::AssignAnsiZ(const char* text) { return AssignAnsi(text, AnsiLength(text)); }
 int CXWideTextStorage::AssignAnsiCP(uint32_t code_page, const char* text, uint32_t length) {
-  FreeText();
-  if (text != nullptr && length != 0) StoreString(DuplicateAnsiAsWide(text, static_cast<int>(length), code_page));
+  // Converted before the old string goes: the text may lie in it.
+  char16_t* copy = nullptr;
+  if (text != nullptr && length != 0) copy = DuplicateAnsiAsWide(text, static_cast<int>(length), code_page);
+  Replace(copy);
   return kValueDone;
 }
 int CXWideTextStorage::AssignAnsiZCP(uint32_t code_page, const char* text) {
@@ -213,7 +215,7 @@ void CXStringStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXStringStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   const CXString* handle = reinterpret_cast<const CXString*>(Payload());
   if (TypeWord() == HostTypeStringSecond)
     target->SetStringType16(handle);

@@ -40,7 +40,7 @@ void CXValueArrayStorage::DeletingDestructor(unsigned flags) {
 }
 
 void CXValueArrayStorage::CopyTo(CXValue* target) {
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   CXValue* source = Array();
   uint32_t count = Count();
   CXValue* copy = nullptr;

@@ -1,5 +1,7 @@
 #include "framework/value.h"
 
+#include "framework/value_array_storage.h"
+
 // The base class serves the empty value and every code without a class of
 // its own: it holds nothing and forwards the assigning slots towards Assign.
 
@@ -8,7 +10,7 @@ void CXValueStorage::DeletingDestructor(unsigned flags) { ReinstallBase(); }
 void CXValueStorage::CopyTo(CXValue* target) {
   // An empty value copies as an empty value: the target drops what it held
   // and takes the flags.
-  if (IsOwnValue(target)) return;
+  if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   target->Clear();
   CopyFlagsTo(target);
 }
@@ -42,6 +44,30 @@ int CXValueStorage::AssignWideEx(uint32_t option, const char16_t* text, uint32_t
 int CXValueStorage::AssignWideZEx(uint32_t option, const char16_t* text) { return AssignWideZ(text); }
 int CXValueStorage::AssignDataEx(const void* data, uint32_t size, uint32_t flags) {
   return AssignData(data, size);
+}
+
+namespace {
+
+// True when storage lives in one of the values of value's array, or deeper.
+bool HoldsStorage(const CXValue* value, const CXValueStorage* storage) {
+  if (value->Code() != HostTypeValueArray) return false;
+  const auto* array = static_cast<const CXValueArrayStorage*>(value->Storage());
+  const CXValue* elements = array->Array();
+  if (elements == nullptr) return false;
+  for (uint32_t i = 0; i < array->Count(); ++i) {
+    if (elements[i].Storage() == storage || HoldsStorage(&elements[i], storage)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CXValueStorage::CopiedThroughTemporary(CXValue* target) {
+  if (!HoldsStorage(target, this)) return false;
+  CXValue copy;
+  CopyTo(&copy);
+  copy.Storage()->CopyTo(target);
+  return true;
 }
 
 void CXValueStorage::CopyFlagsTo(CXValue* target) const {

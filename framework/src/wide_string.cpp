@@ -206,6 +206,18 @@ void CXWString::AssignAnsi(const char* text, UINT code_page) {
     Empty();
     return;
   }
+  if (m_text != nullptr) {
+    // Bytes inside this string's buffer are converted into a new string
+    // first: resizing would move them or write over them.
+    auto at = reinterpret_cast<uintptr_t>(text);
+    auto begin = reinterpret_cast<uintptr_t>(m_text);
+    if (at >= begin && at < begin + (WideLength(m_text) + 1) * sizeof(WCHAR)) {
+      CXWString copy;
+      copy.AssignAnsi(text, code_page);
+      *this = std::move(copy);
+      return;
+    }
+  }
   int n = static_cast<int>(bytes);
   if (!Resize(n)) return;
   int written = n == 0 ? 0 : MultiByteToWideChar(code_page, 0, text, n, m_text, n);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "framework/opaque_value_storage.h"
 #include "framework/ref_counted.h"
@@ -154,4 +155,73 @@ TEST(ValueArrayStorage, EmptyArrayCopiesAsAnEmptyArray) {
   v.Storage()->CopyTo(&target);
   EXPECT_EQ(target.TypeWord(), HostTypeValueArray);
   EXPECT_EQ(StoredPointer(target), nullptr);
+}
+
+namespace {
+
+// A value holding an array of count fresh values, which fill sets.
+template <class Fill>
+void MakeArray(CXValue& v, uint32_t count, Fill fill) {
+  auto* values = static_cast<CXValue*>(std::malloc(sizeof(CXValue) * count));
+  for (uint32_t i = 0; i < count; ++i) new (&values[i]) CXValue();
+  fill(values);
+  v.Retype(HostTypeValueArray, 0);
+  v.Storage()->AssignData(values, count);
+}
+
+CXValue* Elements(CXValue& v) { return static_cast<CXValue*>(StoredPointer(v)); }
+
+}  // namespace
+
+TEST(ValueArrayStorage, AnElementCopiedIntoTheValueThatHoldsItsArray) {
+  // The target's array, and with it the element being copied, goes when the
+  // target takes its new content; the target still gets the element's value.
+  {
+    CXValue v;
+    MakeArray(v, 2, [](CXValue* e) {
+      e[0].SetInt32(7);
+      e[1].SetInt32(-41);
+      e[1].SetNullFlag(1);
+    });
+    Elements(v)[1].Storage()->CopyTo(&v);
+    EXPECT_EQ(v.TypeWord(), kValueNullFlag | HostTypeInt32);
+    int32_t out = 0;
+    std::memcpy(&out, v.Storage()->Payload(), 4);
+    EXPECT_EQ(out, -41);
+  }
+  {
+    CXValue v;
+    MakeArray(v, 1, [](CXValue* e) { e[0].SetWideText(u"inside"); });
+    Elements(v)[0].Storage()->CopyTo(&v);
+    const char16_t* text = nullptr;
+    ASSERT_EQ(v.Code(), HostTypeWideText);
+    EXPECT_EQ(v.Storage()->GetText(&text), 0);
+    EXPECT_EQ(std::u16string(text), u"inside");
+  }
+  {
+    // An empty element: the target ends empty, with the element's flag.
+    CXValue v;
+    MakeArray(v, 1, [](CXValue* e) { e[0].SetFlag400(1); });
+    Elements(v)[0].Storage()->CopyTo(&v);
+    EXPECT_EQ(v.TypeWord(), kValueCarriedFlag);
+  }
+  {
+    // Two levels down, an object element: the target holds the one
+    // reference left once the arrays are gone.
+    int destroyed = 0;
+    Counted* object = NewCounted(&destroyed);
+    CXValue v;
+    MakeArray(v, 2, [object](CXValue* outer) {
+      outer[0].SetInt32(1);
+      MakeArray(outer[1], 1, [object](CXValue* inner) { inner[0].SetOpaque50(object); });
+    });
+    EXPECT_EQ(object->RefCount(), 2);
+    Elements(Elements(v)[1])[0].Storage()->CopyTo(&v);
+    EXPECT_EQ(v.TypeWord(), HostTypeOpaque50);
+    EXPECT_EQ(StoredPointer(v), object);
+    EXPECT_EQ(object->RefCount(), 2);
+    v.Clear();
+    EXPECT_EQ(object->Release(), 0);
+    EXPECT_EQ(destroyed, 1);
+  }
 }

@@ -216,4 +216,21 @@ TEST_F(StringFixture, AssignAnsi) {
   EXPECT_EQ(s.Length(), 0u);
 }
 
+TEST_F(StringFixture, AssignAnsiFromTheHandlesOwnBlock) {
+  // 8-bit text read from the block the handle is giving up: the bytes of
+  // u"AB" are 'A', 0, 'B', 0.
+  CXString s(u"AB");
+  const char* bytes = reinterpret_cast<const char*>(s.Data());
+  ASSERT_EQ(s.AssignAnsi(bytes, 3, 1252, 0, 0), kStringStatusOk);
+  EXPECT_EQ(Read(s), std::u16string(u"A\0B", 3));
+
+  // Shared: the other holder keeps its text.
+  CXString t(u"caf\u00e9");
+  CXString other(t);
+  ASSERT_EQ(t.AssignAnsi(reinterpret_cast<const char*>(t.Data()), 1, 1252, 0, 0), kStringStatusOk);
+  EXPECT_EQ(Read(t), u"c");
+  EXPECT_EQ(Read(other), u"caf\u00e9");
+  EXPECT_EQ(other.RefCount(), 1);
+}
+
 }  // namespace

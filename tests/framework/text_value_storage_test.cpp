@@ -194,6 +194,18 @@ TEST(WideTextValueStorage, TakingItsOwnTextKeepsIt) {
   EXPECT_EQ(Text(v), u"in");
 }
 
+TEST(WideTextValueStorage, AnsiTextInItsOwnStringIsReadFirst) {
+  // Units 0x6261 0x0063 are the bytes "abc" and a zero.
+  const char16_t units[] = {0x6261, 0x0063, 0};
+  CXValue v;
+  v.SetWideText(units);
+  const char* bytes = reinterpret_cast<const char*>(StoredPointer(v));
+  EXPECT_EQ(v.Storage()->AssignAnsiCP(1252, bytes, 3), 0);
+  EXPECT_EQ(Text(v), u"abc");
+  EXPECT_EQ(v.Storage()->AssignAnsiZ(reinterpret_cast<const char*>(StoredPointer(v)) + 2), 0);
+  EXPECT_EQ(Text(v), u"b");
+}
+
 TEST_F(TextValueStorage, StringValuesShareTheHandle) {
   CXString text(u"hello");
   {

@@ -111,6 +111,16 @@ TEST(CXWString, SelfAliasingArgumentsAreReadBeforeTheChange) {
   EXPECT_EQ(S(s), u"xy-y");
 }
 
+TEST(CXWString, AnsiTextInTheOwnBufferIsReadBeforeTheChange) {
+  // Units 0x6261 0x6463 0x0065 are the bytes "abcde" and a zero.
+  const WCHAR units[] = {0x6261, 0x6463, 0x0065, 0};
+  CXWString s(units);
+  s.AssignAnsi(reinterpret_cast<const char*>(s.GetText()), 1252);
+  EXPECT_EQ(S(s), u"abcde");
+  s.AssignAnsi(reinterpret_cast<const char*>(s.GetText()) + 2, 1252);
+  EXPECT_EQ(S(s), u"b");
+}
+
 TEST(CXWString, AppendAndPrepend) {
   CXWString s(u"x");
   s.AppendN(u"ab", 3);  // the third unit is the terminator

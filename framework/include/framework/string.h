@@ -73,6 +73,9 @@ class CXString {
   StringBlockHeader* Header() const { return StringBlockOf(m_data); }
 
  private:
+  // AssignAnsi's work on a handle already null.
+  int AssignAnsiFrom(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra);
+
   WCHAR* m_data = nullptr;
 };
 

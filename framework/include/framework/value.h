@@ -149,6 +149,12 @@ class CXValueStorage {
   // True when target is the value this storage lives in: copying a value
   // onto itself changes nothing.
   bool IsOwnValue(const CXValue* target) const;
+  // When target holds this value inside its array (at any depth), giving
+  // target its new content would free this value while it is read: the
+  // value is then copied into a temporary first and from there into target,
+  // and the answer is true. Otherwise nothing is done and the answer is
+  // false.
+  bool CopiedThroughTemporary(CXValue* target);
   // The installed object is the base class again after this call.
   void ReinstallBase() { InstallOver<CXValueStorage>(this); }
 
