@@ -163,4 +163,37 @@ TEST(NamedDocumentThreadsTest, ReadByPathIsOneStepOnASharedDocument) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
+// Inserting a copy of another document's item while a third thread reloads
+// the receiving document: the copy is always made for the tree it joins.
+TEST(NamedDocumentThreadsTest, InsertDocumentWhileTheTargetReloads) {
+  xmlInitParser();
+  const std::u16string target_text = u"<r><a/></r>";
+  OwnedDocument target;
+  OwnedDocument source(u"Source");
+  ASSERT_EQ(target.Load(target_text), 1);
+  // A large item, so that each copy takes a while.
+  std::u16string source_text = u"<s x=\"1\">";
+  for (int i = 0; i < 2000; ++i) source_text += u"<b>t</b>";
+  ASSERT_EQ(source.Load(source_text + u"</s>"), 1);
+  std::atomic<bool> done{false};
+  std::thread reloader([&] {
+    while (!done.load()) target.Load(target_text);
+  });
+  int foreign = 0;
+  for (int i = 0; i < 2000; ++i) {
+    OwnedError err;
+    target->InsertDocument(*source, 16, *err);
+    DocumentLock lock(*target);
+    xmlDocPtr doc = target->GetDocumentObject()->GetXmlDoc();
+    xmlNodePtr root = doc != nullptr ? xmlDocGetRootElement(doc) : nullptr;
+    for (xmlNodePtr n = root != nullptr ? root->children : nullptr; n != nullptr; n = n->next) {
+      if (n->doc != doc) ++foreign;
+    }
+  }
+  done = true;
+  reloader.join();
+  EXPECT_EQ(foreign, 0);
+  EXPECT_EQ(target.Load(target_text), 1);
+}
+
 }  // namespace
