@@ -184,3 +184,22 @@ TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NamedDocumentTest, ModifyOnAnEntityReferenceLeavesTheDeclarationAlone) {
+  EnsureProcessStringHeap();
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<!DOCTYPE r [<!ENTITY e \"v\"><!--c--><?p x?>]><r>&e;</r>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  EXPECT_EQ(named_document_test::Position(*document), "r e");
+  EXPECT_EQ(document->Modify(CXString(u"w")), 0);
+  CXString text;
+  ASSERT_EQ(document->GetDocumentObject()->DumpToString(&text, 0, "UTF-8", 2, nullptr, nullptr), 1);
+  std::u16string dumped(text.Data() ? text.Data() : u"", text.Length());
+  EXPECT_NE(dumped.find(u"<!ENTITY e \"v\">"), std::u16string::npos) << std::string(dumped.begin(), dumped.end());
+  EXPECT_NE(dumped.find(u"<r>&e;</r>"), std::u16string::npos) << std::string(dumped.begin(), dumped.end());
+}
+
+}  // namespace

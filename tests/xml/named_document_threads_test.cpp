@@ -122,4 +122,78 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
   EXPECT_EQ(document->MoveRoot(*OwnedError()), 1);
 }
 
+// Reading by path is one step: the position it saves, the query, the value
+// read and the position restored are not interleaved with other threads'
+// moves, nor with a reload that frees the tree it reads.
+TEST(NamedDocumentThreadsTest, ReadByPathIsOneStepOnASharedDocument) {
+  xmlInitParser();
+  std::u16string text = u"<r>";
+  for (int i = 0; i < 20; ++i) text += u"<c>t</c>";
+  text += u"<d>x</d></r>";
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(text), 1);
+  std::atomic<int> wrong{0};
+  std::atomic<bool> done{false};
+  std::vector<std::thread> movers;
+  for (int t = 0; t < 3; ++t) {
+    movers.emplace_back([&, t] {
+      OwnedError err;
+      for (int step = 0; !done.load(); ++step) {
+        document->MoveRoot(*err);
+        document->MoveChild(*err);
+        document->MoveNext(*err);
+        if (t == 0 && step % 50 == 0 && document.Load(text) != 1) ++wrong;
+      }
+    });
+  }
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 2; ++t) {
+    readers.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        OwnedError err;
+        CXWString value;
+        document->ReadPath(u"d", *err, value);
+        if (ToAscii(value) != "x") ++wrong;
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  done = true;
+  for (std::thread& mover : movers) mover.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+// Inserting a copy of another document's item while a third thread reloads
+// the receiving document: the copy is always made for the tree it joins.
+TEST(NamedDocumentThreadsTest, InsertDocumentWhileTheTargetReloads) {
+  xmlInitParser();
+  const std::u16string target_text = u"<r><a/></r>";
+  OwnedDocument target;
+  OwnedDocument source(u"Source");
+  ASSERT_EQ(target.Load(target_text), 1);
+  // A large item, so that each copy takes a while.
+  std::u16string source_text = u"<s x=\"1\">";
+  for (int i = 0; i < 2000; ++i) source_text += u"<b>t</b>";
+  ASSERT_EQ(source.Load(source_text + u"</s>"), 1);
+  std::atomic<bool> done{false};
+  std::thread reloader([&] {
+    while (!done.load()) target.Load(target_text);
+  });
+  int foreign = 0;
+  for (int i = 0; i < 2000; ++i) {
+    OwnedError err;
+    target->InsertDocument(*source, 16, *err);
+    DocumentLock lock(*target);
+    xmlDocPtr doc = target->GetDocumentObject()->GetXmlDoc();
+    xmlNodePtr root = doc != nullptr ? xmlDocGetRootElement(doc) : nullptr;
+    for (xmlNodePtr n = root != nullptr ? root->children : nullptr; n != nullptr; n = n->next) {
+      if (n->doc != doc) ++foreign;
+    }
+  }
+  done = true;
+  reloader.join();
+  EXPECT_EQ(foreign, 0);
+  EXPECT_EQ(target.Load(target_text), 1);
+}
+
 }  // namespace

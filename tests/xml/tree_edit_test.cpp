@@ -310,3 +310,34 @@ TEST(PositionTableTest, NumbersAreReusedAndTheTableGrowsByItsStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting the DTD leaves the references to its entities in the tree (they
+// are written as they were) without a link to the freed declarations.
+TEST_F(TreeEditTest, DeletingTheDtdLeavesEntityReferencesWithoutTheirDeclarations) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<!DOCTYPE r [<!ENTITY e \"v\"><!ENTITY f \"&e;w\">]><r a=\"&e;\">&e;<s>&f;</s></r>"), 1);
+  OwnedError err;
+  ASSERT_EQ(document->MovePrevious(*err), 1);
+  EXPECT_EQ(Position(*document), "#dtd -");
+  ASSERT_EQ(document->Delete(*err), 1);
+  ASSERT_EQ(document->MoveRoot(*err), 1);
+  ASSERT_EQ(document->MoveChild(*err), 1);  // the attribute
+  ASSERT_EQ(document->MoveNext(*err), 1);   // the reference
+  EXPECT_EQ(Position(*document), "r e");
+  EXPECT_EQ(document->MoveChild(*err), 0);
+  EXPECT_EQ(document->GetItemValue(), nullptr);
+  ASSERT_EQ(document->MoveNext(*err), 1);
+  ASSERT_EQ(document->MoveChild(*err), 1);
+  EXPECT_EQ(Position(*document), "s f");
+  EXPECT_EQ(document->MoveChild(*err), 0);
+  ASSERT_EQ(document->MoveRoot(*err), 1);
+  EXPECT_EQ(document->Find(u"zz", 0, 0), 0);
+  CXString text;
+  ASSERT_EQ(document->GetDocumentObject()->DumpToString(&text, 2, "UTF-16", 3, nullptr, nullptr), 1);
+  const std::u16string dumped(text.Data() ? text.Data() : u"", text.Length());
+  EXPECT_NE(dumped.find(u"<r a=\"&e;\">&e;<s>&f;</s></r>"), std::u16string::npos);
+}
+
+}  // namespace

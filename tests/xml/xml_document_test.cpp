@@ -699,6 +699,58 @@ TEST_F(XmlDocumentTest, ExternalDtdByNetworkAddressIsNeverFetched) {
   EXPECT_EQ(connections.load(), 0);
 }
 
+// The entities a document declares are held to the same rule as its DTD:
+// an external parameter entity, an external general entity, and one that a
+// local DTD file declares, all named by network address.
+TEST_F(XmlDocumentTest, ExternalEntitiesByNetworkAddressAreNeverFetched) {
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  ASSERT_EQ(listen(listener, 8), 0);
+  std::atomic<bool> stop{false};
+  std::atomic<int> connections{0};
+  std::thread server([&] {
+    while (!stop) {
+      pollfd p{listener, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0) {
+        int c = accept(listener, nullptr, nullptr);
+        if (c >= 0) {
+          ++connections;
+          close(c);
+        }
+      }
+    }
+  });
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  TempDir dir;
+  const std::string dtd = dir.path + "/r.dtd";
+  {
+    std::ofstream out(dtd);
+    out << "<!ELEMENT r ANY><!ENTITY e SYSTEM \"" << url << "/e.xml\">\n";
+  }
+  const std::string texts[] = {
+      "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + url + "/p.dtd\"> %p; <!ELEMENT r ANY>]><r/>",
+      "<!DOCTYPE r [<!ELEMENT r ANY><!ENTITY e SYSTEM \"" + url + "/e.xml\">]><r>&e;</r>",
+      "<!DOCTYPE r SYSTEM \"" + dtd + "\"><r>&e;</r>",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    doc_->ClearMessages();
+    const std::u16string wide = FromUtf8(text);
+    doc_->LoadTextEx(wide.c_str(), 1, 1, static_cast<int>(wide.size()));
+    doc_->LoadTextEx(wide.c_str(), 0, 1, static_cast<int>(wide.size()));
+  }
+  stop = true;
+  server.join();
+  close(listener);
+  EXPECT_EQ(connections.load(), 0);
+}
+
 // Generic error output stays off on every thread that uses the component,
 // for the reports that bypass the parser's own callbacks (validity errors,
 // missing converters).

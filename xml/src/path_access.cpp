@@ -95,6 +95,7 @@ int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
 }
 
 void CXMLDocument::ReadPath(const WCHAR* path, CXError& err, CXWString& result) {
+  DocumentLock lock(*this);
   int saved = SavePosition();
   CXWString prepared(path != nullptr ? path : u"");
   if (PreparePath(prepared, err) && ExecuteXPath(prepared.GetText(), err))

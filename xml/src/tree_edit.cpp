@@ -472,11 +472,17 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) 
   (void)err;
   if (where != kPlacePrevious && where != kPlaceNext && where != kPlaceChild) return 0;
   if (m_document == nullptr) return 0;
+  // Both documents stay locked from the copy to the insertion, so that the
+  // tree the copy is made for is not reloaded in between. The locks are
+  // always taken in the same (address) order, so that two insertions
+  // between the same documents in opposite directions cannot deadlock.
+  CXMLDocument& first = this < &source ? *this : source;
+  CXMLDocument& second = this < &source ? source : *this;
+  DocumentLock first_lock(first);
+  DocumentLock second_lock(second);
   xmlDocPtr doc = m_document->GetXmlDoc();
   if (doc == nullptr) return 0;
 
-  // The copy is made under the source's lock, and inserted under this
-  // document's lock: the two are never held together.
   xmlNodePtr copy = nullptr;
   // The library copies an attribute without its namespace: it is set again
   // from the element that receives the copy.

@@ -104,8 +104,11 @@ xmlNodePtr CXMLDocNode::AddProcessingInstruction(const xmlChar* target, const xm
   return added;
 }
 
-void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) {
-  if (!node || node->type == XML_NAMESPACE_DECL) return;
+int CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) {
+  if (!node || node->type == XML_NAMESPACE_DECL) return 1;
+  // An entity reference holds no text of its own: its child and its content
+  // are the entity declaration's, which the DTD frees.
+  if (node->type == XML_ENTITY_REF_NODE) return 0;
   if (length < 0) length = text ? static_cast<int>(strnlen(reinterpret_cast<const char*>(text), INT_MAX)) : 0;
   if (!node->children) {
     // On an element (or attribute, or fragment) the library reads the text
@@ -116,21 +119,22 @@ void CXMLDocNode::SetNodeText(xmlNodePtr node, const xmlChar* text, int length) 
                  node->type == XML_DOCUMENT_FRAG_NODE)) {
       int escaped_length = 0;
       xmlChar* escaped = EscapeLoneAmpersands(text, length, &escaped_length);
-      if (!escaped) return;
+      if (!escaped) return 1;
       xmlNodeSetContentLen(node, escaped, escaped_length);
       xmlFree(escaped);
-      return;
+      return 1;
     }
     xmlNodeSetContentLen(node, text, length);
-    return;
+    return 1;
   }
   for (xmlNodePtr child = node->children; child; child = child->next) {
     if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
       xmlNodeSetContentLen(child, text, length);
-      return;
+      return 1;
     }
   }
   xmlNodeAddContentLen(node, text, length);
+  return 1;
 }
 
 namespace {

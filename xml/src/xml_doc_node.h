@@ -55,8 +55,9 @@ class CXMLDocNode : public CXMLNode {
   // Puts the UTF-8 text (length bytes; -1: up to the terminator) into the
   // node's first text or CDATA child, or sets the node's content when it has
   // no child (on an element references are resolved and a lone '&' stays
-  // literal), or appends it.
-  static void SetNodeText(xmlNodePtr node, const xmlChar* text, int length);
+  // literal), or appends it. Answers 0, changing nothing, for an entity
+  // reference (its child and content are its declaration's); 1 otherwise.
+  static int SetNodeText(xmlNodePtr node, const xmlChar* text, int length);
   // xmlReplaceNode, refused (null) when it would put a node inside itself or
   // move a document, a DTD or a declaration.
   static xmlNodePtr ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node);

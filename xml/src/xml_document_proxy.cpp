@@ -213,8 +213,7 @@ int CXMLDocumentProxy::FromUTF8(const unsigned char* text, WCHAR** out, int* len
 void CXMLDocumentProxy::FreeText(void* text) { free(text); }
 
 int CXMLDocumentProxy::SetNodeText(IXMLNode* node, const unsigned char* text, int length) {
-  CXMLDocNode::SetNodeText(RawOf(node), text, length);
-  return 1;
+  return CXMLDocNode::SetNodeText(RawOf(node), text, length);
 }
 
 IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char*) { return nullptr; }

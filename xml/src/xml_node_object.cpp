@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "framework/text_compare.h"
 #include "framework/wide_string.h"
@@ -120,6 +121,42 @@ void NoteMove(xmlNodePtr moved, xmlDocPtr from) {
 }
 
 IXMLNode* Wrap(xmlNodePtr node) { return CXMLNode::Create(node); }
+
+// An entity reference links to its declaration as its child. Before a DTD
+// is freed, the references to its entities anywhere in the document (the
+// tree, attribute values, the other subset's entities) drop that link, so
+// that nothing reaches the freed declarations. False when memory runs out
+// (nothing may then be freed).
+bool DetachEntityReferences(xmlDtdPtr dtd) {
+  xmlDocPtr doc = dtd->doc;
+  if (doc == nullptr) return true;
+  const auto* freed = reinterpret_cast<xmlNodePtr>(dtd);
+  try {
+    std::vector<xmlNodePtr> pending;
+    auto push_list = [&pending](xmlNodePtr first) {
+      for (xmlNodePtr n = first; n != nullptr; n = n->next) pending.push_back(n);
+    };
+    push_list(doc->children);
+    if (doc->extSubset != nullptr) pending.push_back(reinterpret_cast<xmlNodePtr>(doc->extSubset));
+    if (doc->intSubset != nullptr) pending.push_back(reinterpret_cast<xmlNodePtr>(doc->intSubset));
+    while (!pending.empty()) {
+      xmlNodePtr n = pending.back();
+      pending.pop_back();
+      if (n == freed) continue;
+      if (n->type == XML_ENTITY_REF_NODE) {
+        if (n->children != nullptr && n->children->parent == freed) n->children = n->last = nullptr;
+        continue;
+      }
+      if (n->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = n->properties; a != nullptr; a = a->next) push_list(a->children);
+      }
+      push_list(n->children);
+    }
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -532,6 +569,7 @@ void CXMLNode::Remove() {
   // A document belongs to its document object, and declarations to their
   // DTD's tables: neither is freed through a node object.
   if (IsDocumentKind(type) || (IsDtdKind(type) && type != XML_DTD_NODE)) return;
+  if (type == XML_DTD_NODE && !DetachEntityReferences(reinterpret_cast<xmlDtdPtr>(node))) return;
   CXMLNodeRegistry::ForgetSubtree(node);
   if (type == XML_ATTRIBUTE_NODE) {
     auto* attr = reinterpret_cast<xmlAttrPtr>(node);
