@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <libxml/globals.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 
 #include "xml_content_text.h"
@@ -44,3 +48,37 @@ TEST(ContentText, EscapesOnlyLoneAmpersands) {
 }
 
 }  // namespace
+
+// More than INT_MAX / 5 lone ampersands: escaped, the text would be longer
+// than the library's int lengths count, so it is refused rather than cut.
+// The text costs little memory: one 1 MiB block of '&' mapped over and over.
+TEST(ContentText, EscapedTextBeyondAnIntIsRefused) {
+  constexpr size_t kBlock = size_t{1} << 20;
+  constexpr size_t kBlocks = 440;  // 461,373,440 bytes; escaped, 5 times that
+  const size_t size = kBlocks * kBlock;
+  void* base = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED) GTEST_SKIP() << "no address space for the long text";
+  int fd = memfd_create("ampersands", 0);
+  bool mapped = fd >= 0 && ftruncate(fd, kBlock) == 0;
+  if (mapped) {
+    void* fill = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    mapped = fill != MAP_FAILED;
+    if (mapped) {
+      std::memset(fill, '&', kBlock);
+      munmap(fill, kBlock);
+    }
+  }
+  for (size_t i = 0; i < kBlocks && mapped; ++i) {
+    mapped = mmap(static_cast<char*>(base) + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) !=
+             MAP_FAILED;
+  }
+  if (fd >= 0) close(fd);
+  if (!mapped) {
+    munmap(base, size);
+    GTEST_SKIP() << "could not map the long text";
+  }
+  int length = -7;
+  EXPECT_EQ(EscapeLoneAmpersands(static_cast<const xmlChar*>(base), static_cast<int>(size), &length), nullptr);
+  EXPECT_EQ(length, -7);
+  munmap(base, size);
+}

@@ -2,6 +2,7 @@
 
 #include <libxml/globals.h>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -42,13 +43,19 @@ int ReferenceLength(const xmlChar* text, int i, int length) {
 
 xmlChar* EscapeLoneAmpersands(const xmlChar* text, int length, int* out_length) {
   if (text == nullptr) return nullptr;
-  if (length < 0) length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+  if (length < 0) {
+    size_t n = std::strlen(reinterpret_cast<const char*>(text));
+    if (n > static_cast<size_t>(INT_MAX)) return nullptr;
+    length = static_cast<int>(n);
+  }
   // First pass measures, second pass writes.
   size_t size = 0;
   for (int i = 0; i < length; ++i) {
     if (text[i] == '&' && ReferenceLength(text, i, length) == 0) size += 4;
     ++size;
   }
+  // The escaped text's length must fit the int the library takes.
+  if (size > static_cast<size_t>(INT_MAX) - 1) return nullptr;
   auto* copy = static_cast<xmlChar*>(xmlMalloc(size + 1));
   if (copy == nullptr) return nullptr;
   size_t o = 0;

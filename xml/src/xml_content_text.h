@@ -12,5 +12,6 @@
 // terminator) in which every '&' that does not start a reference of the
 // form &name; &#digits; or &#xhex; is written as "&amp;". Free with
 // xmlFree. *out_length, when given, receives its byte count. Null for a
-// null text or when memory runs out.
+// null text, when memory runs out, or when the escaped text would be longer
+// than an int can count.
 xmlChar* EscapeLoneAmpersands(const xmlChar* text, int length, int* out_length);
