@@ -114,6 +114,17 @@ xmlAttrPtr SameNamedAttribute(xmlNodePtr element, xmlNodePtr attr) {
   return nullptr;
 }
 
+// Before node is linked under parent: the library frees a text node that it
+// merges into a neighbour (merges), and an attribute of parent that node
+// replaces; objects over either are emptied first.
+void ForgetNodesFreedByLink(xmlNodePtr parent, xmlNodePtr node, bool merges) {
+  if (node->type == XML_TEXT_NODE && merges) {
+    CXMLNodeRegistry::ForgetSubtree(node);
+  } else if (node->type == XML_ATTRIBUTE_NODE) {
+    CXMLNodeRegistry::ForgetSubtree(reinterpret_cast<xmlNodePtr>(SameNamedAttribute(parent, node)));
+  }
+}
+
 // After a node moved into another document, objects over its subtree are
 // counted under the new one.
 void NoteMove(xmlNodePtr moved, xmlDocPtr from) {
@@ -419,11 +430,8 @@ IXMLNode* CXMLNode::AppendChild(IXMLNode* child) {
     return nullptr;
   }
   UnlinkIfLinked(cur);
-  if (cur->type == XML_TEXT_NODE && IsTextNode(parent->last) && parent->last->name == cur->name) {
-    CXMLNodeRegistry::ForgetSubtree(cur);  // merged into the last child and freed
-  } else if (cur->type == XML_ATTRIBUTE_NODE) {
-    CXMLNodeRegistry::ForgetSubtree(reinterpret_cast<xmlNodePtr>(SameNamedAttribute(parent, cur)));
-  }
+  // A text merges into a text last child.
+  ForgetNodesFreedByLink(parent, cur, IsTextNode(parent->last) && parent->last->name == cur->name);
   xmlDocPtr from = cur->doc;
   xmlNodePtr result = xmlAddChild(parent, cur);
   NoteMove(result, from);
@@ -506,12 +514,7 @@ IXMLNode* CXMLNode::AddSibling(IXMLNode* sibling) {
   // Unlinking elem may have changed which node is last.
   last = cur;
   while (last->next != nullptr) last = last->next;
-  if (elem->type == XML_TEXT_NODE && IsTextNode(last) && last->name == elem->name) {
-    CXMLNodeRegistry::ForgetSubtree(elem);
-  } else if (elem->type == XML_ATTRIBUTE_NODE) {
-    CXMLNodeRegistry::ForgetSubtree(
-        reinterpret_cast<xmlNodePtr>(SameNamedAttribute(cur->parent, elem)));
-  }
+  ForgetNodesFreedByLink(cur->parent, elem, IsTextNode(last) && last->name == elem->name);
   xmlDocPtr from = elem->doc;
   xmlNodePtr result = xmlAddSibling(cur, elem);
   NoteMove(result, from);
@@ -523,13 +526,8 @@ IXMLNode* CXMLNode::AddNextSibling(IXMLNode* sibling) {
   xmlNodePtr elem = RawOf(sibling);
   if (!CanJoinSiblings(cur, elem)) return nullptr;
   UnlinkIfLinked(elem);
-  if (elem->type == XML_TEXT_NODE &&
-      (IsTextNode(cur) || (IsTextNode(cur->next) && cur->name == cur->next->name))) {
-    CXMLNodeRegistry::ForgetSubtree(elem);  // merged into a neighbour and freed
-  } else if (elem->type == XML_ATTRIBUTE_NODE) {
-    CXMLNodeRegistry::ForgetSubtree(
-        reinterpret_cast<xmlNodePtr>(SameNamedAttribute(cur->parent, elem)));
-  }
+  ForgetNodesFreedByLink(cur->parent, elem,
+                         IsTextNode(cur) || (IsTextNode(cur->next) && cur->name == cur->next->name));
   xmlDocPtr from = elem->doc;
   xmlNodePtr result = xmlAddNextSibling(cur, elem);
   NoteMove(result, from);
@@ -541,13 +539,8 @@ IXMLNode* CXMLNode::AddPreviousSibling(IXMLNode* sibling) {
   xmlNodePtr elem = RawOf(sibling);
   if (!CanJoinSiblings(cur, elem)) return nullptr;
   UnlinkIfLinked(elem);
-  if (elem->type == XML_TEXT_NODE &&
-      (IsTextNode(cur) || (IsTextNode(cur->prev) && cur->name == cur->prev->name))) {
-    CXMLNodeRegistry::ForgetSubtree(elem);  // merged into a neighbour and freed
-  } else if (elem->type == XML_ATTRIBUTE_NODE) {
-    CXMLNodeRegistry::ForgetSubtree(
-        reinterpret_cast<xmlNodePtr>(SameNamedAttribute(cur->parent, elem)));
-  }
+  ForgetNodesFreedByLink(cur->parent, elem,
+                         IsTextNode(cur) || (IsTextNode(cur->prev) && cur->name == cur->prev->name));
   xmlDocPtr from = elem->doc;
   xmlNodePtr result = xmlAddPrevSibling(cur, elem);
   if (result != nullptr && result->prev == nullptr && result->parent != nullptr) {
