@@ -17,10 +17,10 @@
 #include <string>
 
 #include "heap_peak.h"
-#include "utf16_text.h"
+#include "text/utf16_text.h"
 #include "xml/xml_document.h"
-#include "xml_document_proxy.h"
-#include "xml_library.h"
+#include "dom/xml_document_proxy.h"
+#include "component/xml_library.h"
 
 namespace {
 

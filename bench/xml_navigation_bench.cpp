@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "document.h"
+#include "document/document.h"
 #include "framework/error.h"
 #include "platform/text.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 #include "framework/error.h"
 #include "framework/string.h"
 #include "framework/wide_string.h"

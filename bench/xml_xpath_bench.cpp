@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 #include "framework/error.h"
 #include "framework/value.h"
-#include "xpath_extended.h"
+#include "dom/xpath_extended.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "host/host.h"
 #include "host/slot_call.h"
 #include "platform/core.h"
-#include "functions_table.h"
+#include "functions/functions_table.h"
 
 namespace {
 

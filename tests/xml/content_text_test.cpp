@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "xml_content_text.h"
+#include "text/xml_content_text.h"
 
 namespace {
 

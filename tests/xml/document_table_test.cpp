@@ -1,5 +1,5 @@
 // The table of named documents.
-#include "document_table.h"
+#include "document/document_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Conversions between UTF-8 and other encodings, and between wide text and
 // the host code page.
-#include "encoding_conversion.h"
+#include "text/encoding_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host_ansi.h"
+#include "text/host_ansi.h"
 #include "support/xml_test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Entity decoding and encoding of texts.
-#include "entities.h"
+#include "text/entities.h"
 
 #include <gtest/gtest.h>
 

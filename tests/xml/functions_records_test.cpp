@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "functions_fixture.h"
-#include "functions_table.h"
+#include "functions/functions_table.h"
 #include "host/slot_call.h"
 
 namespace {

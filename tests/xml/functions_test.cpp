@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "functions_fixture.h"
-#include "functions_table.h"
+#include "functions/functions_table.h"
 #include "host/call_script.h"
 #include "host/slot_call.h"
 

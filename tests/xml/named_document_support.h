@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 #include "framework/error.h"
 
 namespace named_document_test {

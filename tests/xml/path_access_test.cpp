@@ -3,9 +3,9 @@
 // objects left alive among them.
 #include <gtest/gtest.h>
 
-#include "document.h"
+#include "document/document.h"
 #include "named_document_support.h"
-#include "xml_node_registry.h"
+#include "dom/xml_node_registry.h"
 
 namespace {
 

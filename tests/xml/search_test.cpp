@@ -1,6 +1,6 @@
 // XMLFind's walks and comparisons, XMLCancelSearch, XMLExecuteXPath and
 // XMLResult on named documents.
-#include "search.h"
+#include "document/search.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "document.h"
+#include "document/document.h"
 #include "framework/code_page.h"
 #include "framework/error.h"
 #include "framework/value.h"
 #include "platform/text.h"
 #include "support/xml_test_support.h"
-#include "xpath_extended.h"
+#include "dom/xpath_extended.h"
 
 namespace {
 

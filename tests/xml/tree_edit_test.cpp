@@ -10,10 +10,10 @@
 #include "framework/buffer.h"
 #include "framework/string.h"
 #include "named_document_support.h"
-#include "saved_position_table.h"
+#include "document/saved_position_table.h"
 #include "support/well_formed.h"
 #include "support/xml_test_support.h"
-#include "xml_node_registry.h"
+#include "dom/xml_node_registry.h"
 
 namespace {
 

@@ -29,10 +29,10 @@
 #include "support/xml_test_support.h"
 #include "xml/xml_document.h"
 #include "xml/xml_node.h"
-#include "xml_doc_node.h"
-#include "xml_document_proxy.h"
-#include "xml_node_object.h"
-#include "xml_node_registry.h"
+#include "dom/xml_doc_node.h"
+#include "dom/xml_document_proxy.h"
+#include "dom/xml_node_object.h"
+#include "dom/xml_node_registry.h"
 
 namespace {
 

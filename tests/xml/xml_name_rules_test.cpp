@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/wide_string.h"
-#include "handlers.h"
-#include "xml_name.h"
+#include "functions/handlers.h"
+#include "text/xml_name.h"
 
 namespace {
 

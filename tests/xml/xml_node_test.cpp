@@ -16,11 +16,11 @@
 #include "framework/wide_string.h"
 #include "xml/xml_document.h"
 #include "xml/xml_namespace.h"
-#include "xml_attribute_object.h"
-#include "xml_inner_nodes.h"
-#include "xml_node_object.h"
-#include "xml_document_proxy.h"
-#include "xml_node_registry.h"
+#include "dom/xml_attribute_object.h"
+#include "dom/xml_inner_nodes.h"
+#include "dom/xml_node_object.h"
+#include "dom/xml_document_proxy.h"
+#include "dom/xml_node_registry.h"
 
 namespace {
 

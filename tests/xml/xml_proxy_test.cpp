@@ -1,6 +1,6 @@
 // Counted start and stop of the XML component's proxies, and the service
 // objects of pQueryProxy.
-#include "xml_proxy.h"
+#include "component/xml_proxy.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "component_object.h"
-#include "document_table.h"
-#include "encoding_aliases.h"
+#include "component/component_object.h"
+#include "document/document_table.h"
+#include "component/encoding_aliases.h"
 #include "host/slot_call.h"
 
 namespace {

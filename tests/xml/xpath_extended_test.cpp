@@ -1,6 +1,6 @@
 // The component's XPath functions, evaluated by libxml2 on contexts made by
 // NewXPathContext.
-#include "xpath_extended.h"
+#include "dom/xpath_extended.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -1,12 +1,12 @@
 // The library's entry points: the five exports of the component protocol
 // and the DLL main that the platform loader calls after loading the library
 // and before unloading it.
-#include "component_description.h"
+#include "component/component_description.h"
 #include "framework/component.h"
 #include "framework/module_state.h"
 #include "framework/string_heap.h"
 #include "platform/core.h"
-#include "xml_library.h"
+#include "component/xml_library.h"
 
 QUILL_COMPONENT_EXPORTS()
 

@@ -1,0 +1,62 @@
+#include "dom/external_entity_loader.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+xmlExternalEntityLoader gPreviousLoader = nullptr;
+
+bool StartsWithNoCase(const char* text, const char* prefix) {
+  for (; *prefix; ++text, ++prefix) {
+    char c = *text;
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != *prefix) return false;
+  }
+  return true;
+}
+
+// A resource that a document being parsed names, rather than the document a
+// caller asked for: the loader is then called while an input is open, or for
+// the context of an external entity, which carries its parent's private
+// pointer. The first load of a caller's file or address has neither.
+bool NamedByDocument(xmlParserCtxtPtr ctxt) {
+  return ctxt != nullptr && (ctxt->inputNr > 0 || ctxt->_private != nullptr);
+}
+
+xmlParserInputPtr Loader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+  if (url != nullptr && NamedByDocument(ctxt) && IsNetworkAddress(url)) {
+    if (ctxt->sax != nullptr && ctxt->sax->warning != nullptr)
+      ctxt->sax->warning(ctxt->userData ? ctxt->userData : ctxt,
+                         "Attempt to load network entity %s\n", url);
+    return nullptr;
+  }
+  return gPreviousLoader(url, id, ctxt);
+}
+
+}  // namespace
+
+bool IsNetworkAddress(const char* url) {
+  if (url == nullptr) return false;
+  if (StartsWithNoCase(url, "http:") || StartsWithNoCase(url, "ftp:")) return true;
+  const char* p = url;
+  auto is_scheme_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '+' || c == '-' || c == '.';
+  };
+  if (!((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z'))) return false;
+  while (is_scheme_char(*p)) ++p;
+  if (std::strncmp(p, "://", 3) != 0) return false;
+  return !StartsWithNoCase(url, "file://");
+}
+
+void InstallExternalEntityLoader() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    gPreviousLoader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(Loader);
+  });
+}

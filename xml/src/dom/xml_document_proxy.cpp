@@ -1,0 +1,281 @@
+#include "dom/xml_document_proxy.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "text/entities.h"
+#include "dom/xml_attribute_object.h"
+#include "text/xml_host_text.h"
+#include "xml/xml_namespace.h"
+#include "component/xml_library.h"
+#include "text/xml_name.h"
+
+namespace {
+
+constexpr int kDocumentInterfaceId = 8;
+constexpr int kDocumentInterfaceVersion = 6;
+constexpr int kXMLComponentNumber = 4;
+
+xmlNsPtr NsOf(IXMLNamespace* ns) { return ns ? ns->GetNs() : nullptr; }
+xmlNodePtr RawOf(IXMLNode* node) { return node ? node->GetRawNode() : nullptr; }
+IXMLNode* Wrap(xmlNodePtr node) { return node ? CXMLNode::Create(node) : nullptr; }
+
+}  // namespace
+
+// ---- the object ----
+
+CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
+  if (!doc_node) return nullptr;
+  doc_node->AddRef();
+  auto* proxy = new (std::nothrow) CXMLDocumentProxy(doc_node);
+  if (!proxy) doc_node->Release();
+  return proxy;
+}
+
+CXMLDocumentProxy* CXMLDocumentProxy::Create() {
+  PrepareXmlThread();
+  return MakeProxy(new (std::nothrow) CXMLDocNode());
+}
+
+CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {
+  if (!doc) return nullptr;
+  PrepareXmlThread();
+  CXMLDocumentProxy* proxy = MakeProxy(CXMLDocNode::CreateBorrowing(doc));
+  if (proxy) proxy->NodePart()->AddRef();
+  return proxy;
+}
+
+void CXMLDocumentProxy::DeletingDestructor(unsigned flags) { DestroyObject(flags); }
+
+void CXMLDocumentProxy::DestroyObject(unsigned flags) {
+  this->~CXMLDocumentProxy();
+  if (flags & 1u) ::operator delete(static_cast<void*>(this));
+}
+
+int CXMLDocumentProxy::GetInterfaceId() { return kDocumentInterfaceId; }
+int CXMLDocumentProxy::GetInterfaceVersion() { return kDocumentInterfaceVersion; }
+int CXMLDocumentProxy::GetComponentNumber() { return kXMLComponentNumber; }
+void CXMLDocumentProxy::Reserved3() {}
+void CXMLDocumentProxy::Reserved4() {}
+void CXMLDocumentProxy::Reserved5() {}
+
+int CXMLDocumentProxy::Destroy() {
+  DestroyObject(1);
+  return 0;
+}
+
+int CXMLDocumentProxy::LoadFile(const WCHAR* file, int validate, int keep) {
+  return m_inner->Load(file, validate, keep, nullptr, -1);
+}
+
+void CXMLDocumentProxy::FreeDocument() { m_inner->FreeDocument(); }
+int CXMLDocumentProxy::HasDocument() { return m_inner->Doc() ? 1 : 0; }
+
+IXMLNode* CXMLDocumentProxy::GetRootElement() {
+  xmlDocPtr doc = m_inner->Doc();
+  return doc ? Wrap(xmlDocGetRootElement(doc)) : nullptr;
+}
+
+IXMLDtd* CXMLDocumentProxy::GetExternalSubset() { return nullptr; }
+IXMLDtd* CXMLDocumentProxy::GetInternalSubset() { return nullptr; }
+
+const char* CXMLDocumentProxy::GetURL() {
+  xmlDocPtr doc = m_inner->Doc();
+  return doc ? reinterpret_cast<const char*>(doc->URL) : nullptr;
+}
+
+IXMLDtd* CXMLDocumentProxy::FindSubset(const WCHAR*) { return nullptr; }
+
+int CXMLDocumentProxy::NewDocument(const char* encoding) {
+  PrepareXmlThread();
+  return m_inner->NewDocument(encoding);
+}
+
+int CXMLDocumentProxy::NewDocumentLatin1() { return NewDocument("ISO-8859-1"); }
+
+IXMLDtd* CXMLDocumentProxy::CreateInternalSubset(const WCHAR*, const WCHAR*, const WCHAR*) {
+  return nullptr;
+}
+
+IXMLAttribute* CXMLDocumentProxy::NewDocumentAttribute(const WCHAR* name, const WCHAR* value) {
+  xmlDocPtr doc = m_inner->Doc();
+  if (!doc || !name || !value) return nullptr;
+  unsigned char* name8 = nullptr;
+  unsigned char* value8 = nullptr;
+  IXMLAttribute* result = nullptr;
+  if (SanitizedNameToUTF8(name, &name8, nullptr, value, &value8, nullptr) && name8[0]) {
+    xmlAttrPtr attribute = xmlNewDocProp(doc, name8, value8);
+    if (attribute) {
+      result = CXMLAttribute::Create(attribute);
+      if (!result) xmlFreeProp(attribute);
+    }
+  }
+  free(name8);
+  free(value8);
+  return result;
+}
+
+bool CXMLDocumentProxy::PrepareNameAndText(const WCHAR* name, const WCHAR* text,
+                                           unsigned char** name_out, unsigned char** text_out) {
+  *name_out = nullptr;
+  *text_out = nullptr;
+  if (!m_inner->Doc() || !name) return false;
+  if (!SanitizedNameToUTF8(name, name_out, nullptr, text, text_out, nullptr) || !(*name_out)[0]) {
+    free(*name_out);
+    free(*text_out);
+    *name_out = *text_out = nullptr;
+    return false;
+  }
+  return true;
+}
+
+IXMLNode* CXMLDocumentProxy::CreateRootElement(const WCHAR* name, const WCHAR* content,
+                                               IXMLNamespace* ns) {
+  unsigned char* name8;
+  unsigned char* content8;
+  if (!PrepareNameAndText(name, content, &name8, &content8)) return nullptr;
+  xmlNodePtr element = m_inner->CreateRootElement(name8, content8, NsOf(ns));
+  free(name8);
+  free(content8);
+  return Wrap(element);
+}
+
+int CXMLDocumentProxy::SaveToFile(const WCHAR* file, const char* encoding) {
+  return m_inner->SaveToFile(file, encoding);
+}
+
+const WCHAR* CXMLDocumentProxy::GetMessages() { return m_inner->GetMessages(); }
+void CXMLDocumentProxy::ClearMessages() { m_inner->ClearMessages(); }
+void CXMLDocumentProxy::AppendMessage(const WCHAR* text) { m_inner->AppendMessage(text); }
+_xmlDoc* CXMLDocumentProxy::GetXmlDoc() { return m_inner->Doc(); }
+
+_xmlNode* CXMLDocumentProxy::AddProcessingInstruction(const unsigned char* target,
+                                                      const unsigned char* content) {
+  return m_inner->AddProcessingInstruction(target, content);
+}
+
+IXMLNode* CXMLDocumentProxy::AddTopLevelElement(const WCHAR* name, const WCHAR* content,
+                                                IXMLNamespace* ns) {
+  unsigned char* name8;
+  unsigned char* content8;
+  if (!PrepareNameAndText(name, content, &name8, &content8)) return nullptr;
+  xmlNodePtr element = m_inner->AddTopLevelElement(name8, content8, NsOf(ns));
+  free(name8);
+  free(content8);
+  return Wrap(element);
+}
+
+IXMLNode* CXMLDocumentProxy::CreateRootElementRaw(const unsigned char* name,
+                                                  const unsigned char* content,
+                                                  IXMLNamespace* ns) {
+  return Wrap(m_inner->CreateRootElement(name, content, NsOf(ns)));
+}
+
+int CXMLDocumentProxy::LoadTextEx(const WCHAR* text, int validate, int keep, int length) {
+  return m_inner->LoadEx(nullptr, validate, keep, text, length, 0);
+}
+
+int CXMLDocumentProxy::LoadText(const WCHAR* text, int validate, int keep, int length) {
+  return m_inner->Load(nullptr, validate, keep, text, length);
+}
+
+int CXMLDocumentProxy::ToUTF8(const WCHAR* text_a, unsigned char** out_a, int* length_a,
+                              const WCHAR* text_b, unsigned char** out_b, int* length_b) {
+  PrepareXmlThread();
+  if (out_a) *out_a = nullptr;
+  if (out_b) *out_b = nullptr;
+  bool good = true;
+  if (text_b && !(out_b && m_inner->HostToUTF8(text_b, out_b, length_b))) good = false;
+  if (text_a && !(out_a && m_inner->HostToUTF8(text_a, out_a, length_a))) good = false;
+  if (!good) {
+    // Nothing half done: a failure hands out no text at all.
+    if (out_a) free(*out_a), *out_a = nullptr;
+    if (out_b) free(*out_b), *out_b = nullptr;
+    return 0;
+  }
+  return 1;
+}
+
+int CXMLDocumentProxy::ToDocumentEncoding(const unsigned char* text, unsigned char** out,
+                                          int* length) {
+  PrepareXmlThread();
+  if (!out) return 0;
+  return m_inner->UTF8ToDocumentEncoding(text, out, length);
+}
+
+int CXMLDocumentProxy::FromUTF8(const unsigned char* text, WCHAR** out, int* length) {
+  PrepareXmlThread();
+  if (!out) return 0;
+  return m_inner->UTF8ToHost(text, out, length);
+}
+
+void CXMLDocumentProxy::FreeText(void* text) { free(text); }
+
+int CXMLDocumentProxy::SetNodeText(IXMLNode* node, const unsigned char* text, int length) {
+  return CXMLDocNode::SetNodeText(RawOf(node), text, length);
+}
+
+IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char*) { return nullptr; }
+
+int CXMLDocumentProxy::LoadFileEx(const WCHAR* file, int validate, int keep) {
+  return m_inner->LoadEx(file, validate, keep, nullptr, -1, 0);
+}
+
+int CXMLDocumentProxy::XMLToText(const WCHAR* text, CXString* out) {
+  return out ? DecodeEntities(text, out) : 0;
+}
+
+int CXMLDocumentProxy::TextToXML(const WCHAR* text, CXString* out) {
+  return out ? EncodeEntities(text, out) : 0;
+}
+
+int CXMLDocumentProxy::DumpToString(CXString* out, int options, const char* encoding,
+                                    int constant, IXMLNode* subtree, CXError* error) {
+  if (!out) return 0;
+  int type = subtree ? subtree->GetType() : 0;
+  return m_inner->DumpToString(out, options, encoding, constant, RawOf(subtree), type, error);
+}
+
+int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** out_a,
+                                           int* length_a, const WCHAR* text_b,
+                                           unsigned char** out_b, int* length_b) {
+  if (!text_a) return ToUTF8(text_a, out_a, length_a, text_b, out_b, length_b);
+  // Names are sanitised as UTF-16.
+  PrepareXmlThread();
+  if (out_a) *out_a = nullptr;
+  if (out_b) *out_b = nullptr;
+  xmlDocPtr doc = m_inner->Doc();
+  CXWString wide;
+  CXWString sanitized;
+  if (!out_a || !doc || !HostTextToWide(doc, text_a, wide)) return 0;
+  SanitizeXMLName(wide.GetText(), sanitized);
+  unsigned char* name = WideToUTF8(doc, sanitized.GetText());
+  if (!name) return 0;
+  if (!ToUTF8(nullptr, nullptr, nullptr, text_b, out_b, length_b)) {
+    free(name);
+    return 0;
+  }
+  *out_a = name;
+  if (length_a) *length_a = static_cast<int>(strlen(reinterpret_cast<const char*>(name)));
+  return 1;
+}
+
+IXMLElementDecl* CXMLDocumentProxy::FindElementDecl(const unsigned char*) { return nullptr; }
+IXMLAttributeDecl* CXMLDocumentProxy::FindAttributeDecl(const unsigned char*, const unsigned char*,
+                                                        const unsigned char*) {
+  return nullptr;
+}
+IXMLEntityDecl* CXMLDocumentProxy::FindEntityDecl(const unsigned char*) { return nullptr; }
+
+IXMLNode* CXMLDocumentProxy::ReplaceNode(IXMLNode* old_node, IXMLNode* new_node) {
+  return Wrap(CXMLDocNode::ReplaceNode(RawOf(old_node), RawOf(new_node)));
+}
+
+IXMLElementDecl* CXMLDocumentProxy::FindElementDeclNs(const unsigned char*, const unsigned char*) {
+  return nullptr;
+}
+
+IXMLDocument* CreateXMLDocumentObject() { return CXMLDocumentProxy::Create(); }
+
+IXMLDocument* CreateXMLDocumentObjectOver(_xmlDoc* doc) { return CXMLDocumentProxy::CreateOver(doc); }

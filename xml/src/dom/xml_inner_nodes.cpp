@@ -1,0 +1,40 @@
+#include "dom/xml_inner_nodes.h"
+
+#include "dom/xml_hash_iterator.h"
+
+void CXMLAttributeNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+
+int CXMLAttributeNode::AttributeType() {
+  xmlNodePtr node = Node();
+  if (node == nullptr) return 0;
+  if (node->type == XML_ATTRIBUTE_NODE) return reinterpret_cast<xmlAttrPtr>(node)->atype;
+  if (node->type == XML_ATTRIBUTE_DECL) return reinterpret_cast<xmlAttributePtr>(node)->atype;
+  return 0;
+}
+
+void CXMLDtdNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+
+CXMLDtdNode::~CXMLDtdNode() { DeleteIterators(); }
+
+void CXMLDtdNode::DeleteIterators() {
+  for (CXMLHashIterator** it : {&m_entities, &m_elements, &m_attributes}) {
+    if (*it != nullptr) (*it)->DeletingDestructor(1);
+    *it = nullptr;
+  }
+}
+
+void CXMLDtdNode::SetDtd(xmlDtdPtr dtd) {
+  DeleteIterators();
+  m_dtd = dtd;
+  SetNode(reinterpret_cast<xmlNodePtr>(dtd));
+}
+
+void CXMLElementDeclNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+
+const unsigned char* CXMLElementDeclNode::GetNamespacePrefix() {
+  return Node() != nullptr ? m_decl->prefix : nullptr;
+}
+
+void CXMLAttributeDeclNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+
+void CXMLEntityNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
