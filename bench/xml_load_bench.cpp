@@ -56,7 +56,7 @@ const Texts& TextsOf(size_t megabytes) {
     t.utf8 = Catalogue(megabytes << 20);
     WCHAR* wide = nullptr;
     size_t count = 0;
-    Utf8ToUtf16(reinterpret_cast<const unsigned char*>(t.utf8.data()), t.utf8.size(), false,
+    UTF8ToUTF16(reinterpret_cast<const unsigned char*>(t.utf8.data()), t.utf8.size(), false,
                 &wide, &count);
     t.utf16.assign(wide, count);
     std::free(wide);

@@ -20,30 +20,30 @@ namespace {
 // An error object as the proxy holds one (its destructor is not public).
 class ErrorRef {
  public:
-  ErrorRef() : error_(new CXError) { error_->AddRef(); }
-  ~ErrorRef() { error_->Release(); }
+  ErrorRef() : m_error(new CXError) { m_error->AddRef(); }
+  ~ErrorRef() { m_error->Release(); }
   ErrorRef(const ErrorRef&) = delete;
   ErrorRef& operator=(const ErrorRef&) = delete;
-  CXError& operator*() { return *error_; }
+  CXError& operator*() { return *m_error; }
 
  private:
-  CXError* error_;
+  CXError* m_error;
 };
 
 class BenchDocument {
  public:
-  explicit BenchDocument(const std::u16string& text) : document_(new CXMLDocument(u"bench")) {
-    document_->Load(text.c_str(), static_cast<int>(text.size()), 0);
+  explicit BenchDocument(const std::u16string& text) : m_document(new CXMLDocument(u"bench")) {
+    m_document->Load(text.c_str(), static_cast<int>(text.size()), 0);
     ErrorRef err;
-    document_->MoveRoot(*err);
+    m_document->MoveRoot(*err);
   }
-  ~BenchDocument() { document_->DeletingDestructor(1); }
+  ~BenchDocument() { m_document->DeletingDestructor(1); }
   BenchDocument(const BenchDocument&) = delete;
   BenchDocument& operator=(const BenchDocument&) = delete;
-  CXMLDocument* operator->() { return document_; }
+  CXMLDocument* operator->() { return m_document; }
 
  private:
-  CXMLDocument* document_;
+  CXMLDocument* m_document;
 };
 
 std::u16string Items(int count) {

@@ -15,15 +15,15 @@ namespace {
 // An error object as the proxy holds one (its destructor is not public).
 class ErrorRef {
  public:
-  ErrorRef() : error_(new CXError) { error_->AddRef(); }
-  ~ErrorRef() { error_->Release(); }
+  ErrorRef() : m_error(new CXError) { m_error->AddRef(); }
+  ~ErrorRef() { m_error->Release(); }
   ErrorRef(const ErrorRef&) = delete;
   ErrorRef& operator=(const ErrorRef&) = delete;
-  CXError& operator*() { return *error_; }
-  CXError* operator->() { return error_; }
+  CXError& operator*() { return *m_error; }
+  CXError* operator->() { return m_error; }
 
  private:
-  CXError* error_;
+  CXError* m_error;
 };
 
 const char16_t* const kExpressions[] = {
@@ -55,16 +55,16 @@ std::u16string Catalogue(int items) {
 
 class BenchDocument {
  public:
-  explicit BenchDocument(int items) : document_(new CXMLDocument(u"bench")) {
+  explicit BenchDocument(int items) : m_document(new CXMLDocument(u"bench")) {
     std::u16string text = Catalogue(items);
-    document_->Load(text.c_str(), static_cast<int>(text.size()), 0);
+    m_document->Load(text.c_str(), static_cast<int>(text.size()), 0);
   }
-  ~BenchDocument() { document_->DeletingDestructor(1); }
-  CXMLDocument& operator*() { return *document_; }
-  CXMLDocument* operator->() { return document_; }
+  ~BenchDocument() { m_document->DeletingDestructor(1); }
+  CXMLDocument& operator*() { return *m_document; }
+  CXMLDocument* operator->() { return m_document; }
 
  private:
-  CXMLDocument* document_;
+  CXMLDocument* m_document;
 };
 
 void BM_XMLExecuteXPathAndResult(benchmark::State& state) {

@@ -48,15 +48,15 @@ int KindOfSpecification(const WCHAR* begin, const WCHAR* end) {
 }  // namespace
 
 void MessageInserts::AddText(const WCHAR* text) {
-  if (count_ >= kMax) return;
-  kinds_[count_] = kText;
-  values_[count_++] = reinterpret_cast<uintptr_t>(text ? text : kEmptyText);
+  if (m_count >= kMax) return;
+  m_kinds[m_count] = kText;
+  m_values[m_count++] = reinterpret_cast<uintptr_t>(text ? text : kEmptyText);
 }
 
 void MessageInserts::AddNumber(uintptr_t value) {
-  if (count_ >= kMax) return;
-  kinds_[count_] = kNumber;
-  values_[count_++] = value;
+  if (m_count >= kMax) return;
+  m_kinds[m_count] = kNumber;
+  m_values[m_count++] = value;
 }
 
 int CheckMessageInserts(const WCHAR* pattern, const MessageInserts& inserts) {

@@ -50,14 +50,14 @@ void ClearOptionalInfo(uint32_t* w1, uint16_t* s1, uint32_t* w2, uint16_t* s2, u
 
 }  // namespace
 
-CXProxy::CXProxy() : context_(nullptr), error_(nullptr), host_(nullptr) {
-  error_ = new (std::nothrow) CXError();
-  if (error_ != nullptr) error_->AddRef();
+CXProxy::CXProxy() : m_context(nullptr), m_error(nullptr), m_host(nullptr) {
+  m_error = new (std::nothrow) CXError();
+  if (m_error != nullptr) m_error->AddRef();
 }
 
 CXProxy::~CXProxy() {
-  if (error_ != nullptr) error_->Release();
-  error_ = nullptr;
+  if (m_error != nullptr) m_error->Release();
+  m_error = nullptr;
   FreeLanguageName();
 }
 
@@ -106,9 +106,9 @@ void CXProxy::GetOptionalInfoB(uint32_t* w1, uint16_t* s1, uint32_t* w2, uint16_
   ClearOptionalInfo(w1, s1, w2, s2, nullptr, nullptr);
 }
 
-CXError* CXProxy::GetError() { return error_; }
+CXError* CXProxy::GetError() { return m_error; }
 
-void CXProxy::SetHost(IXHost* host) { host_ = host; }
+void CXProxy::SetHost(IXHost* host) { m_host = host; }
 
 intptr_t CXProxy::SetLanguage(int32_t number, const WCHAR* name) {
   if (name == nullptr) {
@@ -125,9 +125,9 @@ intptr_t CXProxy::SetLanguage(int32_t number, const WCHAR* name) {
 
 intptr_t CXProxy::Start() {
   // Without the host's services there is nobody to register with.
-  if (host_ == nullptr) return 0;
-  if (host_->CreateObject(host_, static_cast<int32_t>(GetComponentNumber()), 9, 1, u"Vandrel",
-                          error_) == nullptr)
+  if (m_host == nullptr) return 0;
+  if (m_host->CreateObject(m_host, static_cast<int32_t>(GetComponentNumber()), 9, 1, u"Vandrel",
+                          m_error) == nullptr)
     return 0;
   return ComponentStart();
 }
@@ -156,26 +156,26 @@ intptr_t CXProxy::GetInfo(uint32_t index, int32_t argument) {
 }
 
 CXCallContext* CXProxy::SwapCallContext(CXCallContext* context) {
-  CXCallContext* previous = context_;
-  context_ = context;
+  CXCallContext* previous = m_context;
+  m_context = context;
   return previous;
 }
 
 intptr_t CXProxy::Execute(CXCallContext* context) {
-  CXCallContext* previous = context_;
-  context_ = context;
+  CXCallContext* previous = m_context;
+  m_context = context;
   intptr_t answer = OnExecute(context != nullptr ? context->executeWord : 0);
-  context_ = previous;
+  m_context = previous;
   return answer;
 }
 
 intptr_t CXProxy::ExecuteEx(CXCallContext* context) {
-  CXCallContext* previous = context_;
-  context_ = context;
+  CXCallContext* previous = m_context;
+  m_context = context;
   if (context != nullptr) OnExecuteEx(context->executeWord, context->executeWord2);
   else OnExecuteEx(0, 0);
-  context_ = previous;
-  return error_ == nullptr || error_->GetLevel() == 1 ? 1 : 0;
+  m_context = previous;
+  return m_error == nullptr || m_error->GetLevel() == 1 ? 1 : 0;
 }
 
 void CXProxy::Reserved34() {}
@@ -190,5 +190,5 @@ intptr_t CXProxy::OnExecute(uintptr_t word) { return 0; }
 void CXProxy::OnExecuteEx(uintptr_t word, uintptr_t word2) {}
 
 void CXProxy::RaiseErrorV(DWORD identifier, const MessageInserts& inserts) {
-  if (error_ != nullptr) error_->SetErrorV(identifier, inserts);
+  if (m_error != nullptr) m_error->SetErrorV(identifier, inserts);
 }

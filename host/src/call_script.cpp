@@ -46,7 +46,7 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
     reason = "a call starts with a function name";
     return false;
   }
-  call.name = Utf8ToUtf16(line.substr(start, i - start));
+  call.name = UTF8ToUTF16(line.substr(start, i - start));
   SkipSpaces(line, i);
   if (i >= line.size() || line[i] != '(') {
     reason = "'(' expected after the function name";
@@ -85,7 +85,7 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
           reason = "unfinished text";
           return false;
         }
-        value = HostValue::Text(Utf8ToUtf16(text));
+        value = HostValue::Text(UTF8ToUTF16(text));
       } else {
         size_t b = i;
         while (i < line.size() && line[i] != ',' && line[i] != ')') ++i;
@@ -109,7 +109,7 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
             reason = "not a number: " + token;
             return false;
           }
-        } else if (!constant || !constant(Utf8ToUtf16(token), value)) {
+        } else if (!constant || !constant(UTF8ToUTF16(token), value)) {
           reason = "unknown constant: " + token;
           return false;
         }
@@ -165,7 +165,7 @@ int RunCallScript(std::istream& script, std::ostream& out,
       if (result.called || result.failure != u"no such function") break;
     }
     if (!result.called) {
-      out << "! line " << number << ": " << Utf16ToUtf8(result.failure) << "\n";
+      out << "! line " << number << ": " << UTF16ToUTF8(result.failure) << "\n";
       ++failures;
       continue;
     }
@@ -173,7 +173,7 @@ int RunCallScript(std::istream& script, std::ostream& out,
       out << "= " << FormatHostValue(result.value) << "\n";
     if (result.hasError) {
       // A message of several lines continues on indented lines.
-      std::string message = Utf16ToUtf8(result.error.message);
+      std::string message = UTF16ToUTF8(result.error.message);
       std::string shown;
       for (size_t k = 0; k < message.size(); ++k) {
         if (message[k] == '\r') continue;

@@ -99,7 +99,7 @@ uint16_t gCallSerial = 0;
 
 // ---- text helpers ----
 
-std::u16string Utf8ToUtf16(const std::string& text) {
+std::u16string UTF8ToUTF16(const std::string& text) {
   if (text.empty()) return {};
   int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::u16string out(n > 0 ? n : 0, u'\0');
@@ -108,7 +108,7 @@ std::u16string Utf8ToUtf16(const std::string& text) {
   return out;
 }
 
-std::string Utf16ToUtf8(const std::u16string& text) {
+std::string UTF16ToUTF8(const std::u16string& text) {
   if (text.empty()) return {};
   int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
                               nullptr, nullptr);
@@ -137,11 +137,11 @@ struct Host::Parts {
   HostHandleFactory factory;
 };
 
-Host::Host(HostSettings settings) : settings_(settings), parts_(new Parts(this)) {
+Host::Host(HostSettings settings) : m_settings(settings), m_parts(new Parts(this)) {
   gHost = this;
   hostModule_ = PlatformRegisterModule(HostModuleName, &ResolveHostSymbol, this);
-  heap_ = NewHostStringHeap();
-  UseHostStringHeap(heap_);
+  m_heap = NewHostStringHeap();
+  UseHostStringHeap(m_heap);
   tlsIndex_ = TlsAlloc();
   // This thread's block cache: another heap of the host's, used as a cache
   // while the switch word is non-zero.
@@ -159,14 +159,14 @@ Host::~Host() {
   DeleteHostStringHeap(threadCache_);
   for (CXStringHeap* heap : extraHeaps_) DeleteHostStringHeap(heap);
   UseHostStringHeap(nullptr);
-  DeleteHostStringHeap(heap_);
+  DeleteHostStringHeap(m_heap);
   PlatformRegisterModule(HostModuleName, nullptr, nullptr);
   if (gHost == this) gHost = nullptr;
 }
 
-IXHost* Host::Services() { return &parts_->services; }
-IXVM* Host::VM() { return &parts_->vm; }
-IXHandleFactory* Host::HandleFactory() { return &parts_->factory; }
+IXHost* Host::Services() { return &m_parts->services; }
+IXVM* Host::VM() { return &m_parts->vm; }
+IXHandleFactory* Host::HandleFactory() { return &m_parts->factory; }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();
@@ -176,11 +176,11 @@ CXStringHeap* Host::MakeStringHeap() {
 
 void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
   if (name == nullptr || std::u16string(name) != u"Vandrel") return nullptr;
-  if (!settings_.acceptRegistration) {
-    ++refused_;
+  if (!m_settings.acceptRegistration) {
+    ++m_refused;
     return nullptr;
   }
-  ++accepted_;
+  ++m_accepted;
   return Services();
 }
 
@@ -196,21 +196,21 @@ std::unique_ptr<Component> Host::Load(const std::u16string& path) {
 }
 
 std::unique_ptr<Component> Host::Load(const std::string& utf8_path) {
-  return Load(Utf8ToUtf16(utf8_path));
+  return Load(UTF8ToUTF16(utf8_path));
 }
 
 // ---- component ----
 
-Component::Component(Host* host, HMODULE module) : host_(host), module_(module) {
-  info_ = ProcAs<InfoComposanteProc>(GetProcAddressA(module, "InfoComposante"));
+Component::Component(Host* host, HMODULE module) : m_host(host), m_module(module) {
+  m_info = ProcAs<InfoComposanteProc>(GetProcAddressA(module, "InfoComposante"));
   generalParam_ = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
-  command_ = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
+  m_command = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
   queryProxy_ = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
   initConv_ = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
 }
 
 Component::~Component() {
-  if (proxy_ != nullptr) {
+  if (m_proxy != nullptr) {
     Stop();
     DestroyProxy();
   }
@@ -218,14 +218,14 @@ Component::~Component() {
 }
 
 int32_t Component::InitKSConvFromVM(int32_t version_a, int32_t version_b) {
-  return initConv_ ? initConv_(host_->HostModule(), version_a, version_b) : 0;
+  return initConv_ ? initConv_(m_host->HostModule(), version_a, version_b) : 0;
 }
 
 int32_t Component::Bind(int32_t version_a, int32_t version_b) {
   int32_t bound = InitKSConvFromVM(version_a, version_b);
-  GeneralParam(ParamBlockCacheTlsIndex, host_->BlockCacheTlsIndex());
-  GeneralParam(ParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(host_->BlockCacheSwitch()));
-  GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(host_->StringHeap()));
+  GeneralParam(ParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
+  GeneralParam(ParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
+  GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
   return bound;
 }
 
@@ -234,11 +234,11 @@ uint32_t Component::GeneralParam(uint32_t code, uintptr_t value) {
 }
 
 intptr_t Component::Info(uint32_t index, int32_t argument) {
-  return info_ ? info_(index, argument) : 0;
+  return m_info ? m_info(index, argument) : 0;
 }
 
 void Component::Command(int32_t command, void* block) {
-  if (command_) command_(command, block);
+  if (m_command) m_command(command, block);
 }
 
 void* Component::QueryProxy(int32_t identifier) {
@@ -255,31 +255,31 @@ const ConstantEntry* Component::Constants() {
 int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(InfoConstantCount)); }
 
 bool Component::MakeProxy() {
-  if (proxy_ == nullptr) proxy_ = QueryProxy(ProxyIdComponent);
-  return proxy_ != nullptr;
+  if (m_proxy == nullptr) m_proxy = QueryProxy(ProxyIdComponent);
+  return m_proxy != nullptr;
 }
 
 intptr_t Component::Start(int32_t language, const WCHAR* language_name, int32_t charset,
                           const void* locale) {
-  if (proxy_ == nullptr) return 0;
-  CallSlot<void>(proxy_, kSlotSetHost, host_->Services());
-  CallSlot<intptr_t>(proxy_, kSlotSetLanguage, language, language_name);
-  CallSlot<intptr_t>(proxy_, kSlotSetLocale, charset, locale);
-  return CallSlot<intptr_t>(proxy_, kSlotStart);
+  if (m_proxy == nullptr) return 0;
+  CallSlot<void>(m_proxy, kSlotSetHost, m_host->Services());
+  CallSlot<intptr_t>(m_proxy, kSlotSetLanguage, language, language_name);
+  CallSlot<intptr_t>(m_proxy, kSlotSetLocale, charset, locale);
+  return CallSlot<intptr_t>(m_proxy, kSlotStart);
 }
 
 intptr_t Component::Stop() {
-  return proxy_ != nullptr ? CallSlot<intptr_t>(proxy_, kSlotStop) : 0;
+  return m_proxy != nullptr ? CallSlot<intptr_t>(m_proxy, kSlotStop) : 0;
 }
 
 void Component::DestroyProxy() {
-  if (proxy_ == nullptr) return;
-  CallSlot<intptr_t>(proxy_, kSlotDeleteObject);
-  proxy_ = nullptr;
+  if (m_proxy == nullptr) return;
+  CallSlot<intptr_t>(m_proxy, kSlotDeleteObject);
+  m_proxy = nullptr;
 }
 
 CXError* Component::ProxyError() {
-  return proxy_ != nullptr ? CallSlot<CXError*>(proxy_, kSlotGetError) : nullptr;
+  return m_proxy != nullptr ? CallSlot<CXError*>(m_proxy, kSlotGetError) : nullptr;
 }
 
 std::u16string Component::MessageText(uint32_t number, int32_t size) {
@@ -325,7 +325,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
     out.failure = u"no such function";
     return out;
   }
-  if (proxy_ == nullptr) {
+  if (m_proxy == nullptr) {
     out.failure = u"component not started";
     return out;
   }
@@ -407,16 +407,16 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   if (++gCallSerial == 0) gCallSerial = 1;
   call.handle = (static_cast<uint32_t>(gCallSerial) << 16) | (arguments.size() & 0xFFFF);
   CXCallContext context{};
-  context.vm = host_->VM();
+  context.vm = m_host->VM();
   context.callHandle = call.handle;
 
-  auto* vm = static_cast<HostVM*>(host_->VM());
+  auto* vm = static_cast<HostVM*>(m_host->VM());
   vm->BeginCall(&call);
-  auto* previous = CallSlot<CXCallContext*>(proxy_, kSlotSwapCallContext, &context);
+  auto* previous = CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, &context);
   CXError* error = ProxyError();
   ClearError(error);
-  chosen->handler(&context, static_cast<CXProxy*>(proxy_), addresses.data());
-  CallSlot<CXCallContext*>(proxy_, kSlotSwapCallContext, previous);
+  chosen->handler(&context, static_cast<CXProxy*>(m_proxy), addresses.data());
+  CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, previous);
   vm->EndCall();
   for (ArgumentSlot& slot : slots) {
     if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
@@ -437,9 +437,9 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
 }
 
 bool Component::Unload() {
-  if (module_ == nullptr) return true;
-  BOOL freed = FreeLibrary(module_);
-  module_ = nullptr;
+  if (m_module == nullptr) return true;
+  BOOL freed = FreeLibrary(m_module);
+  m_module = nullptr;
   return freed != 0;
 }
 

@@ -17,18 +17,18 @@ enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kString
 
 void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b,
                                  LPCWSTR name, CXError* error) {
-  return host_->Register(owner, component_number, name);
+  return m_host->Register(owner, component_number, name);
 }
 
 void* HostServices::QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
                                          int32_t component_number, CXError* error) {
-  return host_->QueryComponentObject(name);
+  return m_host->QueryComponentObject(name);
 }
 
 const HostValue* HostVM::ArgumentAt(int32_t position, uint32_t call_handle) const {
-  if (call_ == nullptr || call_->handle != call_handle || call_->arguments == nullptr) return nullptr;
-  if (position < 1 || static_cast<size_t>(position) > call_->arguments->size()) return nullptr;
-  return &(*call_->arguments)[position - 1];
+  if (m_call == nullptr || m_call->handle != call_handle || m_call->arguments == nullptr) return nullptr;
+  if (position < 1 || static_cast<size_t>(position) > m_call->arguments->size()) return nullptr;
+  return &(*m_call->arguments)[position - 1];
 }
 
 int32_t HostVM::IsArgumentNull(int32_t position, uint32_t call_handle) {
@@ -47,24 +47,24 @@ void* HostVM::GetArgument(int32_t position, uint32_t call_handle, int32_t type_c
     case kBoolean:
       if (v->kind != K::kBoolean && v->kind != K::kInteger) return nullptr;
       c.word = v->kind == K::kBoolean ? (v->boolean ? 1 : 0) : (v->integer != 0 ? 1 : 0);
-      call_->converted.push_back(c);
-      return &call_->converted.back().word;
+      m_call->converted.push_back(c);
+      return &m_call->converted.back().word;
     case kInteger:
       if (v->kind == K::kInteger) c.word = v->integer;
       else if (v->kind == K::kBoolean) c.word = v->boolean ? 1 : 0;
       else return nullptr;
-      call_->converted.push_back(c);
-      return &call_->converted.back().word;
+      m_call->converted.push_back(c);
+      return &m_call->converted.back().word;
     case kReal:
       if (v->kind == K::kReal) c.real = v->real;
       else if (v->kind == K::kInteger) c.real = v->integer;
       else return nullptr;
-      call_->converted.push_back(c);
-      return &call_->converted.back().real;
+      m_call->converted.push_back(c);
+      return &m_call->converted.back().real;
     case kWideText: {
       if (v->kind != K::kText) return nullptr;
-      call_->converted.push_back(c);
-      CurrentCall::Converted& kept = call_->converted.back();
+      m_call->converted.push_back(c);
+      CurrentCall::Converted& kept = m_call->converted.back();
       kept.text = v->text;
       kept.wide = kept.text.c_str();
       return &kept.wide;
@@ -73,8 +73,8 @@ void* HostVM::GetArgument(int32_t position, uint32_t call_handle, int32_t type_c
       if (v->kind != K::kText) return nullptr;
       c.handle = MakeStringHandle(v->text);
       if (c.handle == nullptr && !v->text.empty()) return nullptr;
-      call_->converted.push_back(c);
-      return &call_->converted.back().handle;
+      m_call->converted.push_back(c);
+      return &m_call->converted.back().handle;
     }
     default:
       return nullptr;
@@ -82,7 +82,7 @@ void* HostVM::GetArgument(int32_t position, uint32_t call_handle, int32_t type_c
 }
 
 int32_t HostVM::SetResult(uint32_t call_handle, const void* value, int32_t type_code) {
-  if (call_ == nullptr || call_->handle != call_handle || value == nullptr) return 0;
+  if (m_call == nullptr || m_call->handle != call_handle || value == nullptr) return 0;
   HostValue result;
   switch (type_code) {
     case kBoolean: {
@@ -125,57 +125,57 @@ int32_t HostVM::SetResult(uint32_t call_handle, const void* value, int32_t type_
     default:
       return 0;
   }
-  call_->result = std::move(result);
-  call_->hasResult = true;
+  m_call->result = std::move(result);
+  m_call->hasResult = true;
   return 1;
 }
 
 void HostVM::EndCall() {
-  if (call_ != nullptr)
-    for (CurrentCall::Converted& c : call_->converted)
+  if (m_call != nullptr)
+    for (CurrentCall::Converted& c : m_call->converted)
       if (c.handle != nullptr) ReleaseStringHandle(c.handle);
-  call_ = nullptr;
+  m_call = nullptr;
 }
 
 int32_t HostObjectHandle::GetData(void* out) {
-  if (out != nullptr) std::memcpy(out, &data_, sizeof data_);
+  if (out != nullptr) std::memcpy(out, &m_data, sizeof m_data);
   return 0;
 }
 
 int32_t HostObjectHandle::SetData(const void* data) {
-  data_ = reinterpret_cast<uintptr_t>(data);
+  m_data = reinterpret_cast<uintptr_t>(data);
   return 0;
 }
 
 int32_t HostObjectHandle::CopyFrom(IXObjectHandle* source) {
   if (source == nullptr) {
-    data_ = 0;
+    m_data = 0;
     return 0;
   }
-  if (!factory_->Made(source)) return 105;
-  data_ = static_cast<HostObjectHandle*>(source)->data_;
+  if (!m_factory->Made(source)) return 105;
+  m_data = static_cast<HostObjectHandle*>(source)->m_data;
   return 0;
 }
 
 HostHandleFactory::~HostHandleFactory() {
-  for (const IXObjectHandle* object : live_)
+  for (const IXObjectHandle* object : m_live)
     delete static_cast<const HostObjectHandle*>(object);
 }
 
 bool HostHandleFactory::Made(const IXObjectHandle* object) const {
-  return live_.count(object) != 0;
+  return m_live.count(object) != 0;
 }
 
 void* HostHandleFactory::CreateObject(int32_t kind) {
   auto* object = new (std::nothrow) HostObjectHandle(this);
   if (object == nullptr) return nullptr;
-  live_.insert(object);
+  m_live.insert(object);
   return static_cast<IXObjectHandle*>(object);
 }
 
 void HostHandleFactory::FreeObject(void* object) {
   auto* handle = static_cast<IXObjectHandle*>(object);
-  if (handle == nullptr || live_.erase(handle) == 0) return;
+  if (handle == nullptr || m_live.erase(handle) == 0) return;
   delete static_cast<HostObjectHandle*>(handle);
 }
 

@@ -17,7 +17,7 @@ class Host;
 
 class HostServices : public IXHost {
  public:
-  explicit HostServices(Host* host) : host_(host) {}
+  explicit HostServices(Host* host) : m_host(host) {}
   intptr_t GetInterfaceId() override { return 1; }
   intptr_t GetInterfaceVersion() override { return 2; }
   intptr_t GetComponentNumber() override { return 0; }
@@ -29,7 +29,7 @@ class HostServices : public IXHost {
                              int32_t component_number, CXError* error) override;
 
  private:
-  Host* host_;
+  Host* m_host;
 };
 
 // What IXVM sees of the call in progress.
@@ -58,12 +58,12 @@ class HostVM : public IXVM {
 
   // Makes the call current for the slots above; EndCall releases what the
   // call's argument queries made.
-  void BeginCall(CurrentCall* call) { call_ = call; }
+  void BeginCall(CurrentCall* call) { m_call = call; }
   void EndCall();
 
  private:
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
-  CurrentCall* call_ = nullptr;
+  CurrentCall* m_call = nullptr;
 };
 
 class HostHandleFactory;
@@ -75,15 +75,15 @@ class HostHandleFactory;
 // refused with 105), slot 23 answers 1 while the word is 0.
 class HostObjectHandle final : public IXObjectHandle {
  public:
-  explicit HostObjectHandle(HostHandleFactory* factory) : factory_(factory) {}
+  explicit HostObjectHandle(HostHandleFactory* factory) : m_factory(factory) {}
   int32_t GetData(void* out) override;
   int32_t SetData(const void* data) override;
   int32_t CopyFrom(IXObjectHandle* source) override;
-  int32_t IsNull() override { return data_ == 0 ? 1 : 0; }
+  int32_t IsNull() override { return m_data == 0 ? 1 : 0; }
 
  private:
-  HostHandleFactory* factory_;
-  uintptr_t data_ = 0;
+  HostHandleFactory* m_factory;
+  uintptr_t m_data = 0;
 };
 
 // Makes host objects (slot 0, whatever the kind word) and frees them (slot
@@ -93,11 +93,11 @@ class HostHandleFactory : public IXHandleFactory {
   ~HostHandleFactory();
   void* CreateObject(int32_t kind) override;
   void FreeObject(void* object) override;
-  int LiveObjects() const { return static_cast<int>(live_.size()); }
+  int LiveObjects() const { return static_cast<int>(m_live.size()); }
   bool Made(const IXObjectHandle* object) const;
 
  private:
-  std::set<const IXObjectHandle*> live_;
+  std::set<const IXObjectHandle*> m_live;
 };
 
 }  // namespace host

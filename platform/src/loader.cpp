@@ -143,7 +143,7 @@ PLATFORM_API HMODULE LoadLibraryW(LPCWSTR name) {
     ++known->references;
     return HandleOf(known);
   }
-  void* library = dlopen(Utf16ToUtf8(text).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(UTF16ToUTF8(text).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
@@ -216,7 +216,7 @@ PLATFORM_API FARPROC GetProcAddressA(HMODULE module, LPCSTR name) {
 
 PLATFORM_API FARPROC GetProcAddressW(HMODULE module, LPCWSTR name) {
   if (!name || reinterpret_cast<uintptr_t>(name) < 0x10000) return GetProcAddressA(module, nullptr);
-  return GetProcAddressA(module, Utf16ToUtf8(std::u16string_view(name, TextLength(name))).c_str());
+  return GetProcAddressA(module, UTF16ToUTF8(std::u16string_view(name, TextLength(name))).c_str());
 }
 
 PLATFORM_API HMODULE GetModuleHandleW(LPCWSTR name) {

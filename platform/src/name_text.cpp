@@ -7,7 +7,7 @@ namespace quill_core {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendUTF8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -25,7 +25,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+void AppendUTF16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out += static_cast<char16_t>(c);
   } else {
@@ -46,14 +46,14 @@ char32_t NextCodePoint(std::u16string_view text, size_t& i) {
 
 }  // namespace
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+std::string UTF16ToUTF8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) AppendUtf8(out, NextCodePoint(text, i));
+  for (size_t i = 0; i < text.size();) AppendUTF8(out, NextCodePoint(text, i));
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view text) {
+std::u16string UTF8ToUTF16(std::string_view text) {
   static const char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
   std::u16string out;
   out.reserve(text.size());
@@ -73,7 +73,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
       ++i;
       continue;
     }
-    AppendUtf16(out, c);
+    AppendUTF16(out, c);
     i += extra + 1;
   }
   return out;

@@ -8,8 +8,8 @@
 namespace quill_core {
 
 // Unpaired surrogates and malformed bytes become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
+std::string UTF16ToUTF8(std::u16string_view text);
+std::u16string UTF8ToUTF16(std::string_view text);
 
 // Letter case ignored (Unicode simple case folding).
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);

@@ -16,16 +16,16 @@ namespace {
 // An error held by one reference, released at the end of the test.
 class ErrorRef {
  public:
-  ErrorRef() : error_(new CXError) { error_->AddRef(); }
-  ~ErrorRef() { error_->Release(); }
+  ErrorRef() : m_error(new CXError) { m_error->AddRef(); }
+  ~ErrorRef() { m_error->Release(); }
   ErrorRef(const ErrorRef&) = delete;
   ErrorRef& operator=(const ErrorRef&) = delete;
-  CXError* operator->() const { return error_; }
-  CXError& operator*() const { return *error_; }
-  CXError* get() const { return error_; }
+  CXError* operator->() const { return m_error; }
+  CXError& operator*() const { return *m_error; }
+  CXError* get() const { return m_error; }
 
  private:
-  CXError* error_;
+  CXError* m_error;
 };
 
 std::vector<DWORD> Numbers(const CXError& e) {

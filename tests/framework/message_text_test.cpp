@@ -138,45 +138,45 @@ int FillingCallback(DWORD number, WCHAR* buffer, int size) {
 class MessageCallbackTest : public testing::Test {
  protected:
   void SetUp() override {
-    gLog = &log_;
+    gLog = &m_log;
     SetMessageCallback(LoggingCallback);
   }
   void TearDown() override {
     SetMessageCallback(nullptr);
     gLog = nullptr;
   }
-  CallbackLog log_;
+  CallbackLog m_log;
 };
 
 TEST_F(MessageCallbackTest, ALongHostTextIsAskedAgainWithRoomForIt) {
-  log_.answer = 300;
-  log_.text = std::u16string(300, u'h');
+  m_log.answer = 300;
+  m_log.text = std::u16string(300, u'h');
   CXWString text;
   ASSERT_EQ(LoadMessageText(3133, text), 1);
-  EXPECT_EQ(log_.sizes, (std::vector<int>{256, 301}));
-  EXPECT_EQ(Text(text.GetText()), log_.text);
+  EXPECT_EQ(m_log.sizes, (std::vector<int>{256, 301}));
+  EXPECT_EQ(Text(text.GetText()), m_log.text);
 }
 
 TEST_F(MessageCallbackTest, NoHostTextLeavesTheComponentsOwn) {
-  log_.answer = 0;
+  m_log.answer = 0;
   CXWString text;
   ASSERT_EQ(LoadMessageText(3134, text), 1);
   EXPECT_EQ(Text(text.GetText()), u"Le document n'est pas au format XML.");
   WCHAR buffer[64];
   EXPECT_EQ(CopyMessageText(3134, buffer, 64), 37);
-  EXPECT_EQ(log_.sizes, (std::vector<int>{256, 64}));
+  EXPECT_EQ(m_log.sizes, (std::vector<int>{256, 64}));
 }
 
 TEST_F(MessageCallbackTest, HostTextComesFirstAndMayGiveAMarkerNumberAText) {
-  log_.answer = 4;
-  log_.text = u"hôte";
+  m_log.answer = 4;
+  m_log.text = u"hôte";
   CXWString out;
   ASSERT_EQ(FormatMessageText(0, out, MessageInserts::Of()), 1);
   EXPECT_EQ(Text(out.GetText()), u"hôte");
   WCHAR buffer[16];
   EXPECT_EQ(CopyMessageText(0, buffer, 16), 4);
   // An answer above the buffer's size is a text that does not fit.
-  log_.answer = 40;
+  m_log.answer = 40;
   EXPECT_EQ(CopyMessageText(3134, buffer, 16), 0);
 }
 

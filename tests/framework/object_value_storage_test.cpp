@@ -61,15 +61,15 @@ FakeObject* Held(CXValue& v) {
 class ObjectValueStorage : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = gModuleState.handleFactory;
-    gModuleState.handleFactory = &factory_;
+    m_saved = gModuleState.handleFactory;
+    gModuleState.handleFactory = &m_factory;
   }
   void TearDown() override {
-    gModuleState.handleFactory = saved_;
-    EXPECT_TRUE(factory_.live.empty()) << "host objects left behind";
+    gModuleState.handleFactory = m_saved;
+    EXPECT_TRUE(m_factory.live.empty()) << "host objects left behind";
   }
-  FakeFactory factory_;
-  IXHandleFactory* saved_ = nullptr;
+  FakeFactory m_factory;
+  IXHandleFactory* m_saved = nullptr;
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ TEST_F(ObjectValueStorage, ForwardsItsSlotsToTheHostObject) {
   CXValue v;
   v.Retype(HostTypeObject, 0);
   ASSERT_EQ(v.TypeWord(), HostTypeObject);
-  ASSERT_EQ(factory_.kinds, std::vector<int32_t>{0});
+  ASSERT_EQ(m_factory.kinds, std::vector<int32_t>{0});
   FakeObject* object = Held(v);
   ASSERT_NE(object, nullptr);
   CXValueStorage* s = v.Storage();
@@ -117,7 +117,7 @@ TEST_F(ObjectValueStorage, ForwardsItsSlotsToTheHostObject) {
   EXPECT_EQ(copy.TypeWord(), 0x100 | HostTypeObject);
   EXPECT_NE(Held(copy), object);
   EXPECT_EQ(Held(copy)->copied_from, static_cast<IXObjectHandle*>(object));
-  EXPECT_EQ(factory_.live.size(), 2u);
+  EXPECT_EQ(m_factory.live.size(), 2u);
 
   // Set to its own object, the value keeps it.
   v.SetObject(object);
@@ -125,7 +125,7 @@ TEST_F(ObjectValueStorage, ForwardsItsSlotsToTheHostObject) {
   EXPECT_EQ(Held(v), object);
 
   v.SetInt32(1);
-  EXPECT_EQ(factory_.live.size(), 1u);
+  EXPECT_EQ(m_factory.live.size(), 1u);
 }
 
 TEST_F(ObjectValueStorage, WithoutAFactoryTheValueStaysEmpty) {
@@ -139,8 +139,8 @@ TEST_F(ObjectValueStorage, WithoutAFactoryTheValueStaysEmpty) {
   EXPECT_EQ(v.TypeWord(), 0);
   EXPECT_EQ(other.copied_from, nullptr);
 
-  gModuleState.handleFactory = &factory_;
-  factory_.fail = true;
+  gModuleState.handleFactory = &m_factory;
+  m_factory.fail = true;
   v.Retype(HostTypeObject, 0);
   EXPECT_EQ(v.TypeWord(), 0);
 }

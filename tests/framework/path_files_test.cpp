@@ -17,11 +17,11 @@ class PathFiles : public TemporaryRoot {
  protected:
   void SetUp() override {
     TemporaryRoot::SetUp();
-    error_ = new CXError();
-    error_->AddRef();
+    m_error = new CXError();
+    m_error->AddRef();
   }
   void TearDown() override {
-    error_->Release();
+    m_error->Release();
     PlatformSetProgramPath(nullptr);
     TemporaryRoot::TearDown();
   }
@@ -29,7 +29,7 @@ class PathFiles : public TemporaryRoot {
     return std::filesystem::is_directory(Host(relative));
   }
 
-  CXError* error_ = nullptr;
+  CXError* m_error = nullptr;
 };
 
 }  // namespace
@@ -82,17 +82,17 @@ TEST_F(PathFiles, AttributesOfFilesDirectoriesAndRelativeNames) {
 
 TEST_F(PathFiles, DeleteFileCheckedRecordsTheFailure) {
   Put("gone.txt", "x");
-  EXPECT_EQ(DeleteFileChecked(u"\\gone.txt", error_), TRUE);
+  EXPECT_EQ(DeleteFileChecked(u"\\gone.txt", m_error), TRUE);
   EXPECT_FALSE(std::filesystem::exists(Host("gone.txt")));
-  EXPECT_EQ(error_->GetLevel(), kErrorLevelNone);
+  EXPECT_EQ(m_error->GetLevel(), kErrorLevelNone);
 
   EXPECT_EQ(DeleteFileChecked(u"\\gone.txt", nullptr), FALSE);
-  EXPECT_EQ(DeleteFileChecked(u"\\gone.txt", error_), FALSE);
-  EXPECT_EQ(error_->GetLevel(), kErrorLevelSevere);
-  EXPECT_EQ(error_->GetSystemCode(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  ASSERT_EQ(error_->GetMessageNumberCount(), 1);
-  EXPECT_EQ(error_->GetMessageNumber(0), 28123u);
-  const ErrorInfoItem* item = error_->FindInfoItem(kInfoFileName);
+  EXPECT_EQ(DeleteFileChecked(u"\\gone.txt", m_error), FALSE);
+  EXPECT_EQ(m_error->GetLevel(), kErrorLevelSevere);
+  EXPECT_EQ(m_error->GetSystemCode(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  ASSERT_EQ(m_error->GetMessageNumberCount(), 1);
+  EXPECT_EQ(m_error->GetMessageNumber(0), 28123u);
+  const ErrorInfoItem* item = m_error->FindInfoItem(kInfoFileName);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(Text(reinterpret_cast<const WCHAR*>(item->value)), u"\\gone.txt");
 }
@@ -100,22 +100,22 @@ TEST_F(PathFiles, DeleteFileCheckedRecordsTheFailure) {
 TEST_F(PathFiles, ReportLastError) {
   EXPECT_EQ(ReportLastError(0, nullptr), 0);
   SetLastError(ERROR_ACCESS_DENIED);
-  EXPECT_EQ(ReportLastError(0, error_), 1);
-  EXPECT_EQ(error_->GetLevel(), kErrorLevelSevere);
-  EXPECT_EQ(error_->GetSystemCode(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-  EXPECT_EQ(ReportLastError(1, error_), 0);  // success clears what was there
-  EXPECT_EQ(error_->GetLevel(), kErrorLevelNone);
-  EXPECT_EQ(error_->GetSystemCode(), 0u);
+  EXPECT_EQ(ReportLastError(0, m_error), 1);
+  EXPECT_EQ(m_error->GetLevel(), kErrorLevelSevere);
+  EXPECT_EQ(m_error->GetSystemCode(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(ReportLastError(1, m_error), 0);  // success clears what was there
+  EXPECT_EQ(m_error->GetLevel(), kErrorLevelNone);
+  EXPECT_EQ(m_error->GetSystemCode(), 0u);
 }
 
 TEST_F(PathFiles, ModuleDirectoryFailureIsRecorded) {
   std::u16string overlong = u"\\" + std::u16string(kMaxPathChars, u'd') + u"\\p.exe";
   PlatformSetProgramPath(overlong.c_str());
   WCHAR out[kPathBufferChars];
-  EXPECT_EQ(GetModuleDirectory(out, error_), 0);
+  EXPECT_EQ(GetModuleDirectory(out, m_error), 0);
   EXPECT_EQ(Text(out), u"");
-  EXPECT_EQ(error_->GetLevel(), kErrorLevelSevere);
-  EXPECT_EQ(error_->GetSystemCode(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
-  ASSERT_EQ(error_->GetMessageNumberCount(), 1);
-  EXPECT_EQ(error_->GetMessageNumber(0), 28307u);
+  EXPECT_EQ(m_error->GetLevel(), kErrorLevelSevere);
+  EXPECT_EQ(m_error->GetSystemCode(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+  ASSERT_EQ(m_error->GetMessageNumberCount(), 1);
+  EXPECT_EQ(m_error->GetMessageNumber(0), 28307u);
 }

@@ -69,17 +69,17 @@ int32_t FakeFinish(void* buffer, int32_t code) {
 class HostConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = gModuleState;
+    m_saved = gModuleState;
     g_calls = HostCalls();
   }
-  void TearDown() override { gModuleState = saved_; }
+  void TearDown() override { gModuleState = m_saved; }
   void Bind(NConversionDepassementProc convert, NConversionDepassementExProc convert_ex,
             FinConversionProc finish) {
     gModuleState.conversion = convert;
     gModuleState.conversionEx = convert_ex;
     gModuleState.endConversion = finish;
   }
-  ModuleState saved_;
+  ModuleState m_saved;
 };
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST_F(Calls, ResultsByNameAndOverload) {
   };
   for (const Case& k : cases) {
     host::CallResult r = component->Call(k.name, k.arguments);
-    ASSERT_TRUE(r.called) << host::Utf16ToUtf8(k.name) << ": " << host::Utf16ToUtf8(r.failure);
-    EXPECT_FALSE(r.hasError) << host::Utf16ToUtf8(k.name);
-    EXPECT_EQ(r.value, k.expected) << host::Utf16ToUtf8(k.name) << " = "
+    ASSERT_TRUE(r.called) << host::UTF16ToUTF8(k.name) << ": " << host::UTF16ToUTF8(r.failure);
+    EXPECT_FALSE(r.hasError) << host::UTF16ToUTF8(k.name);
+    EXPECT_EQ(r.value, k.expected) << host::UTF16ToUTF8(k.name) << " = "
                                    << host::FormatHostValue(r.value);
   }
 }
@@ -121,8 +121,8 @@ TEST_F(Calls, NothingToCall) {
   };
   for (const Case& k : cases) {
     host::CallResult r = component->Call(k.name, k.arguments);
-    EXPECT_FALSE(r.called) << host::Utf16ToUtf8(k.name);
-    EXPECT_EQ(r.failure, k.failure) << host::Utf16ToUtf8(k.name);
+    EXPECT_FALSE(r.called) << host::UTF16ToUTF8(k.name);
+    EXPECT_EQ(r.failure, k.failure) << host::UTF16ToUTF8(k.name);
   }
 }
 

@@ -39,7 +39,7 @@ Src T(int code, const char16_t* t) { return {code, 0, 0, t}; }
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::string Utf8(const std::u16string& s) { return host::Utf16ToUtf8(s); }
+std::string UTF8(const std::u16string& s) { return host::UTF16ToUTF8(s); }
 
 template <class T>
 std::string Num(T v) {
@@ -67,13 +67,13 @@ std::string Describe(const unsigned char* buffer, int code) {
       CXCurrency c;
       std::memcpy(c.words, buffer, 10);
       char16_t text[kCurrencyTextSize];
-      return Utf8(c.ToText(text));
+      return UTF8(c.ToText(text));
     }
     case 11: return Num(load(float{}));
     case 12: return Num(load(double{}));
-    case 16: case 19: return Utf8(host::ReadStringHandle(load(static_cast<void*>(nullptr))));
-    case 18: return Utf8(load(static_cast<const char16_t*>(nullptr)));
-    case 17: case 24: case 25: return Utf8(reinterpret_cast<const char16_t*>(buffer));
+    case 16: case 19: return UTF8(host::ReadStringHandle(load(static_cast<void*>(nullptr))));
+    case 18: return UTF8(load(static_cast<const char16_t*>(nullptr)));
+    case 17: case 24: case 25: return UTF8(reinterpret_cast<const char16_t*>(buffer));
     case 26: {
       uint16_t year;
       uint32_t ms;
@@ -100,7 +100,7 @@ std::string Describe(const unsigned char* buffer, int code) {
 // converts it, describes the result and releases it.
 class Converter {
  public:
-  explicit Converter(host::Host& h) : host_(h) {}
+  explicit Converter(host::Host& h) : m_host(h) {}
 
   std::pair<int32_t, std::string> Run(const Src& s, int to, int mode) {
     CXValue v;
@@ -128,7 +128,7 @@ class Converter {
       case 11: v.SetFloat(static_cast<float>(s.d)); break;
       case 12: v.SetDouble(s.d); break;
       case 13: {
-        auto* object = static_cast<IXObjectHandle*>(host_.HandleFactory()->CreateObject(0));
+        auto* object = static_cast<IXObjectHandle*>(m_host.HandleFactory()->CreateObject(0));
         object->SetData(reinterpret_cast<const void*>(static_cast<uintptr_t>(s.i)));
         std::memcpy(object_payload, &object, sizeof object);
         payload = object_payload;
@@ -186,13 +186,13 @@ class Converter {
     if (s.code == 13) {
       void* object;
       std::memcpy(&object, object_payload, sizeof object);
-      host_.HandleFactory()->FreeObject(object);
+      m_host.HandleFactory()->FreeObject(object);
     }
     return {status, out};
   }
 
  private:
-  host::Host& host_;
+  host::Host& m_host;
 };
 
 TEST(HostConversion, EverySourceIntoTheCodesComponentsAskFor) {
@@ -390,7 +390,7 @@ TEST(HostConversion, EverySourceIntoTheCodesComponentsAskFor) {
     for (int mode : {0, 1}) {
       auto [status, result] = convert.Run(k.from, k.to, mode);
       std::string label = std::to_string(k.from.code) + " " + std::to_string(k.from.i) + " " +
-                          Num(k.from.d) + " \"" + Utf8(k.from.t) + "\" -> " + std::to_string(k.to);
+                          Num(k.from.d) + " \"" + UTF8(k.from.t) + "\" -> " + std::to_string(k.to);
       EXPECT_EQ(status, k.status) << label;
       EXPECT_EQ(result, k.result) << label;
     }

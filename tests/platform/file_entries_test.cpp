@@ -103,12 +103,12 @@ TEST_F(PlatformFileEntries, DirectoriesAttributesAndDeletion) {
 
   EXPECT_TRUE(RemoveDirectoryW(u"\\REPORTS\\2024"));
   EXPECT_TRUE(RemoveDirectoryW(u"/reports/"));
-  EXPECT_TRUE(std::filesystem::is_empty(root_));
+  EXPECT_TRUE(std::filesystem::is_empty(m_root));
   // The root itself stays, even when empty.
   for (const char16_t* root : {u"\\", u"\\x\\..", u"/./"}) {
     SetLastError(0);
     EXPECT_FALSE(RemoveDirectoryW(root));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   }
-  EXPECT_TRUE(std::filesystem::is_directory(root_));
+  EXPECT_TRUE(std::filesystem::is_directory(m_root));
 }

@@ -29,7 +29,7 @@ TEST_F(PlatformFilePaths, MapsUnderTheRootIgnoringCaseAndKeepingNewNamesAsGiven)
   EXPECT_TRUE(CloseHandle(file));
   // The existing directory keeps its name; the new file has the name as given.
   EXPECT_EQ(Get("Data/Report.TXT"), "hello");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_root), {}), 1);
 
   for (const char16_t* spelling : {u"\\DATA\\report.txt", u"/data/REPORT.txt", u"\\\\Data\\.\\x\\..\\report.TXT",
                                    u"\\Data\\..\\Data\\Report.TXT"}) {
@@ -51,12 +51,12 @@ TEST_F(PlatformFilePaths, MapsUnderTheRootIgnoringCaseAndKeepingNewNamesAsGiven)
 
 TEST_F(PlatformFilePaths, RefusesPathsThatAreNotAbsoluteHandheldPathsOrLeaveTheRoot) {
   Put("inside.txt", "in");
-  std::filesystem::create_directory(base_ / "outside");
+  std::filesystem::create_directory(m_base / "outside");
   {
-    std::ofstream(base_ / "outside" / "secret.txt") << "secret";
+    std::ofstream(m_base / "outside" / "secret.txt") << "secret";
   }
-  std::filesystem::create_directory_symlink(base_ / "outside", Host("escape"));
-  std::filesystem::create_symlink(base_ / "outside" / "secret.txt", Host("secret-link.txt"));
+  std::filesystem::create_directory_symlink(m_base / "outside", Host("escape"));
+  std::filesystem::create_symlink(m_base / "outside" / "secret.txt", Host("secret-link.txt"));
   std::filesystem::create_symlink(Host("inside.txt"), Host("inside-link.txt"));
 
   struct {
@@ -87,11 +87,11 @@ TEST_F(PlatformFilePaths, RefusesPathsThatAreNotAbsoluteHandheldPathsOrLeaveTheR
     EXPECT_FALSE(DeleteFileW(r.path));
     EXPECT_FALSE(CreateDirectoryW(r.path, nullptr));
   }
-  std::ifstream secret(base_ / "outside" / "secret.txt");
+  std::ifstream secret(m_base / "outside" / "secret.txt");
   std::string content;
   secret >> content;
   EXPECT_EQ(content, "secret");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base_ / "outside"), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_base / "outside"), {}), 1);
 
   // A link that stays under the root is followed.
   HANDLE file = CreateFileW(u"\\inside-link.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);

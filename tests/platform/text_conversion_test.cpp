@@ -152,7 +152,7 @@ TEST(TextConversion, InvalidInputIsReplacedOrRefused) {
   EXPECT_EQ(unit, u'x');
 }
 
-TEST(TextConversion, LoneSurrogatesIntoUtf8) {
+TEST(TextConversion, LoneSurrogatesIntoUTF8) {
   EXPECT_EQ(ToBytes(65001, u"a\xD800z\xDC00"), "a\xEF\xBF\xBDz\xEF\xBF\xBD");
   SetLastError(0);
   EXPECT_EQ(WideCharToMultiByte(65001, WC_ERR_INVALID_CHARS, u"a\xD800z", 3, nullptr, 0, nullptr, nullptr), 0);

@@ -29,7 +29,8 @@ TEST(Entities, DecodeFollowsTheTableOrder) {
       {u"&#38;38;", u"&"},
       // Not in the table: plain references for "<" and "&".
       {u"&#60; &#38;", u"&#60; &#38;"},
-      // Step 7 runs before step 10, which makes a reference of its own.
+      // "&#38;38;" decodes to "&" before plain references are read, so the
+      // "&" it leaves starts the reference "&#60;" that is then decoded too.
       {u"&#38;38;#60;", u"&#60;"},
       {u"&LT; &amp", u"&LT; &amp"},
       {u"", u""},

@@ -80,9 +80,9 @@ class XMLFunctions : public ::testing::Test {
         std::string where;
         for (const Step& step : c.steps) {
           const char16_t* name = french ? step.french : step.english;
-          where = host::Utf16ToUtf8(name) + " (case " + std::to_string(row) + ")";
+          where = host::UTF16ToUTF8(name) + " (case " + std::to_string(row) + ")";
           r = Call(name, step.arguments);
-          ASSERT_TRUE(r.called) << where << ": " << host::Utf16ToUtf8(r.failure);
+          ASSERT_TRUE(r.called) << where << ": " << host::UTF16ToUTF8(r.failure);
         }
         EXPECT_EQ(r.value, c.result) << where << ": " << host::FormatHostValue(r.value)
                                      << " instead of " << host::FormatHostValue(c.result);

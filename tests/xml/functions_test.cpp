@@ -87,8 +87,8 @@ TEST_F(XMLFunctions, PublishedTables) {
                    {u"XMLAvecNamespace", 32},  {u"CDATA", 4}};
   for (const Constant& c : constants) {
     HostValue value;
-    ASSERT_TRUE(component->FindConstant(c.name, value)) << host::Utf16ToUtf8(c.name);
-    EXPECT_EQ(value, N(c.value)) << host::Utf16ToUtf8(c.name);
+    ASSERT_TRUE(component->FindConstant(c.name, value)) << host::UTF16ToUTF8(c.name);
+    EXPECT_EQ(value, N(c.value)) << host::UTF16ToUTF8(c.name);
   }
 }
 
@@ -228,8 +228,8 @@ TEST_F(XMLFunctions, ErrorTexts) {
   };
   for (const Expected& e : cases) {
     host::CallResult r = Call(e.name, e.call);
-    ASSERT_TRUE(r.called) << host::Utf16ToUtf8(e.name);
-    ASSERT_TRUE(r.hasError) << host::Utf16ToUtf8(e.name);
+    ASSERT_TRUE(r.called) << host::UTF16ToUTF8(e.name);
+    ASSERT_TRUE(r.hasError) << host::UTF16ToUTF8(e.name);
     EXPECT_EQ(r.error.identifier, e.identifier);
     EXPECT_EQ(r.error.code, e.identifier == 40005 || e.identifier == 40001 ||
                                     e.identifier == 40003 || e.identifier == 40011

@@ -16,10 +16,10 @@ using named_document_test::ToAscii;
 
 class PathAccessTest : public ::testing::Test {
  protected:
-  void SetUp() override { live_before_ = CXMLNodeRegistry::CountAll(); }
-  void TearDown() override { EXPECT_EQ(CXMLNodeRegistry::CountAll(), live_before_); }
+  void SetUp() override { m_liveBefore = CXMLNodeRegistry::CountAll(); }
+  void TearDown() override { EXPECT_EQ(CXMLNodeRegistry::CountAll(), m_liveBefore); }
 
-  int live_before_ = 0;
+  int m_liveBefore = 0;
 };
 
 // Reads, writes (found and created), failing writes and built texts hold no

@@ -47,7 +47,7 @@ void ExpectWellFormed(const HostValue& built, bool fragment = false) {
   std::u16string text = built.text;
   if (fragment) text = u"<w>" + WithoutDeclaration(text) + u"</w>";
   std::string message;
-  EXPECT_TRUE(IsWellFormedXML(text, &message)) << message << ": " << host::Utf16ToUtf8(built.text);
+  EXPECT_TRUE(IsWellFormedXML(text, &message)) << message << ": " << host::UTF16ToUTF8(built.text);
 }
 
 class PathFunctions : public XMLFunctions {
@@ -204,11 +204,11 @@ TEST_F(PathFunctions, WrittenPathsReadBack) {
   for (const char16_t* path : paths) {
     std::u16string value = u"v" + std::u16string(path);
     EXPECT_EQ(Call(u"XMLEcrit", {T(u"vide"), T(path), T(value.c_str())}).value, B(true))
-        << host::Utf16ToUtf8(path);
+        << host::UTF16ToUTF8(path);
   }
   for (const char16_t* path : paths) {
     std::u16string value = u"v" + std::u16string(path);
-    EXPECT_EQ(ReadValue(u"vide", path).value, T(value.c_str())) << host::Utf16ToUtf8(path);
+    EXPECT_EQ(ReadValue(u"vide", path).value, T(value.c_str())) << host::UTF16ToUTF8(path);
   }
   EXPECT_EQ(BuildText(u"vide", 0, 2),
             u"<r><a>v/r/a</a><a>v/r/a[2]<b>v/r/a[2]/b</b><b id=\"v/r/a[2]/b[2]/@id\">"
@@ -268,7 +268,7 @@ TEST_F(PathFunctions, ItemsThatAreNotElements) {
                {u"/r/a/text()", u"x\n"}};
   for (const Item& item : items) {
     ASSERT_EQ(Call(u"XMLExecuteXPath", {T(u"neuf"), T(item.query)}).value, B(true));
-    EXPECT_EQ(BuildText(u"neuf", 0, 3, true), item.text) << host::Utf16ToUtf8(item.query);
+    EXPECT_EQ(BuildText(u"neuf", 0, 3, true), item.text) << host::UTF16ToUTF8(item.query);
     EXPECT_EQ(WithoutDeclaration(BuildText(u"neuf", 0, 1, true)), item.text);
     EXPECT_EQ(BuildText(u"neuf", 0, 2), whole);
   }

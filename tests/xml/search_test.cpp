@@ -27,15 +27,15 @@ namespace {
 // An error object as the proxy holds one (its destructor is not public).
 class ErrorRef {
  public:
-  ErrorRef() : error_(new CXError) { error_->AddRef(); }
-  ~ErrorRef() { error_->Release(); }
+  ErrorRef() : m_error(new CXError) { m_error->AddRef(); }
+  ~ErrorRef() { m_error->Release(); }
   ErrorRef(const ErrorRef&) = delete;
   ErrorRef& operator=(const ErrorRef&) = delete;
-  CXError& operator*() { return *error_; }
-  CXError* operator->() { return error_; }
+  CXError& operator*() { return *m_error; }
+  CXError* operator->() { return m_error; }
 
  private:
-  CXError* error_;
+  CXError* m_error;
 };
 
 std::u16string Wide(const char* utf8) {
@@ -76,31 +76,31 @@ DWORD RaisedIdentifier(CXError& error) {
 
 class NamedDocument {
  public:
-  explicit NamedDocument(const char* xml) : document_(new CXMLDocument(u"doc")) {
+  explicit NamedDocument(const char* xml) : m_document(new CXMLDocument(u"doc")) {
     std::u16string text = Wide(xml);
-    loaded_ = document_->Load(text.c_str(), static_cast<int>(text.size()), 0);
+    m_loaded = m_document->Load(text.c_str(), static_cast<int>(text.size()), 0);
   }
-  ~NamedDocument() { document_->DeletingDestructor(1); }
-  CXMLDocument& operator*() { return *document_; }
-  CXMLDocument* operator->() { return document_; }
-  bool loaded() const { return loaded_ != 0; }
+  ~NamedDocument() { m_document->DeletingDestructor(1); }
+  CXMLDocument& operator*() { return *m_document; }
+  CXMLDocument* operator->() { return m_document; }
+  bool loaded() const { return m_loaded != 0; }
 
   // Places the cursor on the first node that the expression selects (an
   // attribute becomes the item of its element); no expression clears it.
   void Position(const char* expression) {
     ErrorRef err;
     if (expression == nullptr) {
-      document_->ClearCursor();
+      m_document->ClearCursor();
     } else {
       std::u16string x = Wide(expression);
-      ASSERT_EQ(document_->ExecuteXPath(x.c_str(), *err), 1) << expression;
+      ASSERT_EQ(m_document->ExecuteXPath(x.c_str(), *err), 1) << expression;
     }
-    document_->CancelSearch();
+    m_document->CancelSearch();
   }
 
   // The label of the current item.
   std::string Current() {
-    IXMLNode* item = document_->GetCurrentItem();
+    IXMLNode* item = m_document->GetCurrentItem();
     std::string label = Label(item);
     if (item != nullptr) item->Release();
     return label;
@@ -111,25 +111,25 @@ class NamedDocument {
   std::vector<std::string> Walk(const char* text, int where, int options, bool backward = false) {
     std::vector<std::string> visits;
     std::u16string t = text != nullptr ? Wide(text) : u"";
-    IXMLNode* start = backward ? document_->GetCurrentItem() : nullptr;
-    const int found = document_->Find(text != nullptr ? t.c_str() : nullptr, where, options);
-    DocumentLock lock(*document_);
+    IXMLNode* start = backward ? m_document->GetCurrentItem() : nullptr;
+    const int found = m_document->Find(text != nullptr ? t.c_str() : nullptr, where, options);
+    DocumentLock lock(*m_document);
     IXMLNode* node = nullptr;
     if (backward)
-      node = start != nullptr ? document_->SearchBackward(start, 1) : nullptr;
+      node = start != nullptr ? m_document->SearchBackward(start, 1) : nullptr;
     else if (found)
-      node = document_->GetCurrentItem();
+      node = m_document->GetCurrentItem();
     while (node != nullptr && visits.size() < 50) {
       visits.push_back(Label(node));
-      node = backward ? document_->SearchBackward(node, 1) : document_->SearchForward(node, 1);
+      node = backward ? m_document->SearchBackward(node, 1) : m_document->SearchForward(node, 1);
     }
     if (node != nullptr) node->Release();
     return visits;
   }
 
  private:
-  CXMLDocument* document_;
-  int loaded_ = 0;
+  CXMLDocument* m_document;
+  int m_loaded = 0;
 };
 
 class SearchTest : public ::testing::Test {
@@ -189,7 +189,7 @@ TEST_F(SearchTest, WalkOrdersFollowTheScopeBits) {
   }
 }
 
-TEST_F(SearchTest, FindComparesNamesAndValuesDecodedFromUtf8) {
+TEST_F(SearchTest, FindComparesNamesAndValuesDecodedFromUTF8) {
   struct Case {
     const char* text;
     int where;

@@ -123,10 +123,10 @@ class SyntaxDefaults : public XMLFunctions {
     MakeDocuments();
     for (const Call1& step : c.setup) {
       host::CallResult r = Call(step.name, step.arguments);
-      EXPECT_TRUE(r.called) << where << ": " << host::Utf16ToUtf8(step.name);
+      EXPECT_TRUE(r.called) << where << ": " << host::UTF16ToUTF8(step.name);
     }
     host::CallResult r = Call(call.name, call.arguments);
-    EXPECT_TRUE(r.called) << where << ": " << host::Utf16ToUtf8(r.failure);
+    EXPECT_TRUE(r.called) << where << ": " << host::UTF16ToUTF8(r.failure);
     out.value = r.value;
     out.error = r.hasError ? r.error.identifier : 0u;
     for (const Call1& probe : c.probes) {
@@ -144,7 +144,7 @@ TEST_F(SyntaxDefaults, ShorterSyntaxesGiveTheDefaults) {
   int row = 0;
   for (const DefaultCase& c : Cases()) {
     const std::string where =
-        host::Utf16ToUtf8(c.shorter.name) + " (case " + std::to_string(row++) + ")";
+        host::UTF16ToUTF8(c.shorter.name) + " (case " + std::to_string(row++) + ")";
     const Outcome shorter = Run(c, c.shorter, where);
     const Outcome written = Run(c, c.written, where);
     EXPECT_EQ(shorter.value, written.value) << where << ": " << host::FormatHostValue(shorter.value)

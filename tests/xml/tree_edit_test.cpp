@@ -26,10 +26,10 @@ class TreeEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureProcessStringHeap();
-    live_before_ = CXMLNodeRegistry::CountAll();
+    m_liveBefore = CXMLNodeRegistry::CountAll();
   }
   // Every node object the edits made has gone with its document.
-  void TearDown() override { EXPECT_EQ(CXMLNodeRegistry::CountAll(), live_before_); }
+  void TearDown() override { EXPECT_EQ(CXMLNodeRegistry::CountAll(), m_liveBefore); }
 
   // The document's text without declaration; it must be well-formed.
   static std::string Text(OwnedDocument& document) {
@@ -51,7 +51,7 @@ class TreeEditTest : public ::testing::Test {
     return ToAscii(uri);
   }
 
-  int live_before_ = 0;
+  int m_liveBefore = 0;
 };
 
 struct EditCase {

@@ -53,7 +53,7 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::u16string FromUtf8(const std::string& s) {
+std::u16string FromUTF8(const std::string& s) {
   std::u16string out(s.size() + 1, u'\0');
   int n = MultiByteToWideChar(65001, 0, s.data(), static_cast<int>(s.size()),
                               reinterpret_cast<LPWSTR>(out.data()), static_cast<int>(out.size()));
@@ -75,24 +75,24 @@ class XmlDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureProcessStringHeap();
-    live_before_ = CXMLNodeRegistry::CountAll();
-    doc_ = CreateXMLDocumentObject();
-    ASSERT_NE(doc_, nullptr);
+    m_liveBefore = CXMLNodeRegistry::CountAll();
+    m_doc = CreateXMLDocumentObject();
+    ASSERT_NE(m_doc, nullptr);
   }
   void TearDown() override {
-    if (doc_) doc_->Destroy();
+    if (m_doc) m_doc->Destroy();
     // Every node object handed out was given back.
-    EXPECT_EQ(CXMLNodeRegistry::CountAll(), live_before_);
+    EXPECT_EQ(CXMLNodeRegistry::CountAll(), m_liveBefore);
   }
 
   int LoadEx(const std::u16string& text, int keep = 0) {
-    return doc_->LoadTextEx(text.c_str(), 1, keep, static_cast<int>(text.size()));
+    return m_doc->LoadTextEx(text.c_str(), 1, keep, static_cast<int>(text.size()));
   }
-  xmlDocPtr Doc() { return doc_->GetXmlDoc(); }
+  xmlDocPtr Doc() { return m_doc->GetXmlDoc(); }
   std::string Encoding() { return Doc() && Doc()->encoding ? S(Doc()->encoding) : "<none>"; }
   std::u16string Dump(int options = 0, const char* encoding = nullptr, int constant = 0) {
     CXString out;
-    EXPECT_EQ(doc_->DumpToString(&out, options, encoding, constant, nullptr, nullptr), 1);
+    EXPECT_EQ(m_doc->DumpToString(&out, options, encoding, constant, nullptr, nullptr), 1);
     return W(out);
   }
   std::string RootXml() {
@@ -111,12 +111,12 @@ class XmlDocumentTest : public ::testing::Test {
     return s;
   }
 
-  IXMLDocument* doc_ = nullptr;
-  int live_before_ = 0;
+  IXMLDocument* m_doc = nullptr;
+  int m_liveBefore = 0;
 };
 
 TEST_F(XmlDocumentTest, EverySlotByNumber) {
-  void* d = doc_;
+  void* d = m_doc;
   EXPECT_EQ(Slot<int>(d, 0), 8);
   EXPECT_EQ(Slot<int>(d, 1), 6);
   EXPECT_EQ(Slot<int>(d, 2), 4);
@@ -250,7 +250,7 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(S(xmlDocGetRootElement(Slot<xmlDocPtr>(d, 24))->name), "a");
   EXPECT_EQ(Slot<int>(d, 28, xml.c_str(), 0, 0, 3), 0);  // "<a>" alone
   TempDir dir;
-  std::u16string file = FromUtf8(dir.path + "/saved.xml");
+  std::u16string file = FromUTF8(dir.path + "/saved.xml");
   EXPECT_EQ(Slot<int>(d, 28, xml.c_str(), 0, 0, -1), 1);
   EXPECT_EQ(Slot<int>(d, 20, file.c_str(), "UTF-8"), 1);
   EXPECT_EQ(ReadFile(dir.path + "/saved.xml"),
@@ -264,16 +264,16 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(Slot<xmlDocPtr>(d, 24)->encoding, nullptr);
 
   // 6: destroyed whatever the count of the node part.
-  static_cast<CXMLDocumentProxy*>(doc_)->NodePart()->AddRef();
+  static_cast<CXMLDocumentProxy*>(m_doc)->NodePart()->AddRef();
   EXPECT_EQ(Slot<int>(d, 6), 0);
-  doc_ = nullptr;
+  m_doc = nullptr;
 }
 
 TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
   ASSERT_EQ(LoadEx(u"<!--c--><r/>"), 1);
-  auto* proxy = static_cast<CXMLDocumentProxy*>(doc_);
+  auto* proxy = static_cast<CXMLDocumentProxy*>(m_doc);
   void* node = proxy->NodePart();
-  EXPECT_EQ(reinterpret_cast<char*>(node) - reinterpret_cast<char*>(doc_),
+  EXPECT_EQ(reinterpret_cast<char*>(node) - reinterpret_cast<char*>(m_doc),
             static_cast<ptrdiff_t>(sizeof(void*)));
   EXPECT_EQ(Slot<int>(node, 2), 9);
   EXPECT_EQ(Slot<xmlNodePtr>(node, 22), reinterpret_cast<xmlNodePtr>(Doc()));
@@ -285,7 +285,7 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
 
   // The owner document of a node: another object over the same tree, freed
   // by its node part's last release without freeing the tree.
-  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* root = m_doc->GetRootElement();
   IXMLDocument* owner = Slot<IXMLDocument*>(root, 10);
   ASSERT_NE(owner, nullptr);
   EXPECT_EQ(owner->GetXmlDoc(), Doc());
@@ -309,31 +309,31 @@ TEST_F(XmlDocumentTest, NodePartForwardsToTheDocumentNode) {
 TEST_F(XmlDocumentTest, HostTextStaysUTF16UnderCharset65001) {
   int charset = GetHostCharset();
   SetHostLocale(65001, nullptr);
-  ASSERT_EQ(doc_->NewDocument("UTF-8"), 1);
-  IXMLNode* root = doc_->CreateRootElement(u"r\u00e9 x", u"\u00e9\U0001F600", nullptr);
+  ASSERT_EQ(m_doc->NewDocument("UTF-8"), 1);
+  IXMLNode* root = m_doc->CreateRootElement(u"r\u00e9 x", u"\u00e9\U0001F600", nullptr);
   ASSERT_NE(root, nullptr);
-  IXMLNode* top = doc_->AddTopLevelElement(u"t", u"\u00e8", nullptr);
+  IXMLNode* top = m_doc->AddTopLevelElement(u"t", u"\u00e8", nullptr);
   ASSERT_NE(top, nullptr);
   unsigned char* a = nullptr;
   unsigned char* b = nullptr;
   int la = -1, lb = -1;
-  EXPECT_EQ(doc_->ToUTF8(u"\u00e9\U0001F600", &a, &la, u"ab", &b, &lb), 1);
+  EXPECT_EQ(m_doc->ToUTF8(u"\u00e9\U0001F600", &a, &la, u"ab", &b, &lb), 1);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(a), la), "\xc3\xa9\xf0\x9f\x98\x80");
   EXPECT_EQ(std::string(reinterpret_cast<char*>(b), lb), "ab");
   WCHAR* w = nullptr;
   int lw = -1;
-  EXPECT_EQ(doc_->FromUTF8(a, &w, &lw), 1);
+  EXPECT_EQ(m_doc->FromUTF8(a, &w, &lw), 1);
   EXPECT_EQ(W(w), u"\u00e9\U0001F600");
   EXPECT_EQ(lw, 3);  // in UTF-16 characters
-  doc_->FreeText(w);
-  doc_->FreeText(a);
-  doc_->FreeText(b);
-  EXPECT_EQ(doc_->SanitizedNameToUTF8(u"1\u00e9:b", &a, &la, u"\u00e9", &b, &lb), 1);
+  m_doc->FreeText(w);
+  m_doc->FreeText(a);
+  m_doc->FreeText(b);
+  EXPECT_EQ(m_doc->SanitizedNameToUTF8(u"1\u00e9:b", &a, &la, u"\u00e9", &b, &lb), 1);
   EXPECT_EQ(S(a), "_\xc3\xa9_b");
   EXPECT_EQ(S(b), "\xc3\xa9");
   free(a);
   free(b);
-  IXMLAttribute* attr = doc_->NewDocumentAttribute(u"n\u00e9", u"\u00e9");
+  IXMLAttribute* attr = m_doc->NewDocumentAttribute(u"n\u00e9", u"\u00e9");
   ASSERT_NE(attr, nullptr);
   EXPECT_EQ(S(attr->GetName()), "n\xc3\xa9");
   xmlNodePtr loose = attr->GetRawNode();
@@ -347,7 +347,7 @@ TEST_F(XmlDocumentTest, HostTextStaysUTF16UnderCharset65001) {
   top->Release();
   root->Release();
   SetHostLocale(65001, nullptr);
-  EXPECT_EQ(doc_->LoadText(xml.c_str(), 0, 0, static_cast<int>(xml.size())), 1);
+  EXPECT_EQ(m_doc->LoadText(xml.c_str(), 0, 0, static_cast<int>(xml.size())), 1);
   SetHostLocale(charset, nullptr);
   EXPECT_EQ(RootXml(), "<\xc3\xa9>\xf0\x9f\x98\x80</\xc3\xa9>");
 }
@@ -355,7 +355,7 @@ TEST_F(XmlDocumentTest, HostTextStaysUTF16UnderCharset65001) {
 // The chart component's use: a new Latin-1 document, its text in
 // ISO-8859-1 as host text, loaded back as UTF-16, read by name.
 TEST_F(XmlDocumentTest, ChartRoundTripThroughRawSlots) {
-  void* d = doc_;
+  void* d = m_doc;
   ASSERT_EQ(Slot<int>(d, 16), 1);
   auto* root = Slot<IXMLNode*>(d, 19, u"Kalder_Graphe", static_cast<const WCHAR*>(nullptr),
                                static_cast<IXMLNamespace*>(nullptr));
@@ -402,16 +402,16 @@ TEST_F(XmlDocumentTest, ChartRoundTripThroughRawSlots) {
 // made once with "xmllint --encode NAME source.xml").
 TEST_F(XmlDocumentTest, DocumentTextInEachEncodingMatchesTheReference) {
   const std::string dir = std::string(QUILL_TEST_DATA) + "/document_text/";
-  std::u16string source = FromUtf8(dir + "source.xml");
-  ASSERT_EQ(doc_->LoadFile(source.c_str(), 0, 0), 1);
-  enum Form { kBytes, kUtf16LE, kUcs2LE, kUcs4BE };
+  std::u16string source = FromUTF8(dir + "source.xml");
+  ASSERT_EQ(m_doc->LoadFile(source.c_str(), 0, 0), 1);
+  enum Form { kBytes, kUTF16LE, kUcs2LE, kUcs4BE };
   struct Case {
     const char* name;
     int constant;
     Form form;
   };
   const Case cases[] = {
-      {"UTF-8", 2, kBytes},        {"UTF-16", 3, kUtf16LE},     {"UCS-2", 4, kUcs2LE},
+      {"UTF-8", 2, kBytes},        {"UTF-16", 3, kUTF16LE},     {"UCS-2", 4, kUcs2LE},
       {"UCS-4", 5, kUcs4BE},       {"ISO-8859-1", 6, kBytes},   {"ISO-8859-2", 7, kBytes},
       {"ISO-8859-3", 8, kBytes},   {"ISO-8859-4", 9, kBytes},   {"ISO-8859-5", 10, kBytes},
       {"ISO-8859-6", 11, kBytes},  {"ISO-8859-7", 12, kBytes},  {"ISO-8859-8", 13, kBytes},
@@ -432,9 +432,9 @@ TEST_F(XmlDocumentTest, DocumentTextInEachEncodingMatchesTheReference) {
                                       static_cast<int>(expected.size())),
                   static_cast<int>(bytes.size()));
         break;
-      case kUtf16LE:
+      case kUTF16LE:
       case kUcs2LE:
-        for (size_t i = c.form == kUtf16LE ? 2 : 0; i + 1 < bytes.size(); i += 2)
+        for (size_t i = c.form == kUTF16LE ? 2 : 0; i + 1 < bytes.size(); i += 2)
           expected += static_cast<char16_t>(b[i] | b[i + 1] << 8);
         break;
       case kUcs4BE:
@@ -456,25 +456,25 @@ TEST_F(XmlDocumentTest, DocumentTextInEachEncodingMatchesTheReference) {
 }
 
 TEST_F(XmlDocumentTest, DumpWithoutDeclaredEncodingIsLatin1AndSubtreeStandsInForTheRoot) {
-  ASSERT_EQ(doc_->LoadText(u"<r><a k=\"1\">\u00e9</a><b/></r>", 0, 0, -1), 1);
+  ASSERT_EQ(m_doc->LoadText(u"<r><a k=\"1\">\u00e9</a><b/></r>", 0, 0, -1), 1);
   EXPECT_EQ(Encoding(), "<none>");
   EXPECT_EQ(Dump(), u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><a k=\"1\">\u00e9</a><b/></r>\n");
   EXPECT_EQ(Dump(2), u"<r><a k=\"1\">\u00e9</a><b/></r>\n");
 
-  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* root = m_doc->GetRootElement();
   IXMLNode* a = root->GetFirstChild();
   CXString out;
   auto* error_object = new CXError;
   error_object->AddRef();
   CXError& error = *error_object;
-  ASSERT_EQ(doc_->DumpToString(&out, 0, nullptr, 0, a, &error), 1);
+  ASSERT_EQ(m_doc->DumpToString(&out, 0, nullptr, 0, a, &error), 1);
   EXPECT_EQ(W(out), u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a k=\"1\">\u00e9</a>\n");
   EXPECT_EQ(xmlDocGetRootElement(Doc()), root->GetRawNode());  // the root is back
   EXPECT_EQ(a->GetRawNode()->parent, root->GetRawNode());
 
   // A text node as subtree goes in and out without merging or moving.
   IXMLNode* text = a->GetFirstChild();
-  ASSERT_EQ(doc_->DumpToString(&out, 2, nullptr, 0, text, &error), 1);
+  ASSERT_EQ(m_doc->DumpToString(&out, 2, nullptr, 0, text, &error), 1);
   EXPECT_EQ(W(out), u"");  // one '<' only: the declaration
   EXPECT_EQ(xmlDocGetRootElement(Doc()), root->GetRawNode());
   EXPECT_EQ(Doc()->children, Doc()->last);
@@ -482,7 +482,7 @@ TEST_F(XmlDocumentTest, DumpWithoutDeclaredEncodingIsLatin1AndSubtreeStandsInFor
   // An attribute is refused with 40006.
   IXMLAttribute* k = a->GetFirstAttribute();
   out.Assign(u"kept", 4);
-  EXPECT_EQ(doc_->DumpToString(&out, 0, nullptr, 0, k, &error), 0);
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, nullptr, 0, k, &error), 0);
   EXPECT_NE(error.GetLevel(), kErrorLevelNone);
   // 40006 once the component's error table defines it.
   if (gComponentErrorInfo.count > 0) {
@@ -492,7 +492,7 @@ TEST_F(XmlDocumentTest, DumpWithoutDeclaredEncodingIsLatin1AndSubtreeStandsInFor
   for (IXMLNode* n : {static_cast<IXMLNode*>(k), text, a, root}) n->Release();
 
   // A name no converter serves is a failure, not an empty text.
-  EXPECT_EQ(doc_->DumpToString(&out, 0, "NO-SUCH-CODE", 6, nullptr, nullptr), 0);
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, "NO-SUCH-CODE", 6, nullptr, nullptr), 0);
   EXPECT_EQ(W(out), u"kept");
   error_object->Release();
 }
@@ -510,12 +510,12 @@ TEST_F(XmlDocumentTest, DeclarationOnlyDocumentsAndUcs4) {
 
 // UTF-16 text is read as UTF-16 whatever its declaration says, and the
 // declared encoding is the document's.
-TEST_F(XmlDocumentTest, Utf16TextDeclaringAnEightBitEncodingLoads) {
+TEST_F(XmlDocumentTest, UTF16TextDeclaringAnEightBitEncodingLoads) {
   const std::u16string text =
       u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\u00e9\u03b1\u65e5</r>";
   for (int ex = 0; ex < 2; ++ex) {
     SCOPED_TRACE(ex);
-    int loaded = ex ? LoadEx(text) : doc_->LoadText(text.c_str(), 0, 0, -1);
+    int loaded = ex ? LoadEx(text) : m_doc->LoadText(text.c_str(), 0, 0, -1);
     ASSERT_EQ(loaded, 1);
     EXPECT_EQ(Encoding(), "ISO-8859-1");
     EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
@@ -537,8 +537,8 @@ TEST_F(XmlDocumentTest, Utf16TextDeclaringAnEightBitEncodingLoads) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(marked->data()),
                static_cast<std::streamsize>(marked->size() * 2));
-    std::u16string file = FromUtf8(path);
-    ASSERT_EQ(doc_->LoadFile(file.c_str(), 0, 0), 1);
+    std::u16string file = FromUTF8(path);
+    ASSERT_EQ(m_doc->LoadFile(file.c_str(), 0, 0), 1);
     EXPECT_EQ(Encoding(), "ISO-8859-1");
     EXPECT_EQ(RootText(), "\xc3\xa9\xce\xb1\xe6\x97\xa5");
   }
@@ -575,12 +575,12 @@ TEST_F(XmlDocumentTest, BadTextFailsCleanly) {
   for (const BadText& c : cases) {
     SCOPED_TRACE(c.what);
     int length = c.length == -2 ? static_cast<int>(c.text.size()) : c.length;
-    doc_->ClearMessages();
-    EXPECT_EQ(doc_->LoadTextEx(c.text.c_str(), 1, 0, length), 0);
-    EXPECT_EQ(doc_->HasDocument(), 0);
-    EXPECT_EQ(doc_->LoadText(c.text.c_str(), 1, 0, length), 0);
-    EXPECT_EQ(doc_->HasDocument(), 0);
-    std::u16string messages = W(doc_->GetMessages());
+    m_doc->ClearMessages();
+    EXPECT_EQ(m_doc->LoadTextEx(c.text.c_str(), 1, 0, length), 0);
+    EXPECT_EQ(m_doc->HasDocument(), 0);
+    EXPECT_EQ(m_doc->LoadText(c.text.c_str(), 1, 0, length), 0);
+    EXPECT_EQ(m_doc->HasDocument(), 0);
+    std::u16string messages = W(m_doc->GetMessages());
     if (length > 0 && length < 1000) {
       EXPECT_EQ(messages.rfind(u"\r\n", 0), 0u);
     }
@@ -592,43 +592,43 @@ TEST_F(XmlDocumentTest, BadTextFailsCleanly) {
 
 TEST_F(XmlDocumentTest, EmptyTextsAndMissingRootElements) {
   // The extended loader: an empty document counts as a success.
-  EXPECT_EQ(doc_->LoadTextEx(u"", 0, 0, 0), 1);
+  EXPECT_EQ(m_doc->LoadTextEx(u"", 0, 0, 0), 1);
   EXPECT_EQ(Encoding(), "UTF-16LE");
   EXPECT_EQ(xmlDocGetRootElement(Doc()), nullptr);
   for (const char16_t* text : {u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", u"  ", u"<!-- c -->", u"\ufeff"}) {
-    EXPECT_EQ(doc_->LoadTextEx(text, 0, 0, -1), 1);
+    EXPECT_EQ(m_doc->LoadTextEx(text, 0, 0, -1), 1);
     EXPECT_EQ(Encoding(), "ISO-8859-1");
     EXPECT_EQ(xmlDocGetRootElement(Doc()), nullptr);
   }
   // The plain loader does not keep them.
-  EXPECT_EQ(doc_->LoadText(u"", 0, 0, 0), 0);
-  EXPECT_EQ(doc_->LoadText(u"<?xml version=\"1.0\"?>", 0, 0, -1), 0);
-  EXPECT_EQ(doc_->HasDocument(), 0);
+  EXPECT_EQ(m_doc->LoadText(u"", 0, 0, 0), 0);
+  EXPECT_EQ(m_doc->LoadText(u"<?xml version=\"1.0\"?>", 0, 0, -1), 0);
+  EXPECT_EQ(m_doc->HasDocument(), 0);
 
   // keep 1 keeps what was parsed of a text that is not well-formed.
-  doc_->ClearMessages();
-  EXPECT_EQ(doc_->LoadText(u"<a><b>x</a>", 0, 1, -1), 1);
+  m_doc->ClearMessages();
+  EXPECT_EQ(m_doc->LoadText(u"<a><b>x</a>", 0, 1, -1), 1);
   EXPECT_EQ(S(xmlDocGetRootElement(Doc())->name), "a");
-  EXPECT_EQ(W(doc_->GetMessages()).rfind(u"\r\n", 0), 0u);
+  EXPECT_EQ(W(m_doc->GetMessages()).rfind(u"\r\n", 0), 0u);
 
   // -1 reads exactly up to the terminator; a length reads no further.
-  EXPECT_EQ(doc_->LoadText(u"<a/>\0<b/>", 0, 0, -1), 1);
-  EXPECT_EQ(doc_->LoadText(u"<a/><b/>", 0, 0, 4), 1);
+  EXPECT_EQ(m_doc->LoadText(u"<a/>\0<b/>", 0, 0, -1), 1);
+  EXPECT_EQ(m_doc->LoadText(u"<a/><b/>", 0, 0, 4), 1);
 }
 
 TEST_F(XmlDocumentTest, ParseMessagesAreCollectedAndPersistAcrossLoads) {
-  EXPECT_EQ(doc_->LoadText(u"<a>", 0, 0, -1), 0);
-  std::u16string first = W(doc_->GetMessages());
+  EXPECT_EQ(m_doc->LoadText(u"<a>", 0, 0, -1), 0);
+  std::u16string first = W(m_doc->GetMessages());
   EXPECT_EQ(first.rfind(u"\r\n", 0), 0u);
   EXPECT_NE(first.find(u"Premature end of data"), std::u16string::npos) << first.size();
-  EXPECT_EQ(doc_->LoadText(u"<b>", 0, 0, -1), 0);
-  std::u16string both = W(doc_->GetMessages());
+  EXPECT_EQ(m_doc->LoadText(u"<b>", 0, 0, -1), 0);
+  std::u16string both = W(m_doc->GetMessages());
   EXPECT_EQ(both.rfind(first, 0), 0u);
   EXPECT_GT(both.size(), first.size());
 }
 
 TEST_F(XmlDocumentTest, HtmlRetryWhenAskedFor) {
-  auto* node = static_cast<CXMLDocumentProxy*>(doc_)->DocNode();
+  auto* node = static_cast<CXMLDocumentProxy*>(m_doc)->DocNode();
   const std::u16string text = u"<p>un<br>deux";
   EXPECT_EQ(node->LoadEx(nullptr, 0, 0, text.c_str(), -1, 0), 0);
   EXPECT_EQ(node->LoadEx(nullptr, 0, 0, text.c_str(), -1, 1), 1);
@@ -636,11 +636,11 @@ TEST_F(XmlDocumentTest, HtmlRetryWhenAskedFor) {
 }
 
 TEST_F(XmlDocumentTest, SaveToAPathThatCannotBeMadeLeavesOneMessage) {
-  ASSERT_EQ(doc_->LoadText(u"<a/>", 0, 0, -1), 1);
-  doc_->AppendMessage(u"old");
+  ASSERT_EQ(m_doc->LoadText(u"<a/>", 0, 0, -1), 1);
+  m_doc->AppendMessage(u"old");
   const std::u16string path = u"/nonexistent_dir_for_xmldoc/x.xml";
-  EXPECT_EQ(doc_->SaveToFile(path.c_str(), nullptr), 0);
-  EXPECT_EQ(W(doc_->GetMessages()), u"\r\nCannot save " + path + u"\r\n3");
+  EXPECT_EQ(m_doc->SaveToFile(path.c_str(), nullptr), 0);
+  EXPECT_EQ(W(m_doc->GetMessages()), u"\r\nCannot save " + path + u"\r\n3");
 }
 
 TEST_F(XmlDocumentTest, LocalDtdValidatesAndOnlyWhenAsked) {
@@ -648,14 +648,14 @@ TEST_F(XmlDocumentTest, LocalDtdValidatesAndOnlyWhenAsked) {
   std::ofstream(dir.path + "/r.dtd") << "<!ELEMENT r (#PCDATA)>\n<!ATTLIST r k CDATA \"d\">\n";
   std::ofstream(dir.path + "/doc.xml") << "<!DOCTYPE r SYSTEM \"r.dtd\"><r>x</r>";
   std::ofstream(dir.path + "/bad.xml") << "<!DOCTYPE r SYSTEM \"r.dtd\"><r><q/></r>";
-  std::u16string file = FromUtf8(dir.path + "/doc.xml");
-  ASSERT_EQ(doc_->LoadFile(file.c_str(), 1, 0), 1);
+  std::u16string file = FromUTF8(dir.path + "/doc.xml");
+  ASSERT_EQ(m_doc->LoadFile(file.c_str(), 1, 0), 1);
   EXPECT_NE(Doc()->extSubset, nullptr);  // fetched to validate
-  ASSERT_EQ(doc_->LoadFile(file.c_str(), 0, 0), 1);
+  ASSERT_EQ(m_doc->LoadFile(file.c_str(), 0, 0), 1);
   EXPECT_EQ(Doc()->extSubset, nullptr);  // not asked for
   // Not valid, but well-formed: it loads.
-  std::u16string bad = FromUtf8(dir.path + "/bad.xml");
-  EXPECT_EQ(doc_->LoadFile(bad.c_str(), 1, 0), 1);
+  std::u16string bad = FromUTF8(dir.path + "/bad.xml");
+  EXPECT_EQ(m_doc->LoadFile(bad.c_str(), 1, 0), 1);
 }
 
 TEST_F(XmlDocumentTest, ExternalDtdByNetworkAddressIsNeverFetched) {
@@ -687,11 +687,11 @@ TEST_F(XmlDocumentTest, ExternalDtdByNetworkAddressIsNeverFetched) {
   for (const std::string scheme : {"http://127.0.0.1:", "ftp://127.0.0.1:", "HTTP://127.0.0.1:"}) {
     SCOPED_TRACE(scheme);
     std::u16string text =
-        FromUtf8("<!DOCTYPE r SYSTEM \"" + scheme + port + "/r.dtd\"><r/>");
-    doc_->ClearMessages();
+        FromUTF8("<!DOCTYPE r SYSTEM \"" + scheme + port + "/r.dtd\"><r/>");
+    m_doc->ClearMessages();
     EXPECT_EQ(LoadEx(text), 1);  // validation fails; well-formedness decides
     EXPECT_EQ(Doc()->extSubset, nullptr);
-    EXPECT_NE(W(doc_->GetMessages()).find(u"Attempt to load network entity"), std::u16string::npos);
+    EXPECT_NE(W(m_doc->GetMessages()).find(u"Attempt to load network entity"), std::u16string::npos);
   }
   stop = true;
   server.join();
@@ -740,10 +740,10 @@ TEST_F(XmlDocumentTest, ExternalEntitiesByNetworkAddressAreNeverFetched) {
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    doc_->ClearMessages();
-    const std::u16string wide = FromUtf8(text);
-    doc_->LoadTextEx(wide.c_str(), 1, 1, static_cast<int>(wide.size()));
-    doc_->LoadTextEx(wide.c_str(), 0, 1, static_cast<int>(wide.size()));
+    m_doc->ClearMessages();
+    const std::u16string wide = FromUTF8(text);
+    m_doc->LoadTextEx(wide.c_str(), 1, 1, static_cast<int>(wide.size()));
+    m_doc->LoadTextEx(wide.c_str(), 0, 1, static_cast<int>(wide.size()));
   }
   stop = true;
   server.join();
@@ -785,8 +785,8 @@ TEST_F(XmlDocumentTest, GenericErrorOutputPrintsNothing) {
 
 TEST_F(XmlDocumentTest, CreateRootElementKeepsTheDtd) {
   ASSERT_EQ(LoadEx(u"<!DOCTYPE old [<!ENTITY e \"x\">]><!--c--><old>&e;</old>"), 1);
-  IXMLNode* old_root = doc_->GetRootElement();
-  IXMLNode* fresh = doc_->CreateRootElement(u"neu", u"t", nullptr);
+  IXMLNode* old_root = m_doc->GetRootElement();
+  IXMLNode* fresh = m_doc->CreateRootElement(u"neu", u"t", nullptr);
   ASSERT_NE(fresh, nullptr);
   // The replaced children are gone; their objects hold nothing.
   EXPECT_EQ(old_root->GetRawNode(), nullptr);
@@ -817,16 +817,16 @@ TEST_F(XmlDocumentTest, SetNodeTextIntoAnEmptyElementKeepsALoneAmpersand) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(LoadEx(u"<r/>"), 1);
-    IXMLNode* root = doc_->GetRootElement();
-    EXPECT_EQ(doc_->SetNodeText(root, U(c.text), c.length), 1);
+    IXMLNode* root = m_doc->GetRootElement();
+    EXPECT_EQ(m_doc->SetNodeText(root, U(c.text), c.length), 1);
     EXPECT_EQ(RootText(), c.content) << c.text;
     root->Release();
   }
   // A text node takes the text as it is.
   ASSERT_EQ(LoadEx(u"<r>old</r>"), 1);
-  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* root = m_doc->GetRootElement();
   IXMLNode* text = root->GetFirstChild();
-  EXPECT_EQ(doc_->SetNodeText(text, U("&amp; & x"), -1), 1);
+  EXPECT_EQ(m_doc->SetNodeText(text, U("&amp; & x"), -1), 1);
   EXPECT_EQ(RootText(), "&amp; & x");
   text->Release();
   root->Release();
@@ -835,26 +835,26 @@ TEST_F(XmlDocumentTest, SetNodeTextIntoAnEmptyElementKeepsALoneAmpersand) {
 TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
   ASSERT_EQ(LoadEx(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r><t>old</t><e/><p><c/></p></r>"), 1);
   IXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(Doc()->intSubset));
-  IXMLNode* root = doc_->GetRootElement();
+  IXMLNode* root = m_doc->GetRootElement();
   IXMLNode* t = root->GetFirstChild();
   IXMLNode* e = t->GetNextSibling();
   IXMLNode* p = e->GetNextSibling();
-  for (IXMLNode* n : {t, e, p}) EXPECT_EQ(doc_->SetNodeText(n, U("new!"), 3), 1);
+  for (IXMLNode* n : {t, e, p}) EXPECT_EQ(m_doc->SetNodeText(n, U("new!"), 3), 1);
   EXPECT_EQ(RootXml(), "<r><t>new</t><e>new</e><p><c/>new</p></r>");
 
   // A node never goes inside itself; a null new node only unlinks.
   IXMLNode* c = p->GetFirstChild();
-  EXPECT_EQ(doc_->ReplaceNode(c, root), nullptr);
-  EXPECT_EQ(doc_->ReplaceNode(c, p), nullptr);
+  EXPECT_EQ(m_doc->ReplaceNode(c, root), nullptr);
+  EXPECT_EQ(m_doc->ReplaceNode(c, p), nullptr);
   // Nor does the DTD move, either way.
-  EXPECT_EQ(doc_->ReplaceNode(dtd, nullptr), nullptr);
-  EXPECT_EQ(doc_->ReplaceNode(c, dtd), nullptr);
+  EXPECT_EQ(m_doc->ReplaceNode(dtd, nullptr), nullptr);
+  EXPECT_EQ(m_doc->ReplaceNode(c, dtd), nullptr);
   EXPECT_EQ(Doc()->children, dtd->GetRawNode());
-  IXMLNode* moved = doc_->ReplaceNode(t, c);
+  IXMLNode* moved = m_doc->ReplaceNode(t, c);
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->GetRawNode(), t->GetRawNode());
   EXPECT_EQ(RootXml(), "<r><c/><e>new</e><p>new</p></r>");
-  IXMLNode* unlinked = doc_->ReplaceNode(e, nullptr);
+  IXMLNode* unlinked = m_doc->ReplaceNode(e, nullptr);
   ASSERT_NE(unlinked, nullptr);
   EXPECT_EQ(RootXml(), "<r><c/><p>new</p></r>");
   xmlNodePtr loose[] = {t->GetRawNode(), e->GetRawNode()};

@@ -44,18 +44,18 @@ std::string Dump(xmlNodePtr node) {
 
 class XmlNodeTest : public ::testing::Test {
  protected:
-  void SetUp() override { live_before_ = CXMLNodeRegistry::CountAll(); }
+  void SetUp() override { m_liveBefore = CXMLNodeRegistry::CountAll(); }
   void TearDown() override {
     // Every test gives back every node object it was handed.
-    EXPECT_EQ(CXMLNodeRegistry::CountAll(), live_before_);
-    if (doc_ != nullptr) xmlFreeDoc(doc_);
+    EXPECT_EQ(CXMLNodeRegistry::CountAll(), m_liveBefore);
+    if (m_doc != nullptr) xmlFreeDoc(m_doc);
   }
 
   xmlNodePtr Load(const char* text) {
-    doc_ = xmlReadMemory(text, static_cast<int>(std::strlen(text)), "mem.xml", nullptr,
+    m_doc = xmlReadMemory(text, static_cast<int>(std::strlen(text)), "mem.xml", nullptr,
                          XML_PARSE_NODICT | XML_PARSE_NONET);
-    EXPECT_NE(doc_, nullptr);
-    return xmlDocGetRootElement(doc_);
+    EXPECT_NE(m_doc, nullptr);
+    return xmlDocGetRootElement(m_doc);
   }
 
   // The node at a path of child indexes from the root element.
@@ -65,8 +65,8 @@ class XmlNodeTest : public ::testing::Test {
     return c;
   }
 
-  xmlDocPtr doc_ = nullptr;
-  int live_before_ = 0;
+  xmlDocPtr m_doc = nullptr;
+  int m_liveBefore = 0;
 };
 
 // ---- the raw table ----
@@ -126,11 +126,11 @@ TEST_F(XmlNodeTest, EverySlotByNumber) {
   EXPECT_EQ(S(c1->GetName()), "c1");
   EXPECT_EQ(S(c2->GetName()), "c2");
 
-  xmlNodePtr loose1 = xmlNewDocNode(doc_, nullptr, U("l1"), nullptr);
-  xmlNodePtr loose2 = xmlNewDocNode(doc_, nullptr, U("l2"), nullptr);
-  xmlNodePtr loose3 = xmlNewDocNode(doc_, nullptr, U("l3"), nullptr);
-  xmlNodePtr loose4 = xmlNewDocNode(doc_, nullptr, U("l4"), nullptr);
-  xmlNodePtr loose5 = xmlNewDocNode(doc_, nullptr, U("l5"), nullptr);
+  xmlNodePtr loose1 = xmlNewDocNode(m_doc, nullptr, U("l1"), nullptr);
+  xmlNodePtr loose2 = xmlNewDocNode(m_doc, nullptr, U("l2"), nullptr);
+  xmlNodePtr loose3 = xmlNewDocNode(m_doc, nullptr, U("l3"), nullptr);
+  xmlNodePtr loose4 = xmlNewDocNode(m_doc, nullptr, U("l4"), nullptr);
+  xmlNodePtr loose5 = xmlNewDocNode(m_doc, nullptr, U("l5"), nullptr);
   CXMLNode* l1 = CXMLNode::Create(loose1);
   CXMLNode* l2 = CXMLNode::Create(loose2);
   CXMLNode* l3 = CXMLNode::Create(loose3);
@@ -237,7 +237,7 @@ TEST_F(XmlNodeTest, EachKindAnswersFromItsOwnStructure) {
   xmlNodePtr root = Load(
       "<!DOCTYPE r [<!ELEMENT r ANY><!ATTLIST r d CDATA 'dv'><!ENTITY e 'ev'>]>"
       "<r xmlns:p='urn:p' a='1'>text<!--c--><?pi data?><![CDATA[cd]]><p:x/>&e;</r>");
-  xmlDtdPtr dtd = doc_->intSubset;
+  xmlDtdPtr dtd = m_doc->intSubset;
   ASSERT_NE(dtd, nullptr);
   struct Case {
     const char* label;
@@ -250,7 +250,7 @@ TEST_F(XmlNodeTest, EachKindAnswersFromItsOwnStructure) {
   };
   xmlNodePtr decl_elem = reinterpret_cast<xmlNodePtr>(xmlGetDtdElementDesc(dtd, U("r")));
   xmlNodePtr decl_attr = reinterpret_cast<xmlNodePtr>(xmlGetDtdAttrDesc(dtd, U("r"), U("d")));
-  xmlNodePtr decl_entity = reinterpret_cast<xmlNodePtr>(xmlGetDocEntity(doc_, U("e")));
+  xmlNodePtr decl_entity = reinterpret_cast<xmlNodePtr>(xmlGetDocEntity(m_doc, U("e")));
   const Case cases[] = {
       {"element", root, 1, "r", "<null>", "<null>", "/r"},
       {"attribute", reinterpret_cast<xmlNodePtr>(root->properties), 2, "a", "<null>", "<null>",
@@ -261,7 +261,7 @@ TEST_F(XmlNodeTest, EachKindAnswersFromItsOwnStructure) {
       {"cdata", Child(root, 3), 4, "<null>", "cd", "<null>", "/r/text()[2]"},
       {"prefixed", Child(root, 4), 1, "x", "<null>", "p", "/r/p:x"},
       {"entity ref", Child(root, 5), 5, "e", "<null>", "<null>", "<null>"},
-      {"document", reinterpret_cast<xmlNodePtr>(doc_), 9, "<null>", "<null>", "<null>", "/"},
+      {"document", reinterpret_cast<xmlNodePtr>(m_doc), 9, "<null>", "<null>", "<null>", "/"},
       {"dtd", reinterpret_cast<xmlNodePtr>(dtd), 14, "r", "<null>", "<null>", "<null>"},
       {"element decl", decl_elem, 15, "r", "<null>", "<null>", "<null>"},
       {"attribute decl", decl_attr, 16, "d", "<null>", "<null>", "<null>"},
@@ -321,7 +321,7 @@ TEST_F(XmlNodeTest, DeclarationObjects) {
   EXPECT_EQ(element->GetDeclaration(), nullptr);
   element->Release();
 
-  CXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(doc_->intSubset));
+  CXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(m_doc->intSubset));
   EXPECT_EQ(dtd->GetFirstAttribute(), nullptr);
   IXMLNode* first = dtd->GetFirstChild();
   ASSERT_EQ(first->GetType(), XML_ELEMENT_DECL);
@@ -341,7 +341,7 @@ TEST_F(XmlNodeTest, DeclarationObjects) {
   attr_decl->Release();
   second->Release();
   dtd->Release();
-  EXPECT_NE(xmlGetDtdAttrDesc(doc_->intSubset, U("r"), U("d")), nullptr);
+  EXPECT_NE(xmlGetDtdAttrDesc(m_doc->intSubset, U("r"), U("d")), nullptr);
 }
 
 // ---- searching ----
@@ -424,10 +424,10 @@ class HugeWideText {
   static constexpr size_t kBlocks = (size_t{1} << 32) / kBlock;  // 2^31 characters
 
   HugeWideText() {
-    size_ = (kBlocks + 1) * kBlock;
-    void* base = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    m_size = (kBlocks + 1) * kBlock;
+    void* base = mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) return;
-    base_ = static_cast<char*>(base);
+    m_base = static_cast<char*>(base);
     int fd = memfd_create("huge-text", 0);
     if (fd < 0 || ftruncate(fd, kBlock) != 0) {
       if (fd >= 0) close(fd);
@@ -440,31 +440,31 @@ class HugeWideText {
       munmap(fill, kBlock);
       bool mapped = true;
       for (size_t i = 0; i < kBlocks && mapped; ++i) {
-        mapped = mmap(base_ + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) !=
+        mapped = mmap(m_base + i * kBlock, kBlock, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0) !=
                  MAP_FAILED;
       }
-      void* last = mapped ? mmap(base_ + kBlocks * kBlock, kBlock, PROT_READ | PROT_WRITE,
+      void* last = mapped ? mmap(m_base + kBlocks * kBlock, kBlock, PROT_READ | PROT_WRITE,
                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
                           : MAP_FAILED;
       if (last != MAP_FAILED) {
         std::memcpy(last, u"aaaa", sizeof u"aaaa");
-        ready_ = true;
+        m_ready = true;
       }
     }
     close(fd);
   }
   ~HugeWideText() {
-    if (base_ != nullptr) munmap(base_, size_);
+    if (m_base != nullptr) munmap(m_base, m_size);
   }
   HugeWideText(const HugeWideText&) = delete;
   HugeWideText& operator=(const HugeWideText&) = delete;
 
-  const WCHAR* get() const { return ready_ ? reinterpret_cast<const WCHAR*>(base_) : nullptr; }
+  const WCHAR* get() const { return m_ready ? reinterpret_cast<const WCHAR*>(m_base) : nullptr; }
 
  private:
-  char* base_ = nullptr;
-  size_t size_ = 0;
-  bool ready_ = false;
+  char* m_base = nullptr;
+  size_t m_size = 0;
+  bool m_ready = false;
 };
 
 TEST_F(XmlNodeTest, TextTooLongToConvertIsRefused) {
@@ -494,8 +494,8 @@ TEST_F(XmlNodeTest, AppendingALinkedNodeMovesIt) {
   EXPECT_EQ(Child(root, 0)->children, Child(root, 0)->last);
   // A list run: y and what follows leave a, the nodes before stay.
   xmlNodePtr a = Child(root, 0);
-  xmlAddChild(a, xmlNewDocNode(doc_, nullptr, U("z"), nullptr));
-  xmlAddPrevSibling(a->children, xmlNewDocNode(doc_, nullptr, U("w"), nullptr));
+  xmlAddChild(a, xmlNewDocNode(m_doc, nullptr, U("z"), nullptr));
+  xmlAddPrevSibling(a->children, xmlNewDocNode(m_doc, nullptr, U("w"), nullptr));
   CXMLNode* y = CXMLNode::Create(Child(a, 1));
   b->AppendChildList(y)->Release();
   EXPECT_EQ(Dump(root), "<r><a><w/></a><b><x/><y/><z/></b></r>");
@@ -511,10 +511,10 @@ TEST_F(XmlNodeTest, LinkingRefusesWhatWouldBreakTheTree) {
   CXMLNode* r = CXMLNode::Create(root);
   CXMLNode* a = CXMLNode::Create(Child(root, 0));
   CXMLNode* b = CXMLNode::Create(Child(Child(root, 0), 0));
-  CXMLNode* doc = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(doc_));
+  CXMLNode* doc = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(m_doc));
   IXMLAttribute* k = r->GetFirstAttribute();
   CXMLNode* ext = CXMLNode::Create(
-      reinterpret_cast<xmlNodePtr>(xmlNewDtd(doc_, U("r"), nullptr, U("r.dtd"))));
+      reinterpret_cast<xmlNodePtr>(xmlNewDtd(m_doc, U("r"), nullptr, U("r.dtd"))));
   struct Case {
     const char* label;
     IXMLNode* (*call)(IXMLNode* target, IXMLNode* arg);
@@ -551,7 +551,7 @@ TEST_F(XmlNodeTest, ANodeFreedByAMergeLeavesItsObjectsEmpty) {
   xmlNodePtr root = Load("<r><a>one</a><b k='1'/></r>");
   CXMLNode* a = CXMLNode::Create(Child(root, 0));
   // A loose text appended after a text merges into it and is freed.
-  CXMLNode* t = CXMLNode::Create(xmlNewDocText(doc_, U("two")));
+  CXMLNode* t = CXMLNode::Create(xmlNewDocText(m_doc, U("two")));
   IXMLNode* merged = a->AppendChild(t);
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(S(merged->GetContent()), "onetwo");
@@ -559,13 +559,13 @@ TEST_F(XmlNodeTest, ANodeFreedByAMergeLeavesItsObjectsEmpty) {
   EXPECT_EQ(t->GetName(), nullptr);
   merged->Release();
   // The same through the sibling slots.
-  CXMLNode* t2 = CXMLNode::Create(xmlNewDocText(doc_, U("0")));
+  CXMLNode* t2 = CXMLNode::Create(xmlNewDocText(m_doc, U("0")));
   IXMLNode* first = a->GetFirstChild();
   first->AddPreviousSibling(t2)->Release();
   EXPECT_EQ(t2->GetRawNode(), nullptr);
-  CXMLNode* t3 = CXMLNode::Create(xmlNewDocText(doc_, U("3")));
+  CXMLNode* t3 = CXMLNode::Create(xmlNewDocText(m_doc, U("3")));
   first->AddNextSibling(t3)->Release();
-  CXMLNode* t4 = CXMLNode::Create(xmlNewDocText(doc_, U("4")));
+  CXMLNode* t4 = CXMLNode::Create(xmlNewDocText(m_doc, U("4")));
   first->AddSibling(t4)->Release();
   EXPECT_EQ(t3->GetRawNode(), nullptr);
   EXPECT_EQ(t4->GetRawNode(), nullptr);
@@ -575,7 +575,7 @@ TEST_F(XmlNodeTest, ANodeFreedByAMergeLeavesItsObjectsEmpty) {
   CXMLNode* b = CXMLNode::Create(Child(root, 1));
   IXMLAttribute* old_k = b->GetFirstAttribute();
   CXMLNode* new_k = CXMLNode::Create(
-      reinterpret_cast<xmlNodePtr>(xmlNewDocProp(doc_, U("k"), U("2"))));
+      reinterpret_cast<xmlNodePtr>(xmlNewDocProp(m_doc, U("k"), U("2"))));
   b->AppendChild(new_k)->Release();
   EXPECT_EQ(old_k->GetRawNode(), nullptr);
   EXPECT_EQ(old_k->GetAttributeType(), 0);
@@ -592,14 +592,14 @@ TEST_F(XmlNodeTest, PreviousSiblingBecomesTheHeadOfItsList) {
     xmlNodePtr inserted;
     xmlNodePtr* head;
   };
-  xmlNodePtr first_top = doc_->children;
-  xmlNodePtr new_attr = reinterpret_cast<xmlNodePtr>(xmlNewDocProp(doc_, U("z"), U("0")));
+  xmlNodePtr first_top = m_doc->children;
+  xmlNodePtr new_attr = reinterpret_cast<xmlNodePtr>(xmlNewDocProp(m_doc, U("z"), U("0")));
   const Case cases[] = {
       {"first attribute", reinterpret_cast<xmlNodePtr>(root->properties), new_attr,
        reinterpret_cast<xmlNodePtr*>(&root->properties)},
-      {"first child of the document", first_top, xmlNewDocComment(doc_, U("top")),
-       &doc_->children},
-      {"first child of an element", root->children, xmlNewDocNode(doc_, nullptr, U("b0"), nullptr),
+      {"first child of the document", first_top, xmlNewDocComment(m_doc, U("top")),
+       &m_doc->children},
+      {"first child of an element", root->children, xmlNewDocNode(m_doc, nullptr, U("b0"), nullptr),
        &root->children},
   };
   for (const Case& c : cases) {
@@ -617,10 +617,10 @@ TEST_F(XmlNodeTest, PreviousSiblingBecomesTheHeadOfItsList) {
   }
   // Elsewhere only the sibling links change.
   CXMLNode* d = CXMLNode::Create(root->last);
-  CXMLNode* e = CXMLNode::Create(xmlNewDocNode(doc_, nullptr, U("e"), nullptr));
+  CXMLNode* e = CXMLNode::Create(xmlNewDocNode(m_doc, nullptr, U("e"), nullptr));
   d->AddPreviousSibling(e)->Release();
   EXPECT_EQ(Dump(root), "<r z=\"0\" a=\"1\" b=\"2\"><b0/><c/><e/><d/></r>");
-  EXPECT_EQ(S(doc_->children->content), "top");
+  EXPECT_EQ(S(m_doc->children->content), "top");
   d->Release();
   e->Release();
 }
@@ -636,7 +636,7 @@ TEST_F(XmlNodeTest, RemoveEmptiesEveryObjectOverTheSubtree) {
   IXMLAttribute* ox = oa->GetFirstAttribute();
   IXMLNode* ov = ox->GetFirstChild();
   CXMLNode* oc = CXMLNode::Create(Child(root, 1));
-  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc_), 6);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(m_doc), 6);
   oa->Remove();
   for (IXMLNode* n : {static_cast<IXMLNode*>(oa), static_cast<IXMLNode*>(ob),
                       static_cast<IXMLNode*>(ot), static_cast<IXMLNode*>(ox), ov}) {
@@ -650,7 +650,7 @@ TEST_F(XmlNodeTest, RemoveEmptiesEveryObjectOverTheSubtree) {
   EXPECT_EQ(oc->GetRawNode(), Child(root, 0));
   EXPECT_EQ(Dump(root), "<r><c/></r>");
   // Emptied objects are counted under no document until released.
-  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc_), 1);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(m_doc), 1);
   EXPECT_EQ(CXMLNodeRegistry::CountFor(nullptr), 5);
   for (IXMLNode* n : {static_cast<IXMLNode*>(oa), static_cast<IXMLNode*>(ob),
                       static_cast<IXMLNode*>(ot), static_cast<IXMLNode*>(ox), ov,
@@ -672,14 +672,14 @@ TEST_F(XmlNodeTest, RemoveAnAttribute) {
   EXPECT_EQ(Dump(root), "<r xmlns:p=\"urn:p\" b=\"2\"/>");
   // An attribute that belongs to no element is freed as well.
   IXMLAttribute* loose =
-      CXMLAttribute::Create(xmlNewDocProp(doc_, U("z"), U("1")));
+      CXMLAttribute::Create(xmlNewDocProp(m_doc, U("z"), U("1")));
   loose->Remove();
   EXPECT_EQ(loose->GetRawNode(), nullptr);
   loose->Release();
   // The document itself is never freed through a node object.
-  CXMLNode* d = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(doc_));
+  CXMLNode* d = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(m_doc));
   d->Remove();
-  EXPECT_EQ(d->GetRawNode(), reinterpret_cast<xmlNodePtr>(doc_));
+  EXPECT_EQ(d->GetRawNode(), reinterpret_cast<xmlNodePtr>(m_doc));
   d->Release();
   r->Release();
 }
@@ -745,17 +745,17 @@ TEST_F(XmlNodeTest, LiveCountPerDocument) {
   CXMLNode* r = CXMLNode::Create(root);
   CXMLNode* o = CXMLNode::Create(xmlDocGetRootElement(other));
   IXMLNode* a = r->GetFirstChild();
-  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc_), 2);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(m_doc), 2);
   EXPECT_EQ(CXMLNodeRegistry::CountFor(other), 1);
   // A node moved into the other document is counted there.
   IXMLNode* moved = o->AppendChild(a);
   EXPECT_EQ(CXMLNodeRegistry::CountFor(other), 3);
-  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc_), 1);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(m_doc), 1);
   moved->Release();
   a->Release();
   o->Release();
   r->Release();
-  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc_), 0);
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(m_doc), 0);
   EXPECT_EQ(CXMLNodeRegistry::CountFor(other), 0);
   xmlFreeDoc(other);
 }

@@ -26,14 +26,14 @@ struct Outcome {
 class XPathExtendedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc_ = xmlReadMemory(kDocument, sizeof kDocument - 1, nullptr, nullptr, XML_PARSE_NODICT);
-    ASSERT_NE(doc_, nullptr);
+    m_doc = xmlReadMemory(kDocument, sizeof kDocument - 1, nullptr, nullptr, XML_PARSE_NODICT);
+    ASSERT_NE(m_doc, nullptr);
   }
-  void TearDown() override { xmlFreeDoc(doc_); }
+  void TearDown() override { xmlFreeDoc(m_doc); }
 
   Outcome Evaluate(const std::string& expression) {
     Outcome outcome;
-    xmlXPathContextPtr context = NewXPathContext(doc_);
+    xmlXPathContextPtr context = NewXPathContext(m_doc);
     EXPECT_NE(context, nullptr);
     if (context == nullptr) return outcome;
     context->error = Quiet;
@@ -51,7 +51,7 @@ class XPathExtendedTest : public ::testing::Test {
     return outcome;
   }
 
-  xmlDocPtr doc_ = nullptr;
+  xmlDocPtr m_doc = nullptr;
 };
 
 struct NumberCase {

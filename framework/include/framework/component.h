@@ -183,8 +183,8 @@ uint32_t FrameworkGeneralParam(uint32_t code, uintptr_t value);
 void FrameworkCommandeComposante(int32_t command, void* block);
 void* FrameworkQueryProxy(int32_t identifier);
 int32_t FrameworkInitKSConvFromVM(HMODULE host_module, int32_t version_a, int32_t version_b);
-// Step 6 of binding for components that use the host's handle factory: finds
-// the host's pQueryProxy and asks it with 102; 1 when bound.
+// For components that use the host's handle factory, the last part of binding:
+// finds the host's pQueryProxy and asks it with 102; 1 when bound.
 int32_t BindHostQueryProxy(HMODULE host_module);
 
 #define QUILL_EXPORT extern "C" __attribute__((visibility("default")))

@@ -51,14 +51,14 @@ class MessageInserts {
     }
   }
 
-  int Count() const { return count_; }
-  Kind KindAt(int i) const { return kinds_[i]; }
-  uintptr_t ValueAt(int i) const { return values_[i]; }
+  int Count() const { return m_count; }
+  Kind KindAt(int i) const { return m_kinds[i]; }
+  uintptr_t ValueAt(int i) const { return m_values[i]; }
 
  private:
-  int count_ = 0;
-  uintptr_t values_[kMax] = {};
-  Kind kinds_[kMax] = {};
+  int m_count = 0;
+  uintptr_t m_values[kMax] = {};
+  Kind m_kinds[kMax] = {};
 };
 
 // 1 when every insert that the pattern names was given with a fitting kind

@@ -97,17 +97,17 @@ class CXProxy {
   // base does nothing.
   void OnError() {}
 
-  CXCallContext* CallContext() const { return context_; }
-  IXHost* Host() const { return host_; }
+  CXCallContext* CallContext() const { return m_context; }
+  IXHost* Host() const { return m_host; }
   // The running program's interface of the current call, or null.
-  IXVM* CurrentVM() const { return context_ ? context_->vm : nullptr; }
+  IXVM* CurrentVM() const { return m_context ? m_context->vm : nullptr; }
 
   // Makes a proxy of class T (pQueryProxy 60): null when out of memory or when
   // its error object could not be made.
   template <class T>
   static CXProxy* Create() {
     T* proxy = new (std::nothrow) T();
-    if (proxy != nullptr && proxy->error_ == nullptr) {
+    if (proxy != nullptr && proxy->m_error == nullptr) {
       proxy->DeletingDestructor(1);
       return nullptr;
     }
@@ -126,9 +126,9 @@ class CXProxy {
     if (flags & 1) ::operator delete(object);
   }
 
-  CXCallContext* context_;
-  CXError* error_;
-  IXHost* host_;
+  CXCallContext* m_context;
+  CXError* m_error;
+  IXHost* m_host;
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFF

@@ -94,7 +94,7 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  HMODULE Module() const { return module_; }
+  HMODULE Module() const { return m_module; }
 
   // Binding: bInitKSConvFromVM with the host module and the versions, then
   // GeneralParam 2005 (TLS index), 2006 (switch word) and 2008 (the host's
@@ -114,7 +114,7 @@ class Component {
 
   // pQueryProxy 60; false when the component made none.
   bool MakeProxy();
-  void* Proxy() const { return proxy_; }
+  void* Proxy() const { return m_proxy; }
   // Slots 18 (host services), 19 (language), 25 (locale), then 20 (start);
   // answers slot 20's answer.
   intptr_t Start(int32_t language = 0, const WCHAR* language_name = nullptr,
@@ -124,7 +124,7 @@ class Component {
   // Slot 6; the proxy is gone afterwards.
   void DestroyProxy();
   // Forgets the proxy after the caller destroyed it through its own slots.
-  void ForgetProxy() { proxy_ = nullptr; }
+  void ForgetProxy() { m_proxy = nullptr; }
 
   // A script function by its French or English name (letter case ignored)
   // with typed arguments.
@@ -144,12 +144,12 @@ class Component {
   friend class Host;
   Component(Host* host, HMODULE module);
 
-  Host* host_;
-  HMODULE module_;
-  void* proxy_ = nullptr;
-  InfoComposanteProc info_ = nullptr;
+  Host* m_host;
+  HMODULE m_module;
+  void* m_proxy = nullptr;
+  InfoComposanteProc m_info = nullptr;
   GeneralParamProc generalParam_ = nullptr;
-  CommandeComposanteProc command_ = nullptr;
+  CommandeComposanteProc m_command = nullptr;
   QueryProxyProc queryProxy_ = nullptr;
   InitKSConvFromVMProc initConv_ = nullptr;
 };
@@ -165,7 +165,7 @@ class Host {
 
   static constexpr const WCHAR* HostModuleName = u"QuillVM.dll";
 
-  HostSettings& Settings() { return settings_; }
+  HostSettings& Settings() { return m_settings; }
   HMODULE HostModule() const { return hostModule_; }
   IXHost* Services();
   IXVM* VM();
@@ -177,7 +177,7 @@ class Host {
 
   // The host's string heap, handed over with GeneralParam 2008; a further
   // heap that the host also owns (for a second 2008).
-  CXStringHeap* StringHeap() const { return heap_; }
+  CXStringHeap* StringHeap() const { return m_heap; }
   CXStringHeap* MakeStringHeap();
   // The TLS index of the per-thread block caches and the switch word.
   DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
@@ -186,8 +186,8 @@ class Host {
   LONG* BlockCacheSwitch() { return &switchWord_; }
 
   // Registrations accepted and refused through IXHost slot 9.
-  int AcceptedRegistrations() const { return accepted_; }
-  int RefusedRegistrations() const { return refused_; }
+  int AcceptedRegistrations() const { return m_accepted; }
+  int RefusedRegistrations() const { return m_refused; }
 
   // The component whose document object IXHost slot 13 hands out as
   // "XMLDoc" (null: none). The host does not own it.
@@ -198,23 +198,23 @@ class Host {
   void* QueryComponentObject(LPCWSTR name);
 
  private:
-  HostSettings settings_;
+  HostSettings m_settings;
   HMODULE hostModule_ = nullptr;
-  CXStringHeap* heap_ = nullptr;
+  CXStringHeap* m_heap = nullptr;
   std::vector<CXStringHeap*> extraHeaps_;
   CXStringHeap* threadCache_ = nullptr;
   DWORD tlsIndex_ = 0;
   LONG switchWord_ = 0;
-  int accepted_ = 0;
-  int refused_ = 0;
+  int m_accepted = 0;
+  int m_refused = 0;
   Component* xmlDoc_ = nullptr;
   struct Parts;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Parts> m_parts;
 };
 
 // Text helpers for the host and its tools.
-std::u16string Utf8ToUtf16(const std::string& text);
-std::string Utf16ToUtf8(const std::u16string& text);
+std::u16string UTF8ToUTF16(const std::string& text);
+std::string UTF16ToUTF8(const std::u16string& text);
 // A code page 1252 name of the descriptor tables as UTF-16.
 std::u16string NameFrom1252(const char* name);
 

@@ -67,7 +67,7 @@ bool FindIgnoringCase(const std::string& directory, std::u16string_view name, st
   while (struct dirent* entry = readdir(dir.get())) {
     std::string_view entry_name(entry->d_name);
     if (entry_name == "." || entry_name == "..") continue;
-    if (EqualIgnoringCase(Utf8ToUtf16(entry_name), name)) {
+    if (EqualIgnoringCase(UTF8ToUTF16(entry_name), name)) {
       found = entry->d_name;
       return true;
     }
@@ -90,7 +90,7 @@ DWORD MapPath(const WCHAR* path, MappedPath& out) {
   std::string current = root;
   for (size_t i = 0; i < components.size(); ++i) {
     bool last = i + 1 == components.size();
-    std::string name = Utf16ToUtf8(components[i]);
+    std::string name = UTF16ToUTF8(components[i]);
     std::string candidate = Join(current, name);
     struct stat status {};
     if (lstat(candidate.c_str(), &status) != 0) {
@@ -99,7 +99,7 @@ DWORD MapPath(const WCHAR* path, MappedPath& out) {
       if (!FindIgnoringCase(current, components[i], found)) {
         // Missing: this and the following components keep their names as given.
         out.host = candidate;
-        for (size_t k = i + 1; k < components.size(); ++k) out.host = Join(out.host, Utf16ToUtf8(components[k]));
+        for (size_t k = i + 1; k < components.size(); ++k) out.host = Join(out.host, UTF16ToUTF8(components[k]));
         out.state = last ? PathState::kParentExists : PathState::kParentMissing;
         return 0;
       }

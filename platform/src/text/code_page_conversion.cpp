@@ -10,7 +10,7 @@
 namespace platform_text {
 namespace {
 
-enum class Codec { k1252, kUtf8, kJohab, kIcu };
+enum class Codec { k1252, kUTF8, kJohab, kIcu };
 
 struct CodePage {
   UINT number;
@@ -21,7 +21,7 @@ struct CodePage {
 // The ICU names are the converters that hold each page's own table.
 constexpr CodePage kCodePages[] = {
     {1252, Codec::k1252, nullptr},
-    {65001, Codec::kUtf8, nullptr},
+    {65001, Codec::kUTF8, nullptr},
     {1361, Codec::kJohab, nullptr},
     {874, Codec::kIcu, "windows-874-2000"},
     {932, Codec::kIcu, "ibm-943_P15A-2003"},
@@ -94,7 +94,7 @@ PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, i
   CodecResult result;
   switch (page->codec) {
     case Codec::k1252: result = Decode1252(in, n, out); break;
-    case Codec::kUtf8: result = DecodeUtf8(in, n, strict, out); break;
+    case Codec::kUTF8: result = DecodeUTF8(in, n, strict, out); break;
     case Codec::kJohab: result = DecodeJohab(in, n, strict, out); break;
     default: result = DecodeIcu(page->icu_name, in, n, strict, out); break;
   }
@@ -111,12 +111,12 @@ PLATFORM_API int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR text, 
   if (!page) return Fail(ERROR_INVALID_PARAMETER);
   if (flags & ~kKnownWideFlags) return Fail(ERROR_INVALID_FLAGS);
   // UTF-8 holds every character: a default character makes no sense there.
-  if (page->codec == Codec::kUtf8 && (default_char || used_default)) return Fail(ERROR_INVALID_PARAMETER);
+  if (page->codec == Codec::kUTF8 && (default_char || used_default)) return Fail(ERROR_INVALID_PARAMETER);
   if (length == 0) return Fail(ERROR_INVALID_PARAMETER);
   size_t n = length == -1 ? WideLength(text) + 1 : static_cast<size_t>(length);
   ByteOutput out(buffer, static_cast<size_t>(size));
-  if (page->codec == Codec::kUtf8)
-    return Finish(EncodeUtf8(text, n, (flags & WC_ERR_INVALID_CHARS) != 0, out), out);
+  if (page->codec == Codec::kUTF8)
+    return Finish(EncodeUTF8(text, n, (flags & WC_ERR_INVALID_CHARS) != 0, out), out);
 
   bool used = false;
   DefaultCharacter def{{'?', 0}, 1, &used};

@@ -20,8 +20,8 @@ int ByteOf1252(char32_t c);
 
 // UTF-8. Decoding replaces each maximal invalid subsequence with U+FFFD;
 // encoding replaces a lone surrogate with U+FFFD.
-CodecResult DecodeUtf8(const unsigned char* in, size_t n, bool strict, WideOutput& out);
-CodecResult EncodeUtf8(const char16_t* in, size_t n, bool strict, ByteOutput& out);
+CodecResult DecodeUTF8(const unsigned char* in, size_t n, bool strict, WideOutput& out);
+CodecResult EncodeUTF8(const char16_t* in, size_t n, bool strict, ByteOutput& out);
 
 // Code page 1361 (Korean Johab): Hangul by its jamo bits, symbols and Hanja
 // by the rows of the Korean standard set (through code page 949's table).

@@ -13,19 +13,19 @@ class ConversionOutput {
  public:
   // buffer null or capacity 0: measure only.
   ConversionOutput(Unit* buffer, size_t capacity)
-      : buffer_(capacity ? buffer : nullptr), capacity_(buffer ? capacity : 0) {}
+      : m_buffer(capacity ? buffer : nullptr), m_capacity(buffer ? capacity : 0) {}
 
   // False once the buffer is full (nothing more is written); measuring never
   // fills up.
   bool Put(Unit unit) {
-    if (buffer_) {
-      if (count_ >= capacity_) {
-        full_ = true;
+    if (m_buffer) {
+      if (m_count >= m_capacity) {
+        m_full = true;
         return false;
       }
-      buffer_[count_] = unit;
+      m_buffer[m_count] = unit;
     }
-    ++count_;
+    ++m_count;
     return true;
   }
   bool PutAll(const Unit* units, size_t n) {
@@ -34,15 +34,15 @@ class ConversionOutput {
     return true;
   }
 
-  bool measuring() const { return buffer_ == nullptr; }
-  bool full() const { return full_; }
-  uint64_t count() const { return count_; }
+  bool measuring() const { return m_buffer == nullptr; }
+  bool full() const { return m_full; }
+  uint64_t count() const { return m_count; }
 
  private:
-  Unit* buffer_;
-  size_t capacity_;
-  uint64_t count_ = 0;
-  bool full_ = false;
+  Unit* m_buffer;
+  size_t m_capacity;
+  uint64_t m_count = 0;
+  bool m_full = false;
 };
 
 using WideOutput = ConversionOutput<char16_t>;

@@ -45,7 +45,7 @@ double BitsDouble(uint64_t bits) {
 // Insert n of an argument array: element n - 1, then the ones after it.
 class ArrayInsert final : public FormatArguments {
  public:
-  ArrayInsert(const DWORD_PTR* array, int number) : array_(array), index_(number - 1) {}
+  ArrayInsert(const DWORD_PTR* array, int number) : m_array(array), m_index(number - 1) {}
   int Int() override { return static_cast<int>(Next()); }
   int64_t Int64() override {
     if (sizeof(DWORD_PTR) >= 8) return static_cast<int64_t>(Next());
@@ -57,9 +57,9 @@ class ArrayInsert final : public FormatArguments {
   const void* Pointer() override { return reinterpret_cast<const void*>(Next()); }
 
  private:
-  uint64_t Next() { return array_[index_++]; }
-  const DWORD_PTR* array_;
-  size_t index_;
+  uint64_t Next() { return m_array[m_index++]; }
+  const DWORD_PTR* m_array;
+  size_t m_index;
 };
 
 // Inserts from a va_list. Each insert's arguments are fetched at its first
@@ -68,61 +68,61 @@ class ArrayInsert final : public FormatArguments {
 // first as one pointer-width word each, as the arguments come in order.
 class VaListInserts {
  public:
-  explicit VaListInserts(va_list* args) : args_(args) {}
+  explicit VaListInserts(va_list* args) : m_args(args) {}
 
   FormatArguments& For(int number) {
-    while (fetched_ < number - 1) {
-      ++fetched_;
-      values_[fetched_].push_back(reinterpret_cast<uintptr_t>(va_arg(*args_, const void*)));
+    while (m_fetched < number - 1) {
+      ++m_fetched;
+      m_values[m_fetched].push_back(reinterpret_cast<uintptr_t>(va_arg(*m_args, const void*)));
     }
-    source_ = Source(this, number, number > fetched_);
-    if (number > fetched_) fetched_ = number;
-    return source_;
+    m_source = Source(this, number, number > m_fetched);
+    if (number > m_fetched) m_fetched = number;
+    return m_source;
   }
 
  private:
   class Source final : public FormatArguments {
    public:
     Source() = default;
-    Source(VaListInserts* owner, int number, bool fetch) : owner_(owner), number_(number), fetch_(fetch) {}
+    Source(VaListInserts* owner, int number, bool fetch) : m_owner(owner), m_number(number), m_fetch(fetch) {}
     int Int() override {
-      return static_cast<int>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, int))) : Replay());
+      return static_cast<int>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, int))) : Replay());
     }
     int64_t Int64() override {
-      return static_cast<int64_t>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, long long))) : Replay());
+      return static_cast<int64_t>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, long long))) : Replay());
     }
     intptr_t Word() override {
-      return static_cast<intptr_t>(fetch_ ? Keep(static_cast<int64_t>(va_arg(*owner_->args_, intptr_t))) : Replay());
+      return static_cast<intptr_t>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, intptr_t))) : Replay());
     }
     double Double() override {
-      return BitsDouble(fetch_ ? Keep(static_cast<int64_t>(DoubleBits(va_arg(*owner_->args_, double)))) : Replay());
+      return BitsDouble(m_fetch ? Keep(static_cast<int64_t>(DoubleBits(va_arg(*m_owner->m_args, double)))) : Replay());
     }
     const void* Pointer() override {
-      if (!fetch_) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay()));
-      const void* value = va_arg(*owner_->args_, const void*);
+      if (!m_fetch) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay()));
+      const void* value = va_arg(*m_owner->m_args, const void*);
       Keep(static_cast<int64_t>(reinterpret_cast<uintptr_t>(value)));
       return value;
     }
 
    private:
     uint64_t Keep(int64_t value) {
-      owner_->values_[number_].push_back(static_cast<uint64_t>(value));
+      m_owner->m_values[m_number].push_back(static_cast<uint64_t>(value));
       return static_cast<uint64_t>(value);
     }
     uint64_t Replay() {
-      const auto& kept = owner_->values_[number_];
-      return replayed_ < kept.size() ? kept[replayed_++] : 0;
+      const auto& kept = m_owner->m_values[m_number];
+      return m_replayed < kept.size() ? kept[m_replayed++] : 0;
     }
-    VaListInserts* owner_ = nullptr;
-    int number_ = 0;
-    bool fetch_ = false;
-    size_t replayed_ = 0;
+    VaListInserts* m_owner = nullptr;
+    int m_number = 0;
+    bool m_fetch = false;
+    size_t m_replayed = 0;
   };
 
-  va_list* args_;
-  int fetched_ = 0;
-  std::vector<uint64_t> values_[kMaxInsert + 1];
-  Source source_;
+  va_list* m_args;
+  int m_fetched = 0;
+  std::vector<uint64_t> m_values[kMaxInsert + 1];
+  Source m_source;
 };
 
 bool IsSystemLanguage(DWORD language) {

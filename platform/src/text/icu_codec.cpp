@@ -17,21 +17,21 @@ namespace {
 class ThreadConverters {
  public:
   ~ThreadConverters() {
-    for (auto& entry : converters_) ucnv_close(entry.second);
+    for (auto& entry : m_converters) ucnv_close(entry.second);
   }
   // Null when ICU has no converter of that name.
   UConverter* Get(const char* name) {
-    for (auto& entry : converters_)
+    for (auto& entry : m_converters)
       if (entry.first == name || std::strcmp(entry.first, name) == 0) return entry.second;
     UErrorCode error = U_ZERO_ERROR;
     UConverter* converter = ucnv_open(name, &error);
     if (U_FAILURE(error)) return nullptr;
-    converters_.emplace_back(name, converter);
+    m_converters.emplace_back(name, converter);
     return converter;
   }
 
  private:
-  std::vector<std::pair<const char*, UConverter*>> converters_;
+  std::vector<std::pair<const char*, UConverter*>> m_converters;
 };
 
 UConverter* ConverterFor(const char* name) {

@@ -15,7 +15,7 @@ bool PutCodePoint(char32_t c, WideOutput& out) {
 
 }  // namespace
 
-CodecResult DecodeUtf8(const unsigned char* in, size_t n, bool strict, WideOutput& out) {
+CodecResult DecodeUTF8(const unsigned char* in, size_t n, bool strict, WideOutput& out) {
   size_t i = 0;
   while (i < n) {
     unsigned char b = in[i];
@@ -75,7 +75,7 @@ CodecResult DecodeUtf8(const unsigned char* in, size_t n, bool strict, WideOutpu
   return CodecResult::kDone;
 }
 
-CodecResult EncodeUtf8(const char16_t* in, size_t n, bool strict, ByteOutput& out) {
+CodecResult EncodeUTF8(const char16_t* in, size_t n, bool strict, ByteOutput& out) {
   for (size_t i = 0; i < n; ++i) {
     char32_t c = in[i];
     if (c >= 0xD800 && c < 0xE000) {

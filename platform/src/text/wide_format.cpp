@@ -13,26 +13,26 @@
 namespace platform_text {
 
 void WideSink::Write(const char16_t* units, size_t n) {
-  if (text_) {
-    uint64_t room = count_ <= limit_ ? limit_ - count_ + 1 : 0;  // keep one past the limit at most
-    text_->append(units, static_cast<size_t>(std::min<uint64_t>(n, room)));
-  } else if (buffer_ && count_ < capacity_) {
-    size_t room = capacity_ - static_cast<size_t>(count_);
-    std::memcpy(buffer_ + count_, units, std::min(n, room) * sizeof(char16_t));
+  if (m_text) {
+    uint64_t room = m_count <= m_limit ? m_limit - m_count + 1 : 0;  // keep one past the limit at most
+    m_text->append(units, static_cast<size_t>(std::min<uint64_t>(n, room)));
+  } else if (m_buffer && m_count < m_capacity) {
+    size_t room = m_capacity - static_cast<size_t>(m_count);
+    std::memcpy(m_buffer + m_count, units, std::min(n, room) * sizeof(char16_t));
   }
-  count_ += n;
+  m_count += n;
 }
 
 void WideSink::Repeat(char16_t unit, uint64_t n) {
   uint64_t produce = 0;
-  if (text_) {
-    produce = count_ <= limit_ ? std::min<uint64_t>(n, limit_ - count_ + 1) : 0;
-    text_->append(static_cast<size_t>(produce), unit);
-  } else if (buffer_ && count_ < capacity_) {
-    produce = std::min<uint64_t>(n, capacity_ - count_);
-    std::fill_n(buffer_ + count_, static_cast<size_t>(produce), unit);
+  if (m_text) {
+    produce = m_count <= m_limit ? std::min<uint64_t>(n, m_limit - m_count + 1) : 0;
+    m_text->append(static_cast<size_t>(produce), unit);
+  } else if (m_buffer && m_count < m_capacity) {
+    produce = std::min<uint64_t>(n, m_capacity - m_count);
+    std::fill_n(m_buffer + m_count, static_cast<size_t>(produce), unit);
   }
-  count_ += n;
+  m_count += n;
 }
 
 namespace {

@@ -18,24 +18,24 @@ namespace platform_text {
 class WideSink {
  public:
   WideSink(char16_t* buffer, size_t capacity, uint64_t limit)
-      : buffer_(buffer), capacity_(buffer ? capacity : 0), limit_(limit) {}
-  WideSink(std::u16string* text, uint64_t limit) : text_(text), limit_(limit) {}
+      : m_buffer(buffer), m_capacity(buffer ? capacity : 0), m_limit(limit) {}
+  WideSink(std::u16string* text, uint64_t limit) : m_text(text), m_limit(limit) {}
 
   void Put(char16_t unit) { Write(&unit, 1); }
   void Write(const char16_t* units, size_t n);
   void Repeat(char16_t unit, uint64_t n);
 
-  uint64_t count() const { return count_; }
-  bool over_limit() const { return count_ > limit_; }
+  uint64_t count() const { return m_count; }
+  bool over_limit() const { return m_count > m_limit; }
   // How many units are in the buffer (at most its capacity).
-  size_t kept() const { return static_cast<size_t>(count_ < capacity_ ? count_ : capacity_); }
+  size_t kept() const { return static_cast<size_t>(m_count < m_capacity ? m_count : m_capacity); }
 
  private:
-  char16_t* buffer_ = nullptr;
-  size_t capacity_ = 0;
-  std::u16string* text_ = nullptr;
-  uint64_t limit_;
-  uint64_t count_ = 0;
+  char16_t* m_buffer = nullptr;
+  size_t m_capacity = 0;
+  std::u16string* m_text = nullptr;
+  uint64_t m_limit;
+  uint64_t m_count = 0;
 };
 
 // The arguments a format consumes, in order.
@@ -53,15 +53,15 @@ class FormatArguments {
 
 class VaListArguments final : public FormatArguments {
  public:
-  explicit VaListArguments(va_list* args) : args_(args) {}
-  int Int() override { return va_arg(*args_, int); }
-  int64_t Int64() override { return va_arg(*args_, long long); }
-  intptr_t Word() override { return va_arg(*args_, intptr_t); }
-  double Double() override { return va_arg(*args_, double); }
-  const void* Pointer() override { return va_arg(*args_, const void*); }
+  explicit VaListArguments(va_list* args) : m_args(args) {}
+  int Int() override { return va_arg(*m_args, int); }
+  int64_t Int64() override { return va_arg(*m_args, long long); }
+  intptr_t Word() override { return va_arg(*m_args, intptr_t); }
+  double Double() override { return va_arg(*m_args, double); }
+  const void* Pointer() override { return va_arg(*m_args, const void*); }
 
  private:
-  va_list* args_;
+  va_list* m_args;
 };
 
 enum class FormatStatus { kDone, kOverLimit, kRefused };

@@ -16,20 +16,20 @@ class TemporaryRoot : public ::testing::Test {
   void SetUp() override {
     char pattern[] = "/tmp/quill-files-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
-    root_ = base_ / "root";
-    std::filesystem::create_directory(root_);
-    PlatformSetFileRoot(root_.c_str());
+    m_base = pattern;
+    m_root = m_base / "root";
+    std::filesystem::create_directory(m_root);
+    PlatformSetFileRoot(m_root.c_str());
   }
   void TearDown() override {
     PlatformSetFileRoot(nullptr);
     std::error_code ignored;
-    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(base_, ignored);
+    std::filesystem::permissions(m_root, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_base, ignored);
   }
 
   // A path of this machine under the root ("a/b").
-  std::filesystem::path Host(const std::string& relative) const { return root_ / relative; }
+  std::filesystem::path Host(const std::string& relative) const { return m_root / relative; }
 
   void Put(const std::string& relative, const std::string& content) const {
     std::ofstream(Host(relative), std::ios::binary) << content;
@@ -41,6 +41,6 @@ class TemporaryRoot : public ::testing::Test {
     return text.str();
   }
 
-  std::filesystem::path base_;  // holds the root and things outside it
-  std::filesystem::path root_;
+  std::filesystem::path m_base;  // holds the root and things outside it
+  std::filesystem::path m_root;
 };

@@ -40,7 +40,7 @@ bool IsAttribute(IXMLNode* node) { return node->GetType() == kTypeAttribute; }
 
 // UTF-8 tree text decoded to UTF-16 (malloc'd); null only when memory runs
 // out. A null text decodes as empty.
-WCHAR* DecodeUtf8(const unsigned char* text) {
+WCHAR* DecodeUTF8(const unsigned char* text) {
   const char* bytes = text != nullptr ? reinterpret_cast<const char*>(text) : "";
   WCHAR* wide = nullptr;
   int count = 0;
@@ -62,7 +62,7 @@ WCHAR* NameText(IXMLNode* node, int options) {
   const unsigned char* name = node->GetName();
   const unsigned char* prefix =
       (options & kSearchWithNamespace) ? node->GetNamespacePrefix() : nullptr;
-  if (prefix == nullptr || prefix[0] == 0) return DecodeUtf8(name);
+  if (prefix == nullptr || prefix[0] == 0) return DecodeUTF8(name);
   const char* n = name != nullptr ? reinterpret_cast<const char*>(name) : "";
   size_t lp = std::strlen(reinterpret_cast<const char*>(prefix));
   size_t ln = std::strlen(n);
@@ -71,7 +71,7 @@ WCHAR* NameText(IXMLNode* node, int options) {
   std::memcpy(joined, prefix, lp);
   joined[lp] = ':';
   std::memcpy(joined + lp + 1, n, ln + 1);
-  WCHAR* wide = DecodeUtf8(joined);
+  WCHAR* wide = DecodeUTF8(joined);
   std::free(joined);
   return wide;
 }
@@ -79,15 +79,15 @@ WCHAR* NameText(IXMLNode* node, int options) {
 // The text a value test compares: a CDATA section's content, else the
 // content of the first text child, else empty (malloc'd UTF-16).
 WCHAR* ValueText(IXMLNode* node) {
-  if (node->GetType() == kTypeCData) return DecodeUtf8(node->GetContent());
+  if (node->GetType() == kTypeCData) return DecodeUTF8(node->GetContent());
   for (IXMLNode* child = node->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
     if (child->GetType() == kTypeText) {
-      WCHAR* wide = DecodeUtf8(child->GetContent());
+      WCHAR* wide = DecodeUTF8(child->GetContent());
       child->Release();
       return wide;
     }
   }
-  return DecodeUtf8(nullptr);
+  return DecodeUTF8(nullptr);
 }
 
 // Compares a candidate with the search text under the option bits.
@@ -193,7 +193,7 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
   if (!tests[0] && !tests[1] && !tests[2]) return 0;
   // Without a search text every test that applies succeeds.
   if (search.m_text == nullptr) return 1;
-  WCHAR* wanted = DecodeUtf8(search.m_text);
+  WCHAR* wanted = DecodeUTF8(search.m_text);
   if (wanted == nullptr) return 0;
   bool found = false;
   for (int i = 0; i < 3 && !found; ++i) {
@@ -518,7 +518,7 @@ int CXMLDocument::GetXPathResult(CXValue& value, CXError& err) {
       value.SetDouble(result->floatval);
       return 1;
     case XPATH_STRING: {
-      WCHAR* text = DecodeUtf8(result->stringval);
+      WCHAR* text = DecodeUTF8(result->stringval);
       if (text == nullptr) return 0;
       value.SetWideText(text);
       std::free(text);

@@ -77,12 +77,12 @@ xmlAttrPtr AttributeNamed(xmlNodePtr element, const xmlChar* name, xmlNsPtr ns, 
 }
 
 // Host text converted to UTF-8 by the document object, freed with it.
-class Utf8Text {
+class UTF8Text {
  public:
-  explicit Utf8Text(IXMLDocument* document) : m_document(document) {}
-  ~Utf8Text() { m_document->FreeText(m_text); }
-  Utf8Text(const Utf8Text&) = delete;
-  Utf8Text& operator=(const Utf8Text&) = delete;
+  explicit UTF8Text(IXMLDocument* document) : m_document(document) {}
+  ~UTF8Text() { m_document->FreeText(m_text); }
+  UTF8Text(const UTF8Text&) = delete;
+  UTF8Text& operator=(const UTF8Text&) = delete;
 
   // A null text reads as empty. False when the text cannot be converted.
   bool Convert(const WCHAR* text) {
@@ -112,8 +112,8 @@ class Utf8Text {
 // namespace and the local name; otherwise the node takes the whole name.
 struct TreeName {
   explicit TreeName(IXMLDocument* document) : name(document), prefix(document) {}
-  Utf8Text name;
-  Utf8Text prefix;
+  UTF8Text name;
+  UTF8Text prefix;
   xmlNsPtr ns = nullptr;
 };
 
@@ -220,8 +220,8 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
     root->Release();
     return 0;
   }
-  Utf8Text name8(m_document);
-  Utf8Text value8(m_document);
+  UTF8Text name8(m_document);
+  UTF8Text value8(m_document);
   if (!name8.Convert(name) || !value8.Convert(value)) return 0;
   // The content is read as XML text: a lone '&' stays a literal one.
   xmlChar* content = nullptr;
@@ -248,7 +248,7 @@ int CXMLDocument::AddChild(const WCHAR* name, const WCHAR* value, int move) {
   int result = 0;
   xmlNodePtr p = RawOf(parent);
   TreeName n(m_document);
-  Utf8Text value8(m_document);
+  UTF8Text value8(m_document);
   if (TakesChildElement(p) && ResolveName(name, p, true, n) && value8.Convert(value)) {
     IXMLNamespace* ns = NamespaceObject(n.ns);
     IXMLNode* child = parent->AddChildElementRaw(n.name.Get(), value8.OrNull(), ns);
@@ -310,7 +310,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
   const bool default_declaration = xmlns && name[kXmlnsLength] == 0;
 
   int result = 0;
-  Utf8Text value8(m_document);
+  UTF8Text value8(m_document);
   if (!value8.Convert(value)) {
     element->Release();
     return 0;
@@ -318,7 +318,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
   if (prefixed_declaration || default_declaration) {
     // A namespace declaration on the element. The library refuses a prefix
     // the element already declares (and the reserved prefix "xml").
-    Utf8Text prefix(m_document);
+    UTF8Text prefix(m_document);
     const WCHAR* local = name + kXmlnsLength + 1;
     if (default_declaration || (*local != 0 && prefix.Convert(local))) {
       xmlNsPtr ns = xmlNewNs(e, value8.Get(), default_declaration ? nullptr : prefix.Get());
@@ -371,7 +371,7 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
   xmlNodePtr r = RawOf(reference);
 
   TreeName n(m_document);
-  Utf8Text value8(m_document);
+  UTF8Text value8(m_document);
   if (r == nullptr || !ResolveName(name, r, false, n) || !value8.Convert(value)) {
     reference->Release();
     return 0;

@@ -89,10 +89,10 @@ bool EncodingKnown(const char* name) {
   return true;
 }
 
-std::string Utf8Path(const WCHAR* file) {
+std::string UTF8Path(const WCHAR* file) {
   unsigned char* bytes = nullptr;
   size_t size = 0;
-  if (!Utf16ToUtf8(file, Utf16Length(file), Utf16Order::kLittleEndian, true, kMaxParseBytes,
+  if (!UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, kMaxParseBytes,
                    &bytes, &size, nullptr))
     return {};
   std::string path(reinterpret_cast<char*>(bytes), size);
@@ -151,12 +151,12 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   xmlFreeParserCtxt(ctxt);
 }
 
-void CXMLDocNode::ParseUTF16(const void* text, size_t length, Utf16Order order, int validate,
+void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, int validate,
                              int keep, Mode mode) {
   const auto* bytes = static_cast<const unsigned char*>(text);
   // A byte-order mark is not part of the document.
   if (length > 0) {
-    unsigned first = order == Utf16Order::kLittleEndian ? bytes[0] | bytes[1] << 8
+    unsigned first = order == UTF16Order::kLittleEndian ? bytes[0] | bytes[1] << 8
                                                         : bytes[1] | bytes[0] << 8;
     if (first == 0xFEFF) {
       bytes += 2;
@@ -165,8 +165,8 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, Utf16Order order, 
   }
   unsigned char* utf8 = nullptr;
   size_t size = 0;
-  Utf16Fault fault;
-  if (!Utf16ToUtf8(bytes, length, order, true, kMaxParseBytes, &utf8, &size, &fault)) {
+  UTF16Fault fault;
+  if (!UTF16ToUTF8(bytes, length, order, true, kMaxParseBytes, &utf8, &size, &fault)) {
     char message[128];
     if (fault.is_nul)
       snprintf(message, sizeof message, "Char 0x0 out of allowed range at character %zu\n",
@@ -207,7 +207,7 @@ void CXMLDocNode::ParseBytes(const char* bytes, int size, int validate, int keep
 }
 
 void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode) {
-  std::string path = Utf8Path(file);
+  std::string path = UTF8Path(file);
   if (path.empty()) return;
   xmlParserCtxtPtr ctxt = xmlCreateFileParserCtxt(path.c_str());
   if (!ctxt) {
@@ -233,11 +233,11 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       // The declaration is read from the raw start of the file: the switch
       // decodes only a first line at once.
       size_t units = std::min<size_t>(static_cast<size_t>(input->end - input->cur) / 2, 512);
-      Utf16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? Utf16Order::kLittleEndian
-                                                               : Utf16Order::kBigEndian;
+      UTF16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? UTF16Order::kLittleEndian
+                                                               : UTF16Order::kBigEndian;
       unsigned char* head = nullptr;
       size_t size = 0;
-      while (units > 0 && !Utf16ToUtf8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
+      while (units > 0 && !UTF16ToUTF8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
         --units;  // a pair cut at the end
       if (head) {
         declared = DeclaredEncoding(head, size);
@@ -263,10 +263,10 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
   PrepareXmlThread();
   InstallExternalEntityLoader();
   if (text) {
-    size_t count = length == -1 ? Utf16Length(text) : static_cast<size_t>(length);
+    size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     // A size of 0 gives no parser; a negative length is no length.
     if (length < -1 || count == 0) return 0;
-    ParseUTF16(text, count, Utf16Order::kLittleEndian, validate, keep, Mode::kLoad);
+    ParseUTF16(text, count, UTF16Order::kLittleEndian, validate, keep, Mode::kLoad);
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoad);
   }
@@ -279,7 +279,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   PrepareXmlThread();
   InstallExternalEntityLoader();
   if (text) {
-    size_t count = length == -1 ? Utf16Length(text) : static_cast<size_t>(length);
+    size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     if (length < -1) return 0;
     if (count == 0) {
       SetDoc(xmlNewDoc(nullptr));
@@ -301,8 +301,8 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
       ParseBytes(reinterpret_cast<const char*>(text), static_cast<int>(bytes), validate, keep,
                  Mode::kLoadEx);
     } else {
-      Utf16Order order = b[0] == 0xFE && b[1] == 0xFF ? Utf16Order::kBigEndian
-                                                      : Utf16Order::kLittleEndian;
+      UTF16Order order = b[0] == 0xFE && b[1] == 0xFF ? UTF16Order::kBigEndian
+                                                      : UTF16Order::kLittleEndian;
       ParseUTF16(text, count, order, validate, keep, Mode::kLoadEx);
     }
   } else if (file) {
@@ -314,11 +314,11 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   htmlParserCtxtPtr ctxt = nullptr;
   char* ansi = nullptr;
   if (text) {
-    int count = length == -1 ? static_cast<int>(Utf16Length(text)) : length;
+    int count = length == -1 ? static_cast<int>(UTF16Length(text)) : length;
     if (ConvertWideToHostAnsi(&ansi, text, count) && ansi)
       ctxt = htmlCreateMemoryParserCtxt(ansi, static_cast<int>(strlen(ansi)));
   } else if (file) {
-    std::string path = Utf8Path(file);
+    std::string path = UTF8Path(file);
     if (!path.empty()) ctxt = htmlCreateFileParserCtxt(path.c_str(), nullptr);
   }
   if (ctxt) {

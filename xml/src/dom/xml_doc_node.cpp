@@ -180,7 +180,7 @@ int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length)
   *length = 0;
   if (!text) return 0;
   // Host text is UTF-16: two bytes a character.
-  size_t count = Utf16Length(text);
+  size_t count = UTF16Length(text);
   if (count > (INT_MAX - 2) / 2) return 0;
   return DecodeToUTF8(Doc(), out, length, kHostTextEncoding, text, static_cast<int>(count * 2));
 }
@@ -223,7 +223,7 @@ void CXMLDocNode::AppendMessageUTF8(const char* text) {
   WCHAR* wide = nullptr;
   size_t count = 0;
   if (!text) text = "";
-  if (!Utf8ToUtf16(reinterpret_cast<const unsigned char*>(text), strlen(text), true, &wide,
+  if (!UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text), strlen(text), true, &wide,
                    &count))
     return;
   AppendMessage(wide);

@@ -110,7 +110,7 @@ class CXMLDocNode : public CXMLNode {
                     const char* declared);
   // Parses length units of UTF-16 (in the byte order) through the one-pass
   // UTF-8 conversion.
-  void ParseUTF16(const void* text, size_t length, Utf16Order order, int validate, int keep,
+  void ParseUTF16(const void* text, size_t length, UTF16Order order, int validate, int keep,
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);

@@ -132,7 +132,7 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   if (Doc() && file) {
     unsigned char* path = nullptr;
     size_t size = 0;
-    if (Utf16ToUtf8(file, Utf16Length(file), Utf16Order::kLittleEndian, true, INT_MAX - 2, &path,
+    if (UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, INT_MAX - 2, &path,
                     &size, nullptr)) {
       result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
       free(path);
@@ -210,7 +210,7 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
       --count;
     }
   } else if (ConvertHostAnsiToWide(&text, reinterpret_cast<const char*>(bytes), 0, -1) && text) {
-    count = Utf16Length(text);
+    count = UTF16Length(text);
   }
   xmlFree(bytes);
   if (!text) return 0;

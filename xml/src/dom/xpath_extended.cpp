@@ -73,7 +73,7 @@ xmlXPathObjectPtr PopText(xmlXPathParserContextPtr ctxt) {
 
 // UTF-8 text of the tree decoded to UTF-16 (malloc'd); null when memory
 // runs out.
-WCHAR* DecodeUtf8(const xmlChar* text) {
+WCHAR* DecodeUTF8(const xmlChar* text) {
   const char* bytes = text != nullptr ? reinterpret_cast<const char*>(text) : "";
   WCHAR* wide = nullptr;
   int count = 0;
@@ -105,8 +105,8 @@ bool PopTextArguments(xmlXPathParserContextPtr ctxt, int nargs, TextArguments* o
     xmlXPathFreeObject(b);
     return false;
   }
-  out->a = DecodeUtf8(a->stringval);
-  out->b = DecodeUtf8(b->stringval);
+  out->a = DecodeUTF8(a->stringval);
+  out->b = DecodeUTF8(b->stringval);
   xmlXPathFreeObject(a);
   xmlXPathFreeObject(b);
   if (out->a == nullptr || out->b == nullptr) {

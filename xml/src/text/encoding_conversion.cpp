@@ -28,46 +28,46 @@ class ByteBlock {
   ByteBlock() = default;
   ByteBlock(const ByteBlock&) = delete;
   ByteBlock& operator=(const ByteBlock&) = delete;
-  ~ByteBlock() { std::free(data_); }
+  ~ByteBlock() { std::free(m_data); }
 
   // Room for size more bytes and the terminator; false when the block would
   // pass kMaxResult or memory runs out.
   bool Reserve(size_t size, size_t terminator) {
-    if (size > kMaxResult - terminator || size_ > kMaxResult - terminator - size) return false;
-    size_t needed = size_ + size + terminator;
-    if (needed <= capacity_) return true;
-    size_t capacity = capacity_ < 64 ? 64 : capacity_;
+    if (size > kMaxResult - terminator || m_size > kMaxResult - terminator - size) return false;
+    size_t needed = m_size + size + terminator;
+    if (needed <= m_capacity) return true;
+    size_t capacity = m_capacity < 64 ? 64 : m_capacity;
     while (capacity < needed) capacity = capacity > kMaxResult / 2 ? kMaxResult : capacity * 2;
-    auto* data = static_cast<unsigned char*>(std::realloc(data_, capacity));
+    auto* data = static_cast<unsigned char*>(std::realloc(m_data, capacity));
     if (data == nullptr) return false;
-    data_ = data;
-    capacity_ = capacity;
+    m_data = data;
+    m_capacity = capacity;
     return true;
   }
   bool Append(const void* bytes, size_t size, size_t terminator) {
     if (size == 0) return true;
     if (!Reserve(size, terminator)) return false;
-    std::memcpy(data_ + size_, bytes, size);
-    size_ += size;
+    std::memcpy(m_data + m_size, bytes, size);
+    m_size += size;
     return true;
   }
-  unsigned char* End() { return data_ + size_; }
-  void Advance(size_t size) { size_ += size; }
+  unsigned char* End() { return m_data + m_size; }
+  void Advance(size_t size) { m_size += size; }
   // Ends the block with terminator zero bytes and hands it over.
   bool Finish(size_t terminator, unsigned char** out, int* outCount) {
     if (!Reserve(0, terminator)) return false;
-    std::memset(data_ + size_, 0, terminator);
-    *out = data_;
-    *outCount = static_cast<int>(size_);
-    data_ = nullptr;
-    size_ = capacity_ = 0;
+    std::memset(m_data + m_size, 0, terminator);
+    *out = m_data;
+    *outCount = static_cast<int>(m_size);
+    m_data = nullptr;
+    m_size = m_capacity = 0;
     return true;
   }
 
  private:
-  unsigned char* data_ = nullptr;
-  size_t size_ = 0;
-  size_t capacity_ = 0;
+  unsigned char* m_data = nullptr;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
 };
 
 // libxml2 buffers that free themselves.

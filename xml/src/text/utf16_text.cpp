@@ -6,12 +6,12 @@
 
 namespace {
 
-inline unsigned ReadUnit(const unsigned char* p, Utf16Order order) {
-  return order == Utf16Order::kLittleEndian ? unsigned(p[0]) | unsigned(p[1]) << 8
+inline unsigned ReadUnit(const unsigned char* p, UTF16Order order) {
+  return order == UTF16Order::kLittleEndian ? unsigned(p[0]) | unsigned(p[1]) << 8
                                             : unsigned(p[1]) | unsigned(p[0]) << 8;
 }
 
-void Fail(Utf16Fault* fault, size_t index, unsigned value, bool is_nul) {
+void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
   if (!fault) return;
   fault->index = index;
   fault->value = value;
@@ -20,15 +20,15 @@ void Fail(Utf16Fault* fault, size_t index, unsigned value, bool is_nul) {
 
 }  // namespace
 
-size_t Utf16Length(const WCHAR* text) {
+size_t UTF16Length(const WCHAR* text) {
   size_t n = 0;
   if (text)
     while (text[n]) ++n;
   return n;
 }
 
-int Utf16ToUtf8(const void* text, size_t count, Utf16Order order, bool refuse_nul,
-                size_t max_size, unsigned char** out, size_t* size, Utf16Fault* fault) {
+int UTF16ToUTF8(const void* text, size_t count, UTF16Order order, bool refuse_nul,
+                size_t max_size, unsigned char** out, size_t* size, UTF16Fault* fault) {
   *out = nullptr;
   *size = 0;
   // Each unit gives at most three bytes (a surrogate pair, two units, four).
@@ -88,7 +88,7 @@ int Utf16ToUtf8(const void* text, size_t count, Utf16Order order, bool refuse_nu
   return 1;
 }
 
-int Utf8ToUtf16(const unsigned char* text, size_t size, bool lenient, WCHAR** out,
+int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** out,
                 size_t* count) {
   *out = nullptr;
   *count = 0;

@@ -10,10 +10,10 @@
 
 #include "platform/types.h"
 
-enum class Utf16Order { kLittleEndian, kBigEndian };
+enum class UTF16Order { kLittleEndian, kBigEndian };
 
 // What the strict conversions refuse, and where.
-struct Utf16Fault {
+struct UTF16Fault {
   size_t index = 0;      // unit (UTF-16) or byte (UTF-8) of the fault
   unsigned value = 0;    // the unit or byte found there
   bool is_nul = false;   // a zero unit inside the text
@@ -23,15 +23,15 @@ struct Utf16Fault {
 // to UTF-8. Lone surrogates are refused; so is U+0000 when refuse_nul is
 // set. Answers 1 with *out and *size, or 0 with *out null (fault filled in
 // when given). Counts whose UTF-8 size could exceed max_size are refused.
-int Utf16ToUtf8(const void* text, size_t count, Utf16Order order, bool refuse_nul,
-                size_t max_size, unsigned char** out, size_t* size, Utf16Fault* fault);
+int UTF16ToUTF8(const void* text, size_t count, UTF16Order order, bool refuse_nul,
+                size_t max_size, unsigned char** out, size_t* size, UTF16Fault* fault);
 
 // size bytes of UTF-8 to UTF-16LE units. Strict: a malformed sequence, an
 // overlong form, a surrogate or a value above U+10FFFF answers 0 with *out
 // null. Lenient: each bad byte becomes U+FFFD and the answer is 1 unless
 // memory runs out.
-int Utf8ToUtf16(const unsigned char* text, size_t size, bool lenient, WCHAR** out,
+int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** out,
                 size_t* count);
 
 // Units before the terminator.
-size_t Utf16Length(const WCHAR* text);
+size_t UTF16Length(const WCHAR* text);

@@ -12,22 +12,22 @@ namespace {
 // under a document in another internal charset) uses a scratch document.
 class ConversionDocument {
  public:
-  explicit ConversionDocument(xmlDocPtr doc) : doc_(doc) {
-    if (doc_ == nullptr || doc_->charset != XML_CHAR_ENCODING_UTF8) {
-      scratch_ = xmlNewDoc(nullptr);
-      doc_ = scratch_;
+  explicit ConversionDocument(xmlDocPtr doc) : m_doc(doc) {
+    if (m_doc == nullptr || m_doc->charset != XML_CHAR_ENCODING_UTF8) {
+      m_scratch = xmlNewDoc(nullptr);
+      m_doc = m_scratch;
     }
   }
   ConversionDocument(const ConversionDocument&) = delete;
   ConversionDocument& operator=(const ConversionDocument&) = delete;
   ~ConversionDocument() {
-    if (scratch_ != nullptr) xmlFreeDoc(scratch_);
+    if (m_scratch != nullptr) xmlFreeDoc(m_scratch);
   }
-  xmlDocPtr get() const { return doc_; }
+  xmlDocPtr get() const { return m_doc; }
 
  private:
-  xmlDocPtr doc_;
-  xmlDocPtr scratch_ = nullptr;
+  xmlDocPtr m_doc;
+  xmlDocPtr m_scratch = nullptr;
 };
 
 // The conversions take a byte count in an int and keep room for the
