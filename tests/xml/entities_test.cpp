@@ -29,8 +29,8 @@ TEST(Entities, DecodeFollowsTheTableOrder) {
       {u"&#38;38;", u"&"},
       // Not in the table: plain references for "<" and "&".
       {u"&#60; &#38;", u"&#60; &#38;"},
-      // "&#38;38;" decodes to "&" before plain references are read, so the
-      // "&" it leaves starts the reference "&#60;" that is then decoded too.
+      // The odd form "&#38;38;" decodes to "&"; the "&#60;" that this "&" makes
+      // with the text after it stays as it is, like any plain reference.
       {u"&#38;38;#60;", u"&#60;"},
       {u"&LT; &amp", u"&LT; &amp"},
       {u"", u""},
