@@ -182,7 +182,7 @@ void CXProxy::Reserved34() {}
 void CXProxy::Reserved35() {}
 void CXProxy::Reserved36() {}
 
-void CXProxy::DeletingDestructor(unsigned flags) { Destroy(this, flags); }
+void CXProxy::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 intptr_t CXProxy::ComponentStart() { return 1; }
 intptr_t CXProxy::ComponentStop() { return 0; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "framework/destroy_instance.h"
 #include "framework/host_interfaces.h"
 #include "framework/message_text.h"
 #include "platform/types.h"
@@ -118,13 +119,8 @@ class CXProxy {
   CXProxy();
   // Not virtual: destruction goes through slot 37.
   ~CXProxy();
-  // Runs the destructor of T on the object and frees it when bit 0 is set;
-  // each component's slot 37 calls this with its own class.
   template <class T>
-  static void Destroy(T* object, unsigned flags) {
-    object->~T();
-    if (flags & 1) ::operator delete(object);
-  }
+  friend void DestroyInstance(T* object, unsigned flags);
 
   CXCallContext* m_context;
   CXError* m_error;

@@ -25,7 +25,7 @@ int32_t gStops = 0;
 
 class CXTestProxy : public CXProxy {
  public:
-  void DeletingDestructor(unsigned flags) override { Destroy(this, flags); }
+  void DeletingDestructor(unsigned flags) override { DestroyInstance(this, flags); }
   intptr_t ComponentStart() override {
     ++gStarts;
     return 1;
