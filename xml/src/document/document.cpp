@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include "framework/ref_counted.h"
+#include "xml_errors.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kWhereAttribute = 2;
 constexpr int kWhereChildItem = 16;
 
 // Error identifiers.
-constexpr DWORD kErrorNoAttribute = 40015;
+using xml::kErrorNoAttribute;
 
 void ReleaseNode(IXMLNode* node) {
   if (node) node->Release();

@@ -11,14 +11,15 @@
 
 #include "document/document.h"
 #include "dom/xml_node_object.h"
+#include "xml_errors.h"
 
 namespace {
 
 constexpr int kAttributeNode = 2;
 constexpr int kTextNode = 3;
 
-constexpr DWORD kErrorNoPosition = 40004;
-constexpr DWORD kErrorAlreadyAtRoot = 40013;
+using xml::kErrorNoPosition;
+using xml::kErrorAlreadyAtRoot;
 
 bool IsText(IXMLNode* node) { return node->GetType() == kTextNode; }
 bool IsAttribute(IXMLNode* node) { return node->GetType() == kAttributeNode; }

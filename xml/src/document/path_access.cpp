@@ -13,19 +13,18 @@
 #include <climits>
 
 #include "document/document.h"
-#include "functions/handlers.h"
+#include "text/xml_name.h"
+#include "xml_errors.h"
 
 namespace {
 
-enum : DWORD {
-  kErrorBadName = 40008,
-  kErrorFilterBelowOne = 40016,
-  kErrorFilterNoPrevious = 40017,
-  kErrorFilterNotNumber = 40018,
-  kErrorPathNotFromRoot = 40019,
-  kErrorPathNoRoot = 40020,
-  kErrorPathRootAttribute = 40021,
-};
+using xml::kErrorBadName;
+using xml::kErrorFilterBelowOne;
+using xml::kErrorFilterNoPrevious;
+using xml::kErrorFilterNotNumber;
+using xml::kErrorPathNotFromRoot;
+using xml::kErrorPathNoRoot;
+using xml::kErrorPathRootAttribute;
 
 bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
 
@@ -157,7 +156,7 @@ int CXMLDocument::CreateStep(const CXWString& path, int start, int end, const CX
 
   // Created names never hold a colon: each one becomes '_'.
   step.Replace(u":", u"_", 0);
-  if (!xml_handlers::CheckXMLName(step.GetText())) {
+  if (!CheckXMLName(step.GetText())) {
     err.SetError(kErrorBadName, step.GetText());
     err.SetLevel(kErrorLevelWarning);
     return 0;

@@ -13,13 +13,14 @@
 #include "platform/text.h"
 #include "dom/xml_node_object.h"
 #include "dom/xpath_extended.h"
+#include "xml_errors.h"
 
 namespace {
 
 // Error identifiers of the component's table.
-constexpr DWORD kErrorXPathInvalid = 40010;   // the expression gives no result
-constexpr DWORD kErrorXPathNone = 40011;      // no XPath result held
-constexpr DWORD kErrorXPathNodeSet = 40012;   // the result is a node set
+using xml::kErrorXPathInvalid;
+using xml::kErrorXPathNone;
+using xml::kErrorXPathNodeSet;
 
 constexpr int kTypeAttribute = 2;
 constexpr int kTypeText = 3;

@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "document/document.h"
+#include "xml_errors.h"
 
 namespace {
 
-constexpr DWORD kErrorBadChildType = 40014;
+using xml::kErrorBadChildType;
 constexpr int kTypeTag = 1;        // XMLTag: a child that is not text
 constexpr int kTypeAttribute = 2;  // XMLAttribute: an attribute
 constexpr int kTextNode = 3;
