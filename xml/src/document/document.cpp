@@ -9,12 +9,6 @@
 
 namespace {
 
-// libxml2 node types the document looks at.
-constexpr int kAttributeNode = 2;
-constexpr int kTextNode = 3;
-constexpr int kCDataNode = 4;
-constexpr int kDtdNode = 14;
-
 // XMLFind bits used by XMLData's attribute lookup.
 constexpr int kWhereAttribute = 2;
 constexpr int kWhereChildItem = 16;
@@ -118,7 +112,7 @@ int CXMLDocument::GetElementType() {
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return -1;
-  return current->GetType() == kAttributeNode ? kTypeAttribute : kTypeTag;
+  return current->GetType() == kXMLNodeAttribute ? kTypeAttribute : kTypeTag;
 }
 
 void CXMLDocument::GetParentName(CXWString& out) {
@@ -138,10 +132,10 @@ const unsigned char* CXMLDocument::GetItemValue() {
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return nullptr;
-  if (current->GetType() == kCDataNode) return current->GetContent();
+  if (current->GetType() == kXMLNodeCData) return current->GetContent();
   IXMLNode* child = current->GetFirstChild();
   while (child) {
-    if (child->GetType() == kTextNode) {
+    if (child->GetType() == kXMLNodeText) {
       const unsigned char* value = child->GetContent();
       child->Release();
       return value;
@@ -155,7 +149,7 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
   DocumentLock lock(*this);
   if (!attribute || !*attribute) return GetItemValue();
   IXMLNode* current = m_cursor.Current();
-  if (current && current->GetType() == kDtdNode) {
+  if (current && current->GetType() == kXMLNodeDtd) {
     err.SetError(kErrorNoAttribute, attribute);
     return nullptr;
   }
@@ -163,7 +157,7 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
   // element of an attribute item.
   IXMLNode* elementNode = nullptr;
   if (current) {
-    if (current->GetType() == kAttributeNode) {
+    if (current->GetType() == kXMLNodeAttribute) {
       elementNode = current->GetParent();
     } else {
       elementNode = current;
@@ -196,7 +190,7 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
   bool owned = false;
   if (element && Find(attribute, kWhereAttribute + kWhereChildItem, options)) {
     IXMLNode* found = m_cursor.Current();
-    if (found && found->GetType() == kAttributeNode) {
+    if (found && found->GetType() == kXMLNodeAttribute) {
       IXMLNode* parent = found->GetParent();
       owned = parent && parent->GetRawNode() == element;
       ReleaseNode(parent);

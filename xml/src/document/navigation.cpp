@@ -15,14 +15,11 @@
 
 namespace {
 
-constexpr int kAttributeNode = 2;
-constexpr int kTextNode = 3;
-
 using xml::kErrorNoPosition;
 using xml::kErrorAlreadyAtRoot;
 
-bool IsText(IXMLNode* node) { return node->GetType() == kTextNode; }
-bool IsAttribute(IXMLNode* node) { return node->GetType() == kAttributeNode; }
+bool IsText(IXMLNode* node) { return node->GetType() == kXMLNodeText; }
+bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
 IXMLNode* Referenced(IXMLNode* node) {
   if (node) node->AddRef();

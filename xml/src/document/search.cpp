@@ -22,10 +22,6 @@ using xml::kErrorXPathInvalid;
 using xml::kErrorXPathNone;
 using xml::kErrorXPathNodeSet;
 
-constexpr int kTypeAttribute = 2;
-constexpr int kTypeText = 3;
-constexpr int kTypeCData = 4;
-
 void ReleaseNode(IXMLNode* node) {
   if (node != nullptr) node->Release();
 }
@@ -37,7 +33,7 @@ IXMLNode* AddReference(IXMLNode* node) {
 
 xmlNodePtr Raw(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
 
-bool IsAttribute(IXMLNode* node) { return node->GetType() == kTypeAttribute; }
+bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
 // UTF-8 tree text decoded to UTF-16 (malloc'd); null only when memory runs
 // out. A null text decodes as empty.
@@ -80,9 +76,9 @@ WCHAR* NameText(IXMLNode* node, int options) {
 // The text a value test compares: a CDATA section's content, else the
 // content of the first text child, else empty (malloc'd UTF-16).
 WCHAR* ValueText(IXMLNode* node) {
-  if (node->GetType() == kTypeCData) return DecodeUTF8(node->GetContent());
+  if (node->GetType() == kXMLNodeCData) return DecodeUTF8(node->GetContent());
   for (IXMLNode* child = node->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
-    if (child->GetType() == kTypeText) {
+    if (child->GetType() == kXMLNodeText) {
       WCHAR* wide = DecodeUTF8(child->GetContent());
       child->Release();
       return wide;
