@@ -30,8 +30,8 @@ struct WalkedDocument {
     error->AddRef();
     std::u16string text = ChildrenText(count);
     document->Load(text.c_str(), static_cast<int>(text.size()), 0);
-    document->MoveRoot(*error);
-    document->MoveChild(*error);
+    document->MoveRoot();
+    document->MoveChild();
   }
   ~WalkedDocument() {
     document->DeletingDestructor(1);
@@ -52,7 +52,7 @@ void BM_DocumentWalk(benchmark::State& state) {
   CXMLDocument& document = *walked.document;
   int64_t steps = 0;
   for (auto _ : state) {
-    steps = document.MoveFirst(*walked.error);
+    steps = document.MoveFirst();
     while (document.MoveNext(*walked.error)) ++steps;
   }
   SetStepCounter(state, steps);
@@ -65,7 +65,7 @@ void BM_DocumentWalkWithNames(benchmark::State& state) {
   CXWString name;
   for (auto _ : state) {
     steps = 0;
-    for (int moved = document.MoveFirst(*walked.error); moved;
+    for (int moved = document.MoveFirst(); moved;
          moved = document.MoveNext(*walked.error)) {
       document.GetElementName(name);
       benchmark::DoNotOptimize(name.GetText());

@@ -35,7 +35,7 @@ class BenchDocument {
   explicit BenchDocument(const std::u16string& text) : m_document(new CXMLDocument(u"bench")) {
     m_document->Load(text.c_str(), static_cast<int>(text.size()), 0);
     ErrorRef err;
-    m_document->MoveRoot(*err);
+    m_document->MoveRoot();
   }
   ~BenchDocument() { m_document->DeletingDestructor(1); }
   BenchDocument(const BenchDocument&) = delete;

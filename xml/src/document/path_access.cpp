@@ -46,10 +46,11 @@ const WCHAR* ValueText(const CXString& value) {
 }  // namespace
 
 int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
+  AssertLocked();
   // RP: "/" and the root element's name; empty without a root element.
   CXWString root;
   bool root_in_namespace = false;
-  if (IXMLNode* element = GetRoot()) {
+  if (IXMLNode* element = GetRootLocked()) {
     CXWString name;
     AssignFromUTF8(element->GetName(), name);
     root.Format(u"/%s", name.GetText());
@@ -119,7 +120,7 @@ int CXMLDocument::WritePath(const WCHAR* path, const CXString& value, CXError& e
 
 int CXMLDocument::CreatePath(const CXWString& path, const CXString& value, CXError& err) {
   DocumentLock lock(*this);
-  MoveRoot(err);
+  MoveRoot();
   CXWString parent;  // the prefix of the step before
   bool creating = false;
   int result = 0;
@@ -170,6 +171,7 @@ int CXMLDocument::CreateStep(const CXWString& path, int start, int end, const CX
 
 int CXMLDocument::ParseStepFilter(CXWString& step, int& n, const CXWString& parent,
                                   CXError& err) {
+  AssertLocked();
   int open = step.FindChar(u'[');
   if (open < 0) {
     n = 1;
@@ -191,6 +193,7 @@ int CXMLDocument::ParseStepFilter(CXWString& step, int& n, const CXWString& pare
 
 int CXMLDocument::CheckStepFilter(const CXWString& name, int n, const CXWString& parent,
                                   CXError& err) {
+  AssertLocked();
   if (n < 1) {
     err.SetError(kErrorFilterBelowOne, n);
     return 0;

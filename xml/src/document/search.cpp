@@ -181,6 +181,7 @@ xmlNodePtr CXMLSearch::XPathNodeAt(int index) const {
 // ---- the match test and the start level ----
 
 int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
+  AssertLocked();
   if (candidate == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   const bool attribute = IsAttribute(candidate);
@@ -204,6 +205,7 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
 }
 
 int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
+  AssertLocked();
   if (node == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* parent = node->GetParent();
@@ -222,6 +224,7 @@ int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
 }
 
 int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
+  AssertLocked();
   if (node == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* reference = search.m_startItem != nullptr ? search.m_startItem : search.m_startNode;
@@ -252,7 +255,8 @@ int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
 
 // ---- the walks ----
 
-IXMLNode* CXMLDocument::SearchForward(IXMLNode* start, int release) {
+IXMLNode* CXMLDocument::SearchForwardLocked(IXMLNode* start, int release) {
+  AssertLocked();
   if (start == nullptr) return nullptr;
   const int where = m_cursor.Search().m_where;
   IXMLNode* current = AddReference(start);
@@ -310,7 +314,8 @@ IXMLNode* CXMLDocument::SearchForward(IXMLNode* start, int release) {
   }
 }
 
-IXMLNode* CXMLDocument::SearchBackward(IXMLNode* start, int release) {
+IXMLNode* CXMLDocument::SearchBackwardLocked(IXMLNode* start, int release) {
+  AssertLocked();
   if (start == nullptr) return nullptr;
   const int where = m_cursor.Search().m_where;
   IXMLNode* current = AddReference(start);
@@ -402,14 +407,14 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
 
   IXMLNode* match = nullptr;
   if (m_cursor.Node() != nullptr) {
-    match = SearchForward(m_cursor.Current(), 0);
+    match = SearchForwardLocked(m_cursor.Current(), 0);
   } else {
-    IXMLNode* root = GetRoot();
+    IXMLNode* root = GetRootLocked();
     if (root != nullptr) {
       if (MatchesSearch(root))
         match = root;
       else
-        match = SearchForward(root, 1);
+        match = SearchForwardLocked(root, 1);
     }
   }
   if (match == nullptr) {

@@ -183,6 +183,7 @@ bool IsCDataText(const unsigned char* s, size_t n) {
 // ---- emptied node objects ----
 
 void CXMLDocument::DropFreedNodes(const void* freed) {
+  AssertLocked();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
   const bool node_gone = node != nullptr && node->GetRawNode() == nullptr;
@@ -215,7 +216,8 @@ void CXMLDocument::DropFreedNodes(const void* freed) {
 // ---- creating the root element ----
 
 int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
-  IXMLNode* root = GetRoot();
+  AssertLocked();
+  IXMLNode* root = GetRootLocked();
   if (root != nullptr) {
     root->Release();
     return 0;
@@ -234,7 +236,7 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
   xmlFree(content);
   if (element == nullptr) return 0;
   m_cursor.Search().Reset();
-  return FinishMove(GetRoot(), nullptr);
+  return FinishMove(GetRootLocked(), nullptr);
 }
 
 // ---- XMLAddChild ----
@@ -360,9 +362,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
 
 // ---- XMLInsertElement ----
 
-int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, CXError& err,
-                                int move) {
-  (void)err;
+int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, int move) {
   DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
   IXMLNode* reference = m_cursor.Current();
@@ -428,8 +428,7 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
 
 // ---- XMLDelete ----
 
-int CXMLDocument::Delete(CXError& err) {
-  (void)err;
+int CXMLDocument::Delete() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* target = GetCurrentItem();
@@ -468,8 +467,7 @@ bool FitsAtTopLevel(xmlNodePtr node, xmlDocPtr doc) {
 
 }  // namespace
 
-int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) {
-  (void)err;
+int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   if (where != kPlacePrevious && where != kPlaceNext && where != kPlaceChild) return 0;
   if (m_document == nullptr) return 0;
   // Both documents stay locked from the copy to the insertion, so that the

@@ -36,13 +36,13 @@ bool MoveCursor(CXProxy& proxy, const WCHAR* name, Move move) {
   CXError& err = *proxy.GetError();
   int answer = 0;
   switch (move) {
-    case Move::kFirst: answer = document->MoveFirst(err); break;
+    case Move::kFirst: answer = document->MoveFirst(); break;
     case Move::kPrevious: answer = document->MovePrevious(err); break;
     case Move::kNext: answer = document->MoveNext(err); break;
-    case Move::kLast: answer = document->MoveLast(err); break;
-    case Move::kChild: answer = document->MoveChild(err); break;
+    case Move::kLast: answer = document->MoveLast(); break;
+    case Move::kChild: answer = document->MoveChild(); break;
     case Move::kParent: answer = document->MoveParent(err); break;
-    case Move::kRoot: answer = document->MoveRoot(err); break;
+    case Move::kRoot: answer = document->MoveRoot(); break;
   }
   return Checked(proxy, answer);
 }

@@ -39,7 +39,7 @@ bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t o
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
-  document->MoveRoot(*proxy.GetError());
+  document->MoveRoot();
   if (HasError(proxy)) {
     proxy.OnError();
     return false;
@@ -80,7 +80,7 @@ bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, in
   if (into == nullptr) return false;
   CXMLDocument* from = Lookup(proxy, source, Needs::kPosition);
   if (from == nullptr) return false;
-  return Checked(proxy, into->InsertDocument(*from, place, *proxy.GetError()));
+  return Checked(proxy, into->InsertDocument(*from, place));
 }
 
 }  // namespace xml_handlers

@@ -59,13 +59,13 @@ bool InsertElement(CXProxy& proxy, const WCHAR* name, const WCHAR* element, cons
                    int32_t where, bool move) {
   CXMLDocument* document = LookupForName(proxy, name, element, Needs::kPositionOrEmpty);
   if (document == nullptr) return false;
-  return Checked(proxy, document->InsertElement(element, value, where, *proxy.GetError(), move));
+  return Checked(proxy, document->InsertElement(element, value, where, move));
 }
 
 bool Delete(CXProxy& proxy, const WCHAR* name) {
   CXMLDocument* document = Lookup(proxy, name, Needs::kPosition);
   if (document == nullptr) return false;
-  return Checked(proxy, document->Delete(*proxy.GetError()));
+  return Checked(proxy, document->Delete());
 }
 
 bool Modify(CXProxy& proxy, const WCHAR* name, const CXString& value) {
