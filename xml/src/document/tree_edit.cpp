@@ -17,7 +17,6 @@
 
 #include "document/document.h"
 #include "xml/xml_namespace.h"
-#include "text/xml_content_text.h"
 #include "dom/xml_doc_node.h"
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"
@@ -225,15 +224,10 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
   UTF8Text name8(m_document);
   UTF8Text value8(m_document);
   if (!name8.Convert(name) || !value8.Convert(value)) return 0;
-  // The content is read as XML text: a lone '&' stays a literal one.
-  xmlChar* content = nullptr;
-  if (value8.OrNull() != nullptr) {
-    content = EscapeLoneAmpersands(value8.Get(), -1, nullptr);
-    if (content == nullptr) return 0;
-  }
+  // The content is read as XML text (a lone '&' stays a literal one).
   // Comments and processing instructions already at the top stay there.
-  xmlNodePtr element = m_document->DocNode()->AddTopLevelElement(name8.Get(), content, nullptr);
-  xmlFree(content);
+  xmlNodePtr element =
+      m_document->DocNode()->AddTopLevelElement(name8.Get(), value8.OrNull(), nullptr);
   if (element == nullptr) return 0;
   m_cursor.Search().Reset();
   return FinishMove(GetRootLocked(), nullptr);
