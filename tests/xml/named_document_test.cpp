@@ -173,13 +173,12 @@ TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
   EXPECT_NE(dumped.find(u"<f/>"), std::u16string::npos);
   {
     DocumentLock lock(*document);
-    IXMLNode* root = document->GetRootLocked();
-    ASSERT_NE(root, nullptr);
+    NodeRef root = document->GetRootLocked();
+    ASSERT_NE(root.Get(), nullptr);
     IXMLAttribute* attribute = root->GetFirstAttribute();
     ASSERT_NE(attribute, nullptr);
     EXPECT_EQ(attribute->GetNamespacePrefix(), nullptr);
     attribute->Release();
-    root->Release();
   }
 }
 

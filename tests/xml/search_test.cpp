@@ -111,19 +111,19 @@ class NamedDocument {
   std::vector<std::string> Walk(const char* text, int where, int options, bool backward = false) {
     std::vector<std::string> visits;
     std::u16string t = text != nullptr ? Wide(text) : u"";
-    IXMLNode* start = backward ? m_document->GetCurrentItem() : nullptr;
+    NodeRef start = backward ? NodeRef::Adopt(m_document->GetCurrentItem()) : NodeRef();
     const int found = m_document->Find(text != nullptr ? t.c_str() : nullptr, where, options);
     DocumentLock lock(*m_document);
-    IXMLNode* node = nullptr;
+    NodeRef node;
     if (backward)
-      node = start != nullptr ? m_document->SearchBackwardLocked(start, 1) : nullptr;
+      node = m_document->SearchBackwardLocked(start.Get());
     else if (found)
-      node = m_document->GetCurrentItem();
-    while (node != nullptr && visits.size() < 50) {
-      visits.push_back(Label(node));
-      node = backward ? m_document->SearchBackwardLocked(node, 1) : m_document->SearchForwardLocked(node, 1);
+      node = NodeRef::Adopt(m_document->GetCurrentItem());
+    while (node && visits.size() < 50) {
+      visits.push_back(Label(node.Get()));
+      node = backward ? m_document->SearchBackwardLocked(node.Get())
+                      : m_document->SearchForwardLocked(node.Get());
     }
-    if (node != nullptr) node->Release();
     return visits;
   }
 

@@ -10,6 +10,7 @@
 // table wants a raw pointer that carries one.
 #pragma once
 
+#include <concepts>
 #include <utility>
 
 template <class T>
@@ -38,6 +39,10 @@ class RefHolder {
     if (m_object != nullptr) m_object->AddRef();
   }
   RefHolder(RefHolder&& other) noexcept : m_object(other.Detach()) {}
+  // Takes over the reference of a holder of a derived class.
+  template <Releasable U>
+    requires std::convertible_to<U*, T*>
+  RefHolder(RefHolder<U>&& other) noexcept : m_object(other.Detach()) {}  // NOLINT: converts
   RefHolder& operator=(RefHolder other) noexcept {
     std::swap(m_object, other.m_object);
     return *this;
@@ -62,3 +67,15 @@ class RefHolder {
 
   T* m_object = nullptr;
 };
+
+// A holder adopting the reference the caller holds to object.
+template <Releasable T>
+RefHolder<T> AdoptRef(T* object) {
+  return RefHolder<T>::Adopt(object);
+}
+
+// A holder adding a reference of its own to object.
+template <Referenceable T>
+RefHolder<T> ShareRef(T* object) {
+  return RefHolder<T>::Share(object);
+}

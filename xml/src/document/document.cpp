@@ -83,7 +83,7 @@ int CXMLDocument::HasPosition() {
 
 int CXMLDocument::IsEmpty() {
   DocumentLock lock(*this);
-  return !RefHolder<IXMLNode>::Adopt(GetRootLocked());
+  return !GetRootLocked();
 }
 
 void CXMLDocument::GetElementName(CXWString& out) {

@@ -29,6 +29,7 @@
 #include "document/saved_position_table.h"
 #include "framework/buffer.h"
 #include "framework/error.h"
+#include "framework/ref_holder.h"
 #include "framework/string.h"
 #include "framework/wide_string.h"
 #include "platform/core.h"
@@ -38,6 +39,9 @@
 #include "dom/xml_document_proxy.h"
 
 class CXValue;
+
+// A held reference to a node object.
+using NodeRef = RefHolder<IXMLNode>;
 
 class CXMLDocument {
  public:
@@ -140,8 +144,8 @@ class CXMLDocument {
   int MoveChild();
   int MoveParent(CXError& err);    // 40013 on the root element
   int MoveRoot();
-  // The root element with a new reference, or null; under the caller's lock.
-  IXMLNode* GetRootLocked();
+  // The root element, or empty; under the caller's lock.
+  NodeRef GetRootLocked();
 
 
   // ---- search and XPath queries (search.cpp) ----
@@ -149,11 +153,10 @@ class CXMLDocument {
   void CancelSearch();
   int ExecuteXPath(const WCHAR* expression, CXError& err);
   int GetXPathResult(CXValue& value, CXError& err);
-  // The next and previous match of the running search from start (a new
-  // reference, or null); with release set, start is released too. Under
-  // the caller's lock.
-  IXMLNode* SearchForwardLocked(IXMLNode* start, int release);
-  IXMLNode* SearchBackwardLocked(IXMLNode* start, int release);
+  // The next and previous match of the running search from start, or
+  // empty. Under the caller's lock.
+  NodeRef SearchForwardLocked(IXMLNode* start);
+  NodeRef SearchBackwardLocked(IXMLNode* start);
 
   // ---- reading and writing by path (path_access.cpp) ----
   // Paths are slash-separated location paths; a path that does not start
@@ -265,20 +268,20 @@ class CXMLDocument {
   // XMLData in UTF-8, borrowed from the tree (see GetDataW).
   const unsigned char* GetData(const WCHAR* attribute, int options, CXError& err);
 
-  // Sibling walks that skip text nodes. Each answers a new reference or
-  // null; with release set, the node given is released too.
-  IXMLNode* NextNonTextSibling(IXMLNode* x, int release);
-  IXMLNode* PreviousNonTextSibling(IXMLNode* x, int release);
+  // Sibling walks that skip text nodes, from x (borrowed): the next or
+  // previous sibling that is not text, or empty.
+  NodeRef NextNonTextSibling(IXMLNode* x);
+  NodeRef PreviousNonTextSibling(IXMLNode* x);
   // The first (last) node of x's sibling list that is not text; x itself
-  // (with a new reference) when none before (after) it qualifies.
-  IXMLNode* FirstNonTextSibling(IXMLNode* x);
-  IXMLNode* LastNonTextSibling(IXMLNode* x);
-  // Derived positions (new references or null): the first and last non-text
-  // child, the first and last attribute.
-  IXMLNode* FirstChildOf(IXMLNode* x);
-  IXMLNode* LastChildOf(IXMLNode* x);
-  IXMLNode* FirstAttributeOf(IXMLNode* x);
-  IXMLNode* LastAttributeOf(IXMLNode* x);
+  // when none before (after) it qualifies.
+  NodeRef FirstNonTextSibling(IXMLNode* x);
+  NodeRef LastNonTextSibling(IXMLNode* x);
+  // Derived positions (or empty): the first and last non-text child, the
+  // first and last attribute.
+  NodeRef FirstChildOf(IXMLNode* x);
+  NodeRef LastChildOf(IXMLNode* x);
+  NodeRef FirstAttributeOf(IXMLNode* x);
+  NodeRef LastAttributeOf(IXMLNode* x);
 
   // Whether candidate matches the running search's text and where bits.
   int MatchesSearch(IXMLNode* candidate);
@@ -313,8 +316,11 @@ class CXMLDocument {
   static bool SameNode(IXMLNode* a, IXMLNode* b);
 
   // Ends a move: sets the cursor to (node, item) and the out flag to 0 when
-  // node is not null, else the out flag to 1; releases both; answers 1 or 0.
-  int FinishMove(IXMLNode* node, IXMLNode* item);
+  // node is not empty, else the out flag to 1; answers 1 or 0.
+  int FinishMove(NodeRef node, NodeRef item);
+  // FinishMove on a match of the running search: an attribute becomes the
+  // item of its element.
+  int FinishSearchMove(NodeRef match);
   // The XPath step of XMLNext (+1) and XMLPrevious (-1).
   int StepXPath(int delta);
   // Converts UTF-8 tree text to host text in out (left alone for null/empty).

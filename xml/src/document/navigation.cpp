@@ -11,6 +11,7 @@
 
 #include "document/document.h"
 #include "dom/xml_node_object.h"
+#include "framework/ref_holder.h"
 #include "xml_errors.h"
 
 namespace {
@@ -21,100 +22,79 @@ using xml::kErrorAlreadyAtRoot;
 bool IsText(IXMLNode* node) { return node->GetType() == kXMLNodeText; }
 bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
-IXMLNode* Referenced(IXMLNode* node) {
-  if (node) node->AddRef();
-  return node;
-}
-
 }  // namespace
 
 // ---- sibling walks ----
 
-IXMLNode* CXMLDocument::NextNonTextSibling(IXMLNode* x, int release) {
+NodeRef CXMLDocument::NextNonTextSibling(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* next = x->GetNextSibling();
-  if (release) x->Release();
-  while (next && IsText(next)) next = next->MoveNext();
+  NodeRef next = AdoptRef(x->GetNextSibling());
+  while (next && IsText(next.Get())) next = AdoptRef(next->GetNextSibling());
   return next;
 }
 
-IXMLNode* CXMLDocument::PreviousNonTextSibling(IXMLNode* x, int release) {
+NodeRef CXMLDocument::PreviousNonTextSibling(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* previous = x->GetPreviousSibling();
-  if (release) x->Release();
-  while (previous && IsText(previous)) {
-    IXMLNode* before = previous->GetPreviousSibling();
-    previous->Release();
-    previous = before;
-  }
+  NodeRef previous = AdoptRef(x->GetPreviousSibling());
+  while (previous && IsText(previous.Get())) previous = AdoptRef(previous->GetPreviousSibling());
   return previous;
 }
 
-IXMLNode* CXMLDocument::FirstNonTextSibling(IXMLNode* x) {
+NodeRef CXMLDocument::FirstNonTextSibling(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* first = Referenced(x);
-  while (IXMLNode* before = PreviousNonTextSibling(first, 0)) {
-    first->Release();
-    first = before;
-  }
+  NodeRef first = ShareRef(x);
+  while (NodeRef before = PreviousNonTextSibling(first.Get())) first = std::move(before);
   return first;
 }
 
-IXMLNode* CXMLDocument::LastNonTextSibling(IXMLNode* x) {
+NodeRef CXMLDocument::LastNonTextSibling(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* last = Referenced(x);
-  while (IXMLNode* after = NextNonTextSibling(last, 0)) {
-    last->Release();
-    last = after;
-  }
+  NodeRef last = ShareRef(x);
+  while (NodeRef after = NextNonTextSibling(last.Get())) last = std::move(after);
   return last;
 }
 
-IXMLNode* CXMLDocument::FirstChildOf(IXMLNode* x) {
+NodeRef CXMLDocument::FirstChildOf(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* child = x->GetFirstChild();
-  if (child && IsText(child)) child = NextNonTextSibling(child, 1);
+  NodeRef child = AdoptRef(x->GetFirstChild());
+  if (child && IsText(child.Get())) child = NextNonTextSibling(child.Get());
   return child;
 }
 
-IXMLNode* CXMLDocument::LastChildOf(IXMLNode* x) {
+NodeRef CXMLDocument::LastChildOf(IXMLNode* x) {
   AssertLocked();
-  IXMLNode* child = x->GetLastChild();
-  if (child && IsText(child)) child = PreviousNonTextSibling(child, 1);
+  NodeRef child = AdoptRef(x->GetLastChild());
+  if (child && IsText(child.Get())) child = PreviousNonTextSibling(child.Get());
   return child;
 }
 
-IXMLNode* CXMLDocument::FirstAttributeOf(IXMLNode* x) { return x->GetFirstAttribute(); }
-
-IXMLNode* CXMLDocument::LastAttributeOf(IXMLNode* x) {
-  AssertLocked();
-  IXMLNode* first = x->GetFirstAttribute();
-  if (!first) return nullptr;
-  IXMLNode* last = LastNonTextSibling(first);
-  first->Release();
-  return last;
+NodeRef CXMLDocument::FirstAttributeOf(IXMLNode* x) {
+  return NodeRef::Adopt(x->GetFirstAttribute());
 }
 
-IXMLNode* CXMLDocument::GetRootLocked() {
+NodeRef CXMLDocument::LastAttributeOf(IXMLNode* x) {
   AssertLocked();
-  if (!m_document) return nullptr;
-  IXMLNode* root = m_document->GetRootElement();
-  if (root && IsText(root)) root = NextNonTextSibling(root, 1);
+  NodeRef first = FirstAttributeOf(x);
+  return first ? LastNonTextSibling(first.Get()) : NodeRef();
+}
+
+NodeRef CXMLDocument::GetRootLocked() {
+  AssertLocked();
+  if (!m_document) return NodeRef();
+  NodeRef root = AdoptRef(m_document->GetRootElement());
+  if (root && IsText(root.Get())) root = NextNonTextSibling(root.Get());
   return root;
 }
 
 // ---- ending a move ----
 
-int CXMLDocument::FinishMove(IXMLNode* node, IXMLNode* item) {
+int CXMLDocument::FinishMove(NodeRef node, NodeRef item) {
   AssertLocked();
   if (!node) {
-    if (item) item->Release();
     SetOut(1);
     return 0;
   }
-  m_cursor.Set(node, item);
-  node->Release();
-  if (item) item->Release();
+  m_cursor.Set(node.Get(), item.Get());
   SetOut(0);
   return 1;
 }
@@ -127,12 +107,23 @@ int CXMLDocument::StepXPath(int delta) {
   int index = search.m_resultIndex;
   if (!result || result->type != XPATH_NODESET || !result->nodesetval ||
       !result->nodesetval->nodeTab || index < 0 || index >= result->nodesetval->nodeNr) {
-    return FinishMove(nullptr, nullptr);
+    return FinishMove(NodeRef(), NodeRef());
   }
   xmlNodePtr raw = result->nodesetval->nodeTab[index];
   // A namespace entry is not a node of the tree: it never becomes the cursor.
-  if (!raw || raw->type == XML_NAMESPACE_DECL) return FinishMove(nullptr, nullptr);
-  return FinishMove(CXMLNode::Create(raw), nullptr);
+  if (!raw || raw->type == XML_NAMESPACE_DECL) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(NodeRef::Adopt(CXMLNode::Create(raw)), NodeRef());
+}
+
+// A match of a running search becomes the cursor: an attribute as the item
+// of its element.
+int CXMLDocument::FinishSearchMove(NodeRef match) {
+  AssertLocked();
+  if (match && IsAttribute(match.Get())) {
+    NodeRef element = AdoptRef(match->GetParent());
+    return FinishMove(std::move(element), std::move(match));
+  }
+  return FinishMove(std::move(match), NodeRef());
 }
 
 // ---- the moves ----
@@ -142,11 +133,12 @@ int CXMLDocument::MoveFirst() {
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), nullptr);
-  if (!item) return FinishMove(FirstNonTextSibling(node), nullptr);
-  IXMLNode* target = FirstAttributeOf(node);
+  if (!node) return FinishMove(GetRootLocked(), NodeRef());
+  if (!item) return FinishMove(FirstNonTextSibling(node), NodeRef());
+  NodeRef target = FirstAttributeOf(node);
   if (!target) target = FirstChildOf(node);
-  return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
+  if (!target) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(ShareRef(node), std::move(target));
 }
 
 int CXMLDocument::MoveLast() {
@@ -154,11 +146,12 @@ int CXMLDocument::MoveLast() {
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), nullptr);
-  if (!item) return FinishMove(LastNonTextSibling(node), nullptr);
-  IXMLNode* target = LastChildOf(node);
+  if (!node) return FinishMove(GetRootLocked(), NodeRef());
+  if (!item) return FinishMove(LastNonTextSibling(node), NodeRef());
+  NodeRef target = LastChildOf(node);
   if (!target) target = LastAttributeOf(node);
-  return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
+  if (!target) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(ShareRef(node), std::move(target));
 }
 
 int CXMLDocument::MoveNext(CXError& err) {
@@ -171,15 +164,12 @@ int CXMLDocument::MoveNext(CXError& err) {
     err.SetError(kErrorNoPosition, GetName());
     return 0;
   }
-  if (search.m_active) {
-    IXMLNode* match = SearchForwardLocked(item ? item : node, 0);
-    if (match && IsAttribute(match)) return FinishMove(match->GetParent(), match);
-    return FinishMove(match, nullptr);
-  }
-  if (!item) return FinishMove(NextNonTextSibling(node, 0), nullptr);
-  IXMLNode* target = NextNonTextSibling(item, 0);
+  if (search.m_active) return FinishSearchMove(SearchForwardLocked(item ? item : node));
+  if (!item) return FinishMove(NextNonTextSibling(node), NodeRef());
+  NodeRef target = NextNonTextSibling(item);
   if (!target && IsAttribute(item)) target = FirstChildOf(node);
-  return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
+  if (!target) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(ShareRef(node), std::move(target));
 }
 
 int CXMLDocument::MovePrevious(CXError& err) {
@@ -192,15 +182,12 @@ int CXMLDocument::MovePrevious(CXError& err) {
     err.SetError(kErrorNoPosition, GetName());
     return 0;
   }
-  if (search.m_active) {
-    IXMLNode* match = SearchBackwardLocked(item ? item : node, 0);
-    if (match && IsAttribute(match)) return FinishMove(match->GetParent(), match);
-    return FinishMove(match, nullptr);
-  }
-  if (!item) return FinishMove(PreviousNonTextSibling(node, 0), nullptr);
-  IXMLNode* target = PreviousNonTextSibling(item, 0);
+  if (search.m_active) return FinishSearchMove(SearchBackwardLocked(item ? item : node));
+  if (!item) return FinishMove(PreviousNonTextSibling(node), NodeRef());
+  NodeRef target = PreviousNonTextSibling(item);
   if (!target && !IsAttribute(item)) target = LastAttributeOf(node);
-  return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
+  if (!target) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(ShareRef(node), std::move(target));
 }
 
 int CXMLDocument::MoveChild() {
@@ -208,35 +195,33 @@ int CXMLDocument::MoveChild() {
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), nullptr);
+  if (!node) return FinishMove(GetRootLocked(), NodeRef());
   IXMLNode* parent = node;
   if (item) {
-    if (IsAttribute(item)) return FinishMove(nullptr, nullptr);
+    if (IsAttribute(item)) return FinishMove(NodeRef(), NodeRef());
     parent = item;
   }
-  IXMLNode* target = FirstAttributeOf(parent);
+  NodeRef target = FirstAttributeOf(parent);
   if (!target) target = FirstChildOf(parent);
-  return target ? FinishMove(Referenced(parent), target) : FinishMove(nullptr, nullptr);
+  if (!target) return FinishMove(NodeRef(), NodeRef());
+  return FinishMove(ShareRef(parent), std::move(target));
 }
 
 int CXMLDocument::MoveParent(CXError& err) {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
-  if (!node) return FinishMove(GetRootLocked(), nullptr);
-  if (m_cursor.Item()) return FinishMove(Referenced(node), nullptr);
-  IXMLNode* root = GetRootLocked();
-  bool atRoot = SameNode(node, root);
-  if (root) root->Release();
-  if (atRoot) {
+  if (!node) return FinishMove(GetRootLocked(), NodeRef());
+  if (m_cursor.Item()) return FinishMove(ShareRef(node), NodeRef());
+  if (SameNode(node, GetRootLocked().Get())) {
     err.SetError(kErrorAlreadyAtRoot);
-    return FinishMove(nullptr, nullptr);
+    return FinishMove(NodeRef(), NodeRef());
   }
-  return FinishMove(node->GetParent(), nullptr);
+  return FinishMove(AdoptRef(node->GetParent()), NodeRef());
 }
 
 int CXMLDocument::MoveRoot() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  return FinishMove(GetRootLocked(), nullptr);
+  return FinishMove(GetRootLocked(), NodeRef());
 }

@@ -50,13 +50,12 @@ int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
   // RP: "/" and the root element's name; empty without a root element.
   CXWString root;
   bool root_in_namespace = false;
-  if (IXMLNode* element = GetRootLocked()) {
+  if (NodeRef element = GetRootLocked()) {
     CXWString name;
     AssignFromUTF8(element->GetName(), name);
     root.Format(u"/%s", name.GetText());
     xmlNodePtr raw = element->GetRawNode();
     root_in_namespace = raw != nullptr && raw->ns != nullptr;
-    element->Release();
   }
 
   if (path.GetLength() == 0 || path.GetAt(0) != u'/') {

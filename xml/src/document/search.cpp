@@ -12,6 +12,7 @@
 #include "framework/wide_text.h"
 #include "platform/text.h"
 #include "dom/xml_node_object.h"
+#include "framework/ref_holder.h"
 #include "dom/xpath_extended.h"
 #include "xml_errors.h"
 
@@ -208,19 +209,15 @@ int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
   AssertLocked();
   if (node == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
-  IXMLNode* parent = node->GetParent();
-  if (parent == nullptr) return 1;
+  NodeRef parent = AdoptRef(node->GetParent());
+  if (!parent) return 1;
   xmlNodePtr level = nullptr;
   if (search.m_startItem != nullptr) {
     level = Raw(search.m_startNode);
   } else if (search.m_startNode != nullptr) {
-    IXMLNode* start_parent = search.m_startNode->GetParent();
-    level = Raw(start_parent);
-    ReleaseNode(start_parent);
+    level = Raw(AdoptRef(search.m_startNode->GetParent()).Get());
   }
-  const bool at = level != nullptr && Raw(parent) == level;
-  parent->Release();
-  return at ? 1 : 0;
+  return level != nullptr && Raw(parent.Get()) == level ? 1 : 0;
 }
 
 int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
@@ -229,154 +226,113 @@ int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* reference = search.m_startItem != nullptr ? search.m_startItem : search.m_startNode;
   if (reference == nullptr) return 0;
-  xmlNodePtr r = nullptr;
-  if (up) {
-    IXMLNode* parent = reference->GetParent();
-    r = Raw(parent);
-    ReleaseNode(parent);
-  } else {
-    r = Raw(reference);
-  }
+  xmlNodePtr r = up ? Raw(AdoptRef(reference->GetParent()).Get()) : Raw(reference);
   if (r == nullptr) return 0;
-  bool inside = false;
-  IXMLNode* ancestor = node->GetParent();
-  while (ancestor != nullptr && !inside) {
-    if (Raw(ancestor) == r) {
-      inside = true;
-      break;
-    }
-    IXMLNode* next = ancestor->GetParent();
-    ancestor->Release();
-    ancestor = next;
+  for (NodeRef ancestor = AdoptRef(node->GetParent()); ancestor;
+       ancestor = AdoptRef(ancestor->GetParent())) {
+    if (Raw(ancestor.Get()) == r) return 1;
   }
-  ReleaseNode(ancestor);
-  return inside ? 1 : 0;
+  return 0;
 }
 
 // ---- the walks ----
 
-IXMLNode* CXMLDocument::SearchForwardLocked(IXMLNode* start, int release) {
+NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
   AssertLocked();
-  if (start == nullptr) return nullptr;
+  if (start == nullptr) return NodeRef();
   const int where = m_cursor.Search().m_where;
-  IXMLNode* current = AddReference(start);
-  if (release) start->Release();
+  NodeRef current = ShareRef(start);
   for (;;) {
-    IXMLNode* next = nullptr;
+    NodeRef next;
     // 1. into the attributes, then the children
-    if ((where & kSearchChildItem) && !IsAttribute(current)) {
-      next = FirstAttributeOf(current);
-      if (next == nullptr) next = FirstChildOf(current);
+    if ((where & kSearchChildItem) && !IsAttribute(current.Get())) {
+      next = FirstAttributeOf(current.Get());
+      if (!next) next = FirstChildOf(current.Get());
     }
     // 2. sideways; after the last attribute, the element's first child
-    if (next == nullptr && (!IsAtStartLevel(current) || (where & kSearchCurrentLevel))) {
-      next = NextNonTextSibling(current, 0);
-      if (next == nullptr && IsAttribute(current)) {
-        IXMLNode* element = current->GetParent();
-        if (element != nullptr) {
-          next = FirstChildOf(element);
-          element->Release();
-        }
+    if (!next && (!IsAtStartLevel(current.Get()) || (where & kSearchCurrentLevel))) {
+      next = NextNonTextSibling(current.Get());
+      if (!next && IsAttribute(current.Get())) {
+        if (NodeRef element = AdoptRef(current->GetParent())) next = FirstChildOf(element.Get());
       }
     }
-    if (next == nullptr) {
+    if (!next) {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current, 1) &&
-          !(IsAtStartLevel(current) && (where & kSearchCurrentLevel))) {
-        current->Release();
-        return nullptr;
+      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), 1) &&
+          !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
+        return NodeRef();
       }
       // 4. climb until an ancestor has a following sibling in scope
       for (;;) {
-        IXMLNode* parent = current->GetParent();
-        if (parent == nullptr) {
-          current->Release();
-          return nullptr;
-        }
-        IXMLNode* sibling = NextNonTextSibling(parent, 0);
-        if (sibling != nullptr &&
-            (IsInsideStart(sibling, 0) ||
-             (IsAtStartLevel(sibling) && (where & kSearchCurrentLevel)) ||
+        NodeRef parent = AdoptRef(current->GetParent());
+        if (!parent) return NodeRef();
+        NodeRef sibling = NextNonTextSibling(parent.Get());
+        if (sibling &&
+            (IsInsideStart(sibling.Get(), 0) ||
+             (IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel)) ||
              (where & kSearchContinue))) {
-          parent->Release();
-          next = sibling;
+          next = std::move(sibling);
           break;
         }
-        ReleaseNode(sibling);
-        current->Release();
-        current = parent;
+        current = std::move(parent);
       }
     }
     // 5. the test
-    current->Release();
-    if (MatchesSearch(next)) return next;
-    current = next;
+    if (MatchesSearch(next.Get())) return next;
+    current = std::move(next);
   }
 }
 
-IXMLNode* CXMLDocument::SearchBackwardLocked(IXMLNode* start, int release) {
+NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
   AssertLocked();
-  if (start == nullptr) return nullptr;
+  if (start == nullptr) return NodeRef();
   const int where = m_cursor.Search().m_where;
-  IXMLNode* current = AddReference(start);
-  if (release) start->Release();
+  NodeRef current = ShareRef(start);
   bool descend = true;
   for (;;) {
-    IXMLNode* next = nullptr;
+    NodeRef next;
     // 1. the last child (or, once moved, the previous sibling), else the
     // last attribute
-    if ((where & kSearchChildItem) && !IsAttribute(current)) {
-      next = descend ? LastChildOf(current) : PreviousNonTextSibling(current, 0);
-      if (next == nullptr) next = LastAttributeOf(current);
+    if ((where & kSearchChildItem) && !IsAttribute(current.Get())) {
+      next = descend ? LastChildOf(current.Get()) : PreviousNonTextSibling(current.Get());
+      if (!next) next = LastAttributeOf(current.Get());
     }
     // 2. sideways; before the first child, the parent's last attribute
-    if (next == nullptr && (!IsAtStartLevel(current) || (where & kSearchCurrentLevel))) {
-      next = PreviousNonTextSibling(current, 0);
-      if (next == nullptr && !IsAttribute(current)) {
-        IXMLNode* parent = current->GetParent();
-        if (parent != nullptr) {
-          next = LastAttributeOf(parent);
-          parent->Release();
-        }
+    if (!next && (!IsAtStartLevel(current.Get()) || (where & kSearchCurrentLevel))) {
+      next = PreviousNonTextSibling(current.Get());
+      if (!next && !IsAttribute(current.Get())) {
+        if (NodeRef parent = AdoptRef(current->GetParent())) next = LastAttributeOf(parent.Get());
       }
     }
-    if (next != nullptr) {
+    if (next) {
       descend = false;
     } else {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current, 1) &&
-          !(IsAtStartLevel(current) && (where & kSearchCurrentLevel))) {
-        current->Release();
-        return nullptr;
+      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), 1) &&
+          !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
+        return NodeRef();
       }
       // 4. climb until an ancestor has a preceding sibling to take
       for (;;) {
-        IXMLNode* parent = current->GetParent();
-        if (parent == nullptr) {
-          current->Release();
-          return nullptr;
-        }
-        IXMLNode* sibling = PreviousNonTextSibling(parent, 0);
-        if (sibling != nullptr) {
+        NodeRef parent = AdoptRef(current->GetParent());
+        if (!parent) return NodeRef();
+        NodeRef sibling = PreviousNonTextSibling(parent.Get());
+        if (sibling) {
           const bool a = (where & kSearchContinue) != 0;
-          const bool b = IsAtStartLevel(sibling) && (where & kSearchCurrentLevel);
-          const bool d = IsInsideStart(sibling, 0) != 0;
+          const bool b = IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel);
+          const bool d = IsInsideStart(sibling.Get(), 0) != 0;
           if ((a != b) != d) {
-            parent->Release();
-            next = sibling;
+            next = std::move(sibling);
             descend = true;
             break;
           }
         }
-        ReleaseNode(sibling);
-        current->Release();
-        current = parent;
+        current = std::move(parent);
       }
     }
     // 5. the test
-    current->Release();
-    if (MatchesSearch(next)) return next;
-    current = next;
+    if (MatchesSearch(next.Get())) return next;
+    current = std::move(next);
   }
 }
 
@@ -405,32 +361,13 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
     return 0;
   }
 
-  IXMLNode* match = nullptr;
+  NodeRef match;
   if (m_cursor.Node() != nullptr) {
-    match = SearchForwardLocked(m_cursor.Current(), 0);
-  } else {
-    IXMLNode* root = GetRootLocked();
-    if (root != nullptr) {
-      if (MatchesSearch(root))
-        match = root;
-      else
-        match = SearchForwardLocked(root, 1);
-    }
+    match = SearchForwardLocked(m_cursor.Current());
+  } else if (NodeRef root = GetRootLocked()) {
+    match = MatchesSearch(root.Get()) ? std::move(root) : SearchForwardLocked(root.Get());
   }
-  if (match == nullptr) {
-    SetOut(1);
-    return 0;
-  }
-  if (IsAttribute(match)) {
-    IXMLNode* element = match->GetParent();
-    SetCursor(element, match);
-    ReleaseNode(element);
-  } else {
-    SetCursor(match, nullptr);
-  }
-  match->Release();
-  SetOut(0);
-  return 1;
+  return FinishSearchMove(std::move(match));
 }
 
 void CXMLDocument::CancelSearch() {

@@ -2,8 +2,8 @@
 // result, kept in each cursor (CXMLCursor). The operations that start,
 // continue and end them are members of CXMLDocument (search.cpp):
 //   Find            XMLFind: stores the criteria and moves to the first match
-//   SearchForward,  the next and previous match from a node, for XMLNext and
-//   SearchBackward  XMLPrevious while a search runs
+//   SearchForwardLocked,   the next and previous match from a node, for
+//   SearchBackwardLocked   XMLNext and XMLPrevious while a search runs
 //   CancelSearch    XMLCancelSearch
 //   ExecuteXPath    XMLExecuteXPath: evaluates over the whole document and
 //                   moves to the first node of a node set

@@ -193,9 +193,7 @@ void CXMLDocument::DropFreedNodes(const void* freed) {
     m_cursor.Set(node, nullptr);
   } else if (node_gone) {
     // The item stays current; its parent becomes the node.
-    IXMLNode* parent = item->GetParent();
-    m_cursor.Set(parent, item);
-    ReleaseNode(parent);
+    m_cursor.Set(AdoptRef(item->GetParent()).Get(), item);
   }
 
   CXMLSearch& search = m_cursor.Search();
@@ -216,11 +214,7 @@ void CXMLDocument::DropFreedNodes(const void* freed) {
 
 int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
   AssertLocked();
-  IXMLNode* root = GetRootLocked();
-  if (root != nullptr) {
-    root->Release();
-    return 0;
-  }
+  if (GetRootLocked()) return 0;
   UTF8Text name8(m_document);
   UTF8Text value8(m_document);
   if (!name8.Convert(name) || !value8.Convert(value)) return 0;
@@ -230,7 +224,7 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
       m_document->DocNode()->AddTopLevelElement(name8.Get(), value8.OrNull(), nullptr);
   if (element == nullptr) return 0;
   m_cursor.Search().Reset();
-  return FinishMove(GetRootLocked(), nullptr);
+  return FinishMove(GetRootLocked(), NodeRef());
 }
 
 // ---- XMLAddChild ----
