@@ -350,12 +350,11 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
       return 0;
     }
   }
-  IXMLNode* start_node = AddReference(m_cursor.Node());
-  if (start_node == nullptr && m_document != nullptr) start_node = m_document->GetRootElement();
+  NodeRef start_node = ShareRef(m_cursor.Node());
+  if (!start_node && m_document != nullptr) start_node = AdoptRef(m_document->GetRootElement());
   const int started = search.Start(reinterpret_cast<const unsigned char*>(utf8), where, options,
-                                   start_node, m_cursor.Item());
+                                   start_node.Get(), m_cursor.Item());
   std::free(utf8);
-  ReleaseNode(start_node);
   if (!started) {
     SetOut(1);
     return 0;

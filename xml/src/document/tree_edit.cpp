@@ -29,10 +29,6 @@ constexpr int kPlaceChild = 16;    // XMLChildItem
 
 xmlNodePtr RawOf(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
 
-void ReleaseNode(IXMLNode* node) {
-  if (node != nullptr) node->Release();
-}
-
 bool IsDocumentKind(xmlNodePtr node) {
   return node != nullptr &&
          (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE);
@@ -45,12 +41,11 @@ bool IsDeclarationKind(xmlNodePtr node) {
 }
 
 // The node that takes children or attributes for the current item: an
-// attribute stands for its element. A new reference, or null.
-IXMLNode* ElementOf(IXMLNode* current) {
-  if (current == nullptr) return nullptr;
-  if (current->GetType() == XML_ATTRIBUTE_NODE) return current->GetParent();
-  current->AddRef();
-  return current;
+// attribute stands for its element. Empty without a current item.
+NodeRef ElementOf(IXMLNode* current) {
+  if (current == nullptr) return NodeRef();
+  if (current->GetType() == XML_ATTRIBUTE_NODE) return AdoptRef(current->GetParent());
+  return ShareRef(current);
 }
 
 // Whether a new element may become a child of parent: an element always; the
@@ -135,8 +130,10 @@ bool ResolveName(const WCHAR* name, xmlNodePtr scope, bool default_ns, TreeName&
   return out.name.Convert(name);
 }
 
-// A namespace object for the creating slots (null for no namespace).
-IXMLNamespace* NamespaceObject(xmlNsPtr ns) { return ns != nullptr ? CXMLNamespace::Create(ns) : nullptr; }
+// A namespace object for the creating slots (empty for no namespace).
+RefHolder<IXMLNamespace> NamespaceObject(xmlNsPtr ns) {
+  return RefHolder<IXMLNamespace>::Adopt(ns != nullptr ? CXMLNamespace::Create(ns) : nullptr);
+}
 
 // Whether bytes may stand in a CDATA section: well-formed UTF-8 of XML
 // characters (tab, line feed, carriage return, U+0020 to U+D7FF, U+E000 to
@@ -232,52 +229,42 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
 int CXMLDocument::AddChild(const WCHAR* name, const WCHAR* value, int move) {
   DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
-  IXMLNode* parent = ElementOf(m_cursor.Current());
-  if (parent == nullptr) return m_cursor.Current() == nullptr ? AddRootElement(name, value) : 0;
+  NodeRef parent = ElementOf(m_cursor.Current());
+  if (!parent) return m_cursor.Current() == nullptr ? AddRootElement(name, value) : 0;
 
-  int result = 0;
-  xmlNodePtr p = RawOf(parent);
+  xmlNodePtr p = RawOf(parent.Get());
   TreeName n(m_document);
   UTF8Text value8(m_document);
-  if (TakesChildElement(p) && ResolveName(name, p, true, n) && value8.Convert(value)) {
-    IXMLNamespace* ns = NamespaceObject(n.ns);
-    IXMLNode* child = parent->AddChildElementRaw(n.name.Get(), value8.OrNull(), ns);
-    if (ns != nullptr) ns->Release();
-    if (child != nullptr) {
-      if (move) m_cursor.Set(parent, child);
-      child->Release();
-      result = 1;
-    }
-  }
-  parent->Release();
-  return result;
+  if (!TakesChildElement(p) || !ResolveName(name, p, true, n) || !value8.Convert(value)) return 0;
+  NodeRef child =
+      AdoptRef(parent->AddChildElementRaw(n.name.Get(), value8.OrNull(), NamespaceObject(n.ns).Get()));
+  if (!child) return 0;
+  if (move) m_cursor.Set(parent.Get(), child.Get());
+  return 1;
 }
 
 int CXMLDocument::AddCDataChild(const CXBuffer& bytes) {
   DocumentLock lock(*this);
-  IXMLNode* parent = ElementOf(m_cursor.Current());
-  if (parent == nullptr) return 0;
-  int result = 0;
-  xmlNodePtr p = RawOf(parent);
+  NodeRef parent = ElementOf(m_cursor.Current());
+  if (!parent) return 0;
+  xmlNodePtr p = RawOf(parent.Get());
   const size_t length = bytes.Length();
   const unsigned char* data = bytes.Data();
-  if (p != nullptr && p->type == XML_ELEMENT_NODE && length <= INT32_MAX &&
-      IsCDataText(data, length)) {
-    static const unsigned char kEmpty[] = {0};
-    xmlNodePtr section =
-        xmlNewCDataBlock(p->doc, data != nullptr ? data : kEmpty, static_cast<int>(length));
-    IXMLNode* object = section != nullptr ? CXMLNode::Create(section) : nullptr;
-    IXMLNode* added = object != nullptr ? parent->AppendChild(object) : nullptr;
-    ReleaseNode(object);
-    if (added != nullptr) {
-      added->Release();
-      result = 1;
-    } else if (section != nullptr) {
-      xmlFreeNode(section);
-    }
+  if (p == nullptr || p->type != XML_ELEMENT_NODE || length > INT32_MAX ||
+      !IsCDataText(data, length)) {
+    return 0;
   }
-  parent->Release();
-  return result;
+  static const unsigned char kEmpty[] = {0};
+  xmlNodePtr section =
+      xmlNewCDataBlock(p->doc, data != nullptr ? data : kEmpty, static_cast<int>(length));
+  if (section == nullptr) return 0;
+  NodeRef object = NodeRef::Adopt(CXMLNode::Create(section));
+  NodeRef added = object ? AdoptRef(parent->AppendChild(object.Get())) : NodeRef();
+  // The object goes before a refused section is freed: it reads its node.
+  object.Reset();
+  if (added) return 1;
+  xmlFreeNode(section);
+  return 0;
 }
 
 // ---- XMLAddAttribute ----
@@ -285,13 +272,10 @@ int CXMLDocument::AddCDataChild(const CXBuffer& bytes) {
 int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) {
   DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
-  IXMLNode* element = ElementOf(m_cursor.Current());
-  if (element == nullptr) return 0;
-  xmlNodePtr e = RawOf(element);
-  if (e == nullptr || e->type != XML_ELEMENT_NODE) {
-    element->Release();
-    return 0;
-  }
+  NodeRef element = ElementOf(m_cursor.Current());
+  if (!element) return 0;
+  xmlNodePtr e = RawOf(element.Get());
+  if (e == nullptr || e->type != XML_ELEMENT_NODE) return 0;
 
   const size_t kXmlnsLength = 5;
   const bool xmlns = name[0] == u'x' && name[1] == u'm' && name[2] == u'l' && name[3] == u'n' &&
@@ -301,10 +285,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
 
   int result = 0;
   UTF8Text value8(m_document);
-  if (!value8.Convert(value)) {
-    element->Release();
-    return 0;
-  }
+  if (!value8.Convert(value)) return 0;
   if (prefixed_declaration || default_declaration) {
     // A namespace declaration on the element. The library refuses a prefix
     // the element already declares (and the reserved prefix "xml").
@@ -321,7 +302,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
   } else {
     TreeName n(m_document);
     if (ResolveName(name, e, false, n)) {
-      IXMLNode* attribute = nullptr;
+      NodeRef attribute;
       if (xmlAttrPtr existing = AttributeNamed(e, n.name.Get(), n.ns, nullptr)) {
         // The element keeps one attribute of a name: it takes the new value
         // in its place. Its old value nodes are freed.
@@ -329,22 +310,20 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
           CXMLNodeRegistry::ForgetSubtree(child);
         }
         if (xmlSetNsProp(e, n.ns, n.name.Get(), value8.Get()) == existing) {
-          attribute = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(existing));
+          attribute = NodeRef::Adopt(CXMLNode::Create(reinterpret_cast<xmlNodePtr>(existing)));
           result = 1;
         }
         DropFreedNodes(nullptr);
       } else {
-        attribute = element->AddAttributeRaw(n.name.Get(), value8.Get());
-        if (attribute != nullptr) {
+        attribute = NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
+        if (attribute) {
           if (n.ns != nullptr) xmlSetNs(attribute->GetRawNode(), n.ns);
           result = 1;
         }
       }
-      if (attribute != nullptr && move) m_cursor.Set(element, attribute);
-      ReleaseNode(attribute);
+      if (attribute && move) m_cursor.Set(element.Get(), attribute.Get());
     }
   }
-  element->Release();
   return result;
 }
 
@@ -353,64 +332,50 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
 int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, int move) {
   DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
-  IXMLNode* reference = m_cursor.Current();
-  if (reference == nullptr) return AddRootElement(name, value);
-  reference->AddRef();
-  xmlNodePtr r = RawOf(reference);
+  if (m_cursor.Current() == nullptr) return AddRootElement(name, value);
+  NodeRef reference = ShareRef(m_cursor.Current());
+  xmlNodePtr r = RawOf(reference.Get());
 
   TreeName n(m_document);
   UTF8Text value8(m_document);
-  if (r == nullptr || !ResolveName(name, r, false, n) || !value8.Convert(value)) {
-    reference->Release();
-    return 0;
-  }
+  if (r == nullptr || !ResolveName(name, r, false, n) || !value8.Convert(value)) return 0;
 
-  IXMLNode* created = nullptr;
+  NodeRef created;
   const void* replaced = nullptr;  // an attribute the insertion frees
   if (r->type == XML_ATTRIBUTE_NODE) {
     // Beside an attribute, the new node is an attribute of its element.
-    IXMLNode* element = reference->GetParent();
-    if (element != nullptr) {
-      created = element->AddAttributeRaw(n.name.Get(), value8.Get());
-      if (created != nullptr && n.ns != nullptr) xmlSetNs(created->GetRawNode(), n.ns);
-      if (created != nullptr) {
-        replaced = AttributeNamed(RawOf(element), n.name.Get(), n.ns, RawOf(created));
+    if (NodeRef element = AdoptRef(reference->GetParent())) {
+      created = NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
+      if (created && n.ns != nullptr) xmlSetNs(created->GetRawNode(), n.ns);
+      if (created) {
+        replaced = AttributeNamed(RawOf(element.Get()), n.name.Get(), n.ns, RawOf(created.Get()));
       }
-      element->Release();
     }
   } else {
-    IXMLNode* parent = reference->GetParent();
-    if (parent == nullptr) {
-      parent = reference;
-      parent->AddRef();
-    }
+    NodeRef parent = AdoptRef(reference->GetParent());
+    if (!parent) parent = reference;
     // No element before the DTD, and none beside the root element.
     const bool before_dtd = r->type == XML_DTD_NODE && where != kPlaceNext;
-    if (!before_dtd && TakesChildElement(RawOf(parent))) {
-      IXMLNamespace* ns = NamespaceObject(n.ns);
-      created = parent->AddChildElementRaw(n.name.Get(), value8.OrNull(), ns);
-      if (ns != nullptr) ns->Release();
+    if (!before_dtd && TakesChildElement(RawOf(parent.Get()))) {
+      created = AdoptRef(parent->AddChildElementRaw(n.name.Get(), value8.OrNull(),
+                                                    NamespaceObject(n.ns).Get()));
     }
-    parent->Release();
   }
 
   int result = 0;
-  if (created != nullptr) {
-    IXMLNode* placed = where == kPlaceNext ? reference->AddNextSibling(created)
-                                           : reference->AddPreviousSibling(created);
-    if (placed != nullptr) {
-      if (move) m_cursor.Set(reference, placed);
-      placed->Release();
+  if (created) {
+    NodeRef placed = AdoptRef(where == kPlaceNext ? reference->AddNextSibling(created.Get())
+                                                  : reference->AddPreviousSibling(created.Get()));
+    if (placed) {
+      if (move) m_cursor.Set(reference.Get(), placed.Get());
       result = 1;
     } else {
       // Refused beside the reference: the new node goes again.
       created->Remove();
       replaced = nullptr;
     }
-    created->Release();
   }
   if (replaced != nullptr) DropFreedNodes(replaced);
-  reference->Release();
   return result;
 }
 
@@ -419,25 +384,22 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
 int CXMLDocument::Delete() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  IXMLNode* target = GetCurrentItem();
-  if (target == nullptr) return 0;
-  xmlNodePtr t = RawOf(target);
+  NodeRef target = NodeRef::Adopt(GetCurrentItem());
+  if (!target) return 0;
+  xmlNodePtr t = RawOf(target.Get());
   // The document node is not deleted, nor a declaration of the DTD.
-  if (t == nullptr || IsDocumentKind(t) || IsDeclarationKind(t)) {
-    target->Release();
-    return 0;
+  if (t == nullptr || IsDocumentKind(t) || IsDeclarationKind(t)) return 0;
+  {
+    NodeRef parent = AdoptRef(target->GetParent());
+    if (!parent || IsDocumentKind(RawOf(parent.Get()))) {
+      m_cursor.Clear();
+    } else {
+      m_cursor.Set(parent.Get(), nullptr);
+    }
   }
-  IXMLNode* parent = target->GetParent();
-  if (parent == nullptr || IsDocumentKind(RawOf(parent))) {
-    m_cursor.Clear();
-  } else {
-    m_cursor.Set(parent, nullptr);
-  }
-  ReleaseNode(parent);
   // Frees exactly the node with its subtree (an attribute with its value)
   // after the registry has emptied the objects over them.
   target->Remove();
-  target->Release();
   return 1;
 }
 
@@ -476,8 +438,8 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   xmlChar* ns_prefix = nullptr;
   {
     DocumentLock lock(source);
-    IXMLNode* item = source.GetCurrentItem();
-    xmlNodePtr raw = RawOf(item);
+    NodeRef item = NodeRef::Adopt(source.GetCurrentItem());
+    xmlNodePtr raw = RawOf(item.Get());
     // The document node, the DTD and its declarations are not copied.
     if (raw != nullptr && !IsDocumentKind(raw) && raw->type != XML_DTD_NODE &&
         !IsDeclarationKind(raw)) {
@@ -487,7 +449,6 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
         ns_prefix = xmlStrdup(raw->ns->prefix);
       }
     }
-    ReleaseNode(item);
   }
   if (copy == nullptr) return 0;
   struct FreeNamespaceTexts {
@@ -500,8 +461,8 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   } free_texts{ns_href, ns_prefix};
 
   DocumentLock lock(*this);
-  IXMLNode* object = CXMLNode::Create(copy);
-  if (object == nullptr) {
+  NodeRef object = NodeRef::Adopt(CXMLNode::Create(copy));
+  if (!object) {
     if (copy->type == XML_ATTRIBUTE_NODE) {
       xmlFreeProp(reinterpret_cast<xmlAttrPtr>(copy));
     } else {
@@ -511,7 +472,7 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   }
   IXMLNode* reference = m_cursor.Current();
   xmlNodePtr r = RawOf(reference);
-  IXMLNode* placed = nullptr;
+  NodeRef placed;
   const void* replaced = nullptr;
   if (r != nullptr) {
     // The node that would become the copy's parent.
@@ -531,24 +492,21 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
         replaced = AttributeNamed(element, copy->name, copy->ns, nullptr);
       }
       if (where == kPlacePrevious) {
-        placed = reference->AddPreviousSibling(object);
+        placed = AdoptRef(reference->AddPreviousSibling(object.Get()));
       } else if (where == kPlaceNext) {
-        placed = reference->AddNextSibling(object);
+        placed = AdoptRef(reference->AddNextSibling(object.Get()));
       } else {
-        placed = reference->AppendChild(object);
+        placed = AdoptRef(reference->AppendChild(object.Get()));
       }
     }
   }
-  int result = 0;
-  if (placed != nullptr) {
-    placed->Release();
-    result = 1;
-    if (replaced != nullptr) DropFreedNodes(replaced);
-  } else {
+  if (!placed) {
     // Refused: the copy goes (an attribute among other nodes, an element
     // among attributes, a second root element, no current item).
     object->Remove();
+    return 0;
   }
-  object->Release();
-  return result;
+  placed.Reset();
+  if (replaced != nullptr) DropFreedNodes(replaced);
+  return 1;
 }
