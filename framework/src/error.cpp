@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/ref_holder.h"
 #include "framework/wide_string.h"
 #include "framework/wide_text.h"
 #include "platform/core.h"
@@ -216,14 +217,13 @@ int CXError::AddNested(CXError* other, int move, int quiet) {
     m_nested = new (std::nothrow) CXArray(static_cast<int>(sizeof(CXError*)), kNestedGrowStep, 30);
     if (!m_nested) return 0;
   }
-  CXError* nested = new (std::nothrow) CXError(*other, move);
+  RefHolder<CXError> nested = ShareRef(new (std::nothrow) CXError(*other, move));
   if (!nested) return 0;
-  nested->AddRef();
-  if (m_nested->Add(&nested) == 0) {
-    nested->Release();
-    return 0;
-  }
-  if (!quiet && m_nested->GetCount() == 1) AppendMessageLine(nested->GetMessage());
+  CXError* entry = nested.Get();
+  if (m_nested->Add(&entry) == 0) return 0;
+  // The array holds the reference from now on; FreeNested gives it back.
+  static_cast<void>(nested.Detach());
+  if (!quiet && m_nested->GetCount() == 1) AppendMessageLine(entry->GetMessage());
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/object_value_storage.h"
 #include "framework/opaque_value_storage.h"
 #include "framework/ref_counted.h"
+#include "framework/ref_holder.h"
 #include "framework/string.h"
 #include "framework/text_routines.h"
 #include "framework/text_value_storage.h"
@@ -201,11 +202,9 @@ void CXValue::SetMemory(const void* data, uint32_t length) {
 namespace {
 void SetOpaque(CXValue* value, uint8_t code, void* object) {
   // The value may hold the only reference to object; Retype would drop it.
-  CXRefCounted* held = static_cast<CXRefCounted*>(object);
-  if (held != nullptr) held->AddRef();
+  RefHolder<CXRefCounted> held = ShareRef(static_cast<CXRefCounted*>(object));
   value->Retype(code, 0);
   value->Storage()->Assign(object);
-  if (held != nullptr) held->Release();
 }
 }  // namespace
 

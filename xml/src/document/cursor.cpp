@@ -4,22 +4,6 @@
 
 #include "framework/ref_counted.h"
 
-namespace {
-
-void AddRefNode(IXMLNode* node) {
-  if (node) node->AddRef();
-}
-
-void ReleaseNode(IXMLNode*& node) {
-  if (node) {
-    IXMLNode* old = node;
-    node = nullptr;
-    old->Release();
-  }
-}
-
-}  // namespace
-
 void CXMLCursor::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 CXMLCursor::~CXMLCursor() {
@@ -28,22 +12,20 @@ CXMLCursor::~CXMLCursor() {
 }
 
 void CXMLCursor::Set(IXMLNode* node, IXMLNode* item) {
-  AddRefNode(node);
-  AddRefNode(item);
-  IXMLNode* oldNode = m_node;
-  IXMLNode* oldItem = m_item;
-  m_node = node;
-  m_item = item;
-  ReleaseNode(oldNode);
-  ReleaseNode(oldItem);
+  // Both new references are taken before the old ones go: the new item may
+  // be the old node and the new node the old item.
+  RefHolder<IXMLNode> new_node = ShareRef(node);
+  RefHolder<IXMLNode> new_item = ShareRef(item);
+  m_node = std::move(new_node);
+  m_item = std::move(new_item);
 }
 
 void CXMLCursor::Clear() {
-  ReleaseNode(m_node);
-  ReleaseNode(m_item);
+  m_node.Reset();
+  m_item.Reset();
 }
 
 void CXMLCursor::CopyFrom(const CXMLCursor& other, int flags) {
-  Set(other.m_node, other.m_item);
+  Set(other.m_node.Get(), other.m_item.Get());
   if (flags & kCopySearch) m_search.CopyFrom(other.m_search);
 }

@@ -14,6 +14,7 @@
 // Fields: table, node, item, search state.
 #pragma once
 
+#include "framework/ref_holder.h"
 #include "xml/xml_node.h"
 
 #include "document/search.h"
@@ -39,15 +40,15 @@ class CXMLCursor {
   void CopyFrom(const CXMLCursor& other, int flags);
   static constexpr int kCopySearch = 8;
 
-  IXMLNode* Node() const { return m_node; }
-  IXMLNode* Item() const { return m_item; }
+  IXMLNode* Node() const { return m_node.Get(); }
+  IXMLNode* Item() const { return m_item.Get(); }
   // The item when set, else the node (borrowed; may be null).
-  IXMLNode* Current() const { return m_item ? m_item : m_node; }
+  IXMLNode* Current() const { return m_item ? m_item.Get() : m_node.Get(); }
   CXMLSearch& Search() { return m_search; }
   const CXMLSearch& Search() const { return m_search; }
 
  private:
-  IXMLNode* m_node = nullptr;
-  IXMLNode* m_item = nullptr;
+  RefHolder<IXMLNode> m_node;
+  RefHolder<IXMLNode> m_item;
   CXMLSearch m_search;
 };

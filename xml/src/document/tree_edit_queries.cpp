@@ -23,34 +23,25 @@ int CXMLDocument::ChildExists(int type, CXError& err) {
   IXMLNode* current = m_cursor.Current();
   if (current == nullptr || current->GetType() == kXMLNodeAttribute) return 0;
   if (type & kTypeTag) {
-    for (IXMLNode* child = current->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
-      if (child->GetType() != kXMLNodeText) {
-        child->Release();
-        return 1;
-      }
+    for (NodeRef child = AdoptRef(current->GetFirstChild()); child;
+         child = AdoptRef(child->GetNextSibling())) {
+      if (child->GetType() != kXMLNodeText) return 1;
     }
   }
-  if (type & kTypeAttribute) {
-    IXMLNode* attribute = current->GetFirstAttribute();
-    if (attribute != nullptr) {
-      attribute->Release();
-      return 1;
-    }
-  }
+  if ((type & kTypeAttribute) && NodeRef::Adopt(current->GetFirstAttribute())) return 1;
   return 0;
 }
 
 int CXMLDocument::GetPath(CXWString& out) {
   DocumentLock lock(*this);
   out.Empty();
-  IXMLNode* current = GetCurrentItem();
-  if (current == nullptr) return 0;
+  NodeRef current = NodeRef::Adopt(GetCurrentItem());
+  if (!current) return 0;
   unsigned char* path = nullptr;
   int answer = current->GetPath(&path);
   if (path != nullptr) {
     AssignFromUTF8(path, out);
     std::free(path);
   }
-  current->Release();
   return answer;
 }

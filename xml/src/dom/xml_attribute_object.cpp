@@ -2,16 +2,16 @@
 
 #include <new>
 
+#include "framework/ref_holder.h"
+
 CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {
   if (attr == nullptr) return nullptr;
-  auto* inner = new (std::nothrow) CXMLAttributeNode(attr);
-  if (inner == nullptr) return nullptr;
-  inner->AddRef();
-  auto* object = new (std::nothrow) CXMLAttribute(inner);
-  if (object == nullptr) {
-    inner->Release();
-    return nullptr;
-  }
+  RefHolder<CXMLAttributeNode> inner = ShareRef(new (std::nothrow) CXMLAttributeNode(attr));
+  if (!inner) return nullptr;
+  auto* object = new (std::nothrow) CXMLAttribute(inner.Get());
+  if (object == nullptr) return nullptr;
+  // The object holds the inner node's reference from now on.
+  static_cast<void>(inner.Detach());
   object->AddRef();
   return object;
 }

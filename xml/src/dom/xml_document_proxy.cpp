@@ -9,6 +9,7 @@
 #include "text/xml_host_text.h"
 #include "xml/xml_namespace.h"
 #include "component/xml_library.h"
+#include "framework/ref_holder.h"
 #include "text/xml_name.h"
 
 namespace {
@@ -26,10 +27,11 @@ IXMLNode* Wrap(xmlNodePtr node) { return node ? CXMLNode::Create(node) : nullptr
 // ---- the object ----
 
 CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
-  if (!doc_node) return nullptr;
-  doc_node->AddRef();
+  RefHolder<CXMLDocNode> held = ShareRef(doc_node);
+  if (!held) return nullptr;
   auto* proxy = new (std::nothrow) CXMLDocumentProxy(doc_node);
-  if (!proxy) doc_node->Release();
+  // The proxy holds the document node's reference from now on.
+  if (proxy) static_cast<void>(held.Detach());
   return proxy;
 }
 
