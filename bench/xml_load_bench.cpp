@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench_document.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 #include "heap_peak.h"
 #include "interleaved.h"
 #include "ratio_table.h"

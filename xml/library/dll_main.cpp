@@ -6,7 +6,7 @@
 #include "framework/module_state.h"
 #include "framework/string_heap.h"
 #include "platform/core.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 QUILL_COMPONENT_EXPORTS()
 

@@ -2,7 +2,7 @@
 
 #include "xml/xml_document.h"
 #include "dom/xml_document_proxy.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 void* CreateComponentObject(int32_t identifier) {
   PrepareXmlThread();

@@ -2,7 +2,7 @@
 
 #include <libxml/encoding.h>
 
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 const EncodingAlias gXMLEncodingAliases[12] = {
     {"UNICODE", "UTF-16LE"},         {"UTF-16", "UTF-16LE"},

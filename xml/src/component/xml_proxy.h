@@ -1,3 +1,6 @@
+// component/: the component as the host sees it (proxy, start-up, service
+// objects): the top folder, over all the others.
+//
 // CXMLProxy: the XML component's proxy. It keeps CXProxy's slots and answers
 // (interface 6, version 2, component 4) and replaces slots 37 to 39: its
 // deleting destructor, and a counted start and stop shared by every proxy of

@@ -7,7 +7,7 @@
 #include "document/cursor_scope.h"
 #include "framework/ref_counted.h"
 #include "framework/ref_holder.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

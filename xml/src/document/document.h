@@ -1,3 +1,6 @@
+// document/: the named documents and their operations at the cursor, over
+// dom/; it knows nothing of the script functions.
+//
 // CXMLDocument: one named XML document of the script language. It holds the
 // tree (through a document object of its own), the cursor with the search
 // state, the out flag, the saved positions and its own lock.

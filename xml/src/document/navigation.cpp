@@ -12,7 +12,7 @@
 #include "document/document.h"
 #include "dom/xml_node_object.h"
 #include "framework/ref_holder.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "document/document.h"
 #include "text/xml_name.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <new>
 
 #include "document/document.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "dom/xml_node_object.h"
 #include "framework/ref_holder.h"
 #include "dom/xpath_extended.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "document/document.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

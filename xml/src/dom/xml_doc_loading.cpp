@@ -29,7 +29,7 @@
 #include "framework/code_page.h"
 #include "dom/xml_declaration.h"
 #include "dom/xml_doc_node.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 namespace {
 

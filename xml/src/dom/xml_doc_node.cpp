@@ -10,7 +10,7 @@
 #include "text/encoding_conversion.h"
 #include "text/xml_content_text.h"
 #include "text/xml_host_text.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 #include "dom/xml_node_registry.h"
 
 CXMLDocNode::CXMLDocNode() : CXMLNode(nullptr) {}

@@ -15,8 +15,8 @@
 #include "framework/string.h"
 #include "platform/core.h"
 #include "dom/xml_doc_node.h"
-#include "component/xml_library.h"
-#include "xml_errors.h"
+#include "core/xml_library.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dom/xml_attribute_object.h"
 #include "text/xml_host_text.h"
 #include "xml/xml_namespace.h"
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 #include "framework/ref_holder.h"
 #include "text/xml_name.h"
 

@@ -1,3 +1,6 @@
+// dom/: the interface objects over libxml2 trees, with loading and saving;
+// over text/ and core/, never over the named documents.
+//
 // CXMLNode: the generic node object behind IXMLNode. It wraps one library
 // node that it borrows from its tree: the object never frees the node
 // (except through Remove, slot 30) and does not keep the node's document

@@ -1,12 +1,12 @@
 // Handlers and stubs of the script functions on whole documents.
 #include "functions/document_functions.h"
 
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 #include "document/document.h"
 #include "document/document_table.h"
 #include "framework/proxy.h"
 #include "functions/document_lookup.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The document lookup and the checked answer of the handlers.
 #include "functions/document_lookup.h"
 
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 #include "document/document.h"
 #include "document/document_table.h"
 #include "framework/error.h"
 #include "framework/proxy.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace xml_handlers {
 

@@ -5,7 +5,7 @@
 #include "framework/proxy.h"
 #include "functions/document_lookup.h"
 #include "text/xml_name.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

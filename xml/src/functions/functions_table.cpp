@@ -15,7 +15,7 @@
 #include "functions/position_functions.h"
 #include "functions/search_functions.h"
 #include "functions/text_functions.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+// functions/: the script functions (tables, handlers beside their stubs)
+// over the named documents; only component/ sits above.
+//
 // The XML component's script functions and constants as the host reads them,
 // and its error table.
 //

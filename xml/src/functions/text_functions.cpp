@@ -6,7 +6,7 @@
 #include "framework/proxy.h"
 #include "platform/text.h"
 #include "text/entities.h"
-#include "xml_errors.h"
+#include "core/xml_errors.h"
 
 namespace {
 

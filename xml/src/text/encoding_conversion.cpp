@@ -8,7 +8,7 @@
 #include <libxml/globals.h>
 #include <libxml/xmlerror.h>
 
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 namespace {
 

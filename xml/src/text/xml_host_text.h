@@ -1,3 +1,6 @@
+// text/: texts and their conversions (host text, encodings, escaping,
+// names), over core/ only.
+//
 // Host text as the node slots receive it: the host's wide text, always
 // UTF-16LE (a host charset of 65001 changes only the code page of 8-bit
 // texts, never host text). These helpers bring it to the tree's UTF-8 and

@@ -1,4 +1,4 @@
-#include "component/xml_library.h"
+#include "core/xml_library.h"
 
 #include <mutex>
 
