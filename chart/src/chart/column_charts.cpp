@@ -9,7 +9,7 @@ int32_t CXColumnBase::IsBarLike() { return 0; }
 
 // ---- CXColumnChart ----
 CXColumnChart::CXColumnChart() : CXColumnBase(chart::ChartClass::kColumn, 1) {}
-void CXColumnChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXColumnChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXColumnChart::HitTest(int32_t, int32_t) {}
 void CXColumnChart::DrawLegendKey(int32_t n, const ChartRect* rect) { DrawLegendKeyBox(n, rect); }
 void CXColumnChart::ComputeXTicks() { CXAxisChart::ComputeXTicks(); }
@@ -24,7 +24,7 @@ int32_t CXColumnChart::IsBarLike() { return CXAxisChart::IsBarLike(); }
 
 // ---- CXStackedColumnChart ----
 CXStackedColumnChart::CXStackedColumnChart() : CXAxisChart(chart::ChartClass::kStackedColumn, 1) {}
-void CXStackedColumnChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXStackedColumnChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXStackedColumnChart::HitTest(int32_t, int32_t) {}
 void CXStackedColumnChart::DrawLegendKey(int32_t n, const ChartRect* rect) {
   DrawLegendKeyBox(n, rect);
@@ -39,7 +39,7 @@ int32_t CXStackedColumnChart::GetBarSlotCount() { return 1; }
 
 // ---- CXMinMaxChart ----
 CXMinMaxChart::CXMinMaxChart() : CXAxisChart(chart::ChartClass::kMinMax, 4) {}
-void CXMinMaxChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMinMaxChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXMinMaxChart::HitTest(int32_t, int32_t) {}
 void CXMinMaxChart::DrawLegendKey(int32_t n, const ChartRect* rect) { DrawLegendKeyBox(n, rect); }
 void CXMinMaxChart::ComputeYRange() {}

@@ -35,7 +35,7 @@ class CXColumnChart final : public CXColumnBase {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXColumnChart() = default;
 
   int32_t m_barWidth = 0;
@@ -58,7 +58,7 @@ class CXStackedColumnChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXStackedColumnChart() = default;
 
   int32_t m_barWidth = 0;
@@ -82,7 +82,7 @@ class CXMinMaxChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXMinMaxChart() = default;
 
   int32_t m_barWidth = 0;

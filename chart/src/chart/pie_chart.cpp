@@ -16,7 +16,7 @@ int32_t Saturate(int64_t value) {
 
 CXPieChart::CXPieChart() : CXChart(chart::ChartClass::kPie, 1) {}
 
-void CXPieChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXPieChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 double CXPieChart::PixelToValue(int32_t) { return -1.0; }
 

@@ -28,6 +28,6 @@ class CXPieChart final : public CXChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXPieChart() = default;
 };

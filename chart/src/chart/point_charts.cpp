@@ -4,7 +4,7 @@
 
 // ---- CXCurveChart ----
 CXCurveChart::CXCurveChart() : CXAxisChart(chart::ChartClass::kCurve, 1) {}
-void CXCurveChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXCurveChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXCurveChart::HitTest(int32_t, int32_t) {}
 void CXCurveChart::ComputeXTicks() {}
 void CXCurveChart::ComputeVisibleCategories() {}
@@ -14,7 +14,7 @@ int32_t CXCurveChart::IsBarLike() { return 0; }
 
 // ---- CXScatterChart ----
 CXScatterChart::CXScatterChart() : CXAxisChart(chart::ChartClass::kScatter, 2) {}
-void CXScatterChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXScatterChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXScatterChart::HitTest(int32_t, int32_t) {}
 double CXScatterChart::GetXTickValue(int32_t) { return 0.0; }
 // The value text needs the display masks, which come with the drawing.

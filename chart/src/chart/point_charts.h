@@ -18,7 +18,7 @@ class CXCurveChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXCurveChart() = default;
 };
 
@@ -41,6 +41,6 @@ class CXScatterChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXScatterChart() = default;
 };

@@ -4,7 +4,7 @@
 
 // ---- CXCandleStickChart ----
 CXCandleStickChart::CXCandleStickChart() : CXAxisChart(chart::ChartClass::kCandleStick, 4) {}
-void CXCandleStickChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXCandleStickChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXCandleStickChart::HitTest(int32_t, int32_t) {}
 void CXCandleStickChart::ComputeYRange() {}
 void CXCandleStickChart::ComputeYOrigin() {}
@@ -13,7 +13,7 @@ void CXCandleStickChart::DrawStockItem(int32_t) {}
 
 // ---- CXBarChartsChart ----
 CXBarChartsChart::CXBarChartsChart() : CXAxisChart(chart::ChartClass::kBarCharts, 4) {}
-void CXBarChartsChart::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXBarChartsChart::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 void CXBarChartsChart::HitTest(int32_t, int32_t) {}
 void CXBarChartsChart::ComputeYRange() {}
 void CXBarChartsChart::ComputeYOrigin() {}

@@ -18,7 +18,7 @@ class CXCandleStickChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXCandleStickChart() = default;
 };
 
@@ -35,6 +35,6 @@ class CXBarChartsChart final : public CXAxisChart {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXBarChartsChart() = default;
 };

@@ -61,7 +61,7 @@ CXNumericSeries* CXNumericSeries::Create(COLORREF colour, int32_t thickness,
 
 void CXNumericSeries::DeletingDestructor(unsigned flags) {
   DeleteSource();
-  DestroyRefCounted(this, flags);
+  DestroyInstance(this, flags);
 }
 
 void CXNumericSeries::ResetValueBounds() {

@@ -57,7 +57,7 @@ class CXNumericSeries final : public CXSeries {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
 
   CXNumericSeries(COLORREF colour, int32_t thickness);
   ~CXNumericSeries() = default;

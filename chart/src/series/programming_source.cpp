@@ -5,7 +5,7 @@
 
 CXProgrammingSource::CXProgrammingSource(CXSeries* series) : CXSeriesSource(series, 0) {}
 
-void CXProgrammingSource::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXProgrammingSource::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 const WCHAR* CXProgrammingSource::GetText1() { return m_values.GetText(); }
 

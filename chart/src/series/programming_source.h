@@ -26,7 +26,7 @@ class CXProgrammingSource final : public CXSeriesSource {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
   ~CXProgrammingSource() = default;
 
   CXWString m_values;

@@ -33,7 +33,7 @@ CXTextSeries* CXTextSeries::Create(const SourceDescription* description, uint32_
 
 void CXTextSeries::DeletingDestructor(unsigned flags) {
   DeleteSource();
-  DestroyRefCounted(this, flags);
+  DestroyInstance(this, flags);
 }
 
 int32_t CXTextSeries::SetText(int32_t index, const WCHAR* text) {

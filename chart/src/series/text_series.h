@@ -36,7 +36,7 @@ class CXTextSeries final : public CXSeries {
 
  private:
   template <class T>
-  friend void DestroyRefCounted(T* object, unsigned flags);
+  friend void DestroyInstance(T* object, unsigned flags);
 
   CXTextSeries();
   ~CXTextSeries() = default;
