@@ -55,6 +55,13 @@ class HostVM : public IXVM {
   void* GetArgument(int32_t position, uint32_t call_handle, int32_t type_code,
                     CXError* error) override;
   int32_t SetResult(uint32_t call_handle, const void* value, int32_t type_code) override;
+  // References to the program interface are counted; the program stays alive
+  // and has no data-file service.
+  int32_t AddRef() override { return ++m_refCount; }
+  int32_t Release() override { return m_refCount > 0 ? --m_refCount : 0; }
+  int32_t IsAlive() override { return 1; }
+  IXDatabase* GetDatabase() override { return nullptr; }
+  int32_t RefCount() const { return m_refCount; }
 
   // Makes the call current for the slots above; EndCall releases what the
   // call's argument queries made.
@@ -64,6 +71,7 @@ class HostVM : public IXVM {
  private:
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
   CurrentCall* m_call = nullptr;
+  int32_t m_refCount = 0;
 };
 
 class HostHandleFactory;

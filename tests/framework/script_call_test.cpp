@@ -16,6 +16,10 @@ namespace {
 // The host's side of slots 141, 144 and 149, recording what it was asked.
 class RecordingVM : public IXVM {
  public:
+  int32_t AddRef() override { return 1; }
+  int32_t IsAlive() override { return 1; }
+  int32_t Release() override { return 1; }
+  IXDatabase* GetDatabase() override { return nullptr; }
   int32_t IsArgumentNull(int32_t position, uint32_t call_handle) override {
     asked.push_back(position);
     handles.push_back(call_handle);

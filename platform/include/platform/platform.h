@@ -3,4 +3,6 @@
 
 #include "platform/core.h"
 #include "platform/files.h"
+#include "platform/gdi.h"
 #include "platform/text.h"
+#include "platform/window.h"

@@ -1,0 +1,154 @@
+#include "chart/axis_chart.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+int32_t Saturate(int64_t value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int32_t>(value);
+}
+
+// The integer part of a tick value, saturated; NaN reads 0.
+int32_t TruncateToIndex(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return INT_MAX;
+  if (value <= -2147483648.0) return INT_MIN;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+CXAxisChart::CXAxisChart(chart::ChartClass chart_class, int32_t values_per_point)
+    : CXChart(chart_class, values_per_point) {}
+
+std::vector<CXChart*> CXAxisChart::OverlayChain() {
+  std::vector<CXChart*> chain{this};
+  for (CXChart* next = GetOverlay(); next != nullptr; next = next->GetOverlay()) {
+    if (std::find(chain.begin(), chain.end(), next) != chain.end()) break;
+    chain.push_back(next);
+    // A chart of another family answers for the rest of the chain itself.
+    if (dynamic_cast<CXAxisChart*>(next) == nullptr) break;
+  }
+  return chain;
+}
+
+double CXAxisChart::PixelToValue(int32_t pixel) {
+  if (m_xScale == 0.0 || !std::isfinite(m_xScale)) return -1.0;
+  return (static_cast<double>(pixel) - m_xOriginOffset) / m_xScale;
+}
+
+COLORREF CXAxisChart::GetSeriesColor(int32_t n) {
+  const std::vector<CXChart*> chain = OverlayChain();
+  int64_t number = n;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    CXChart* chart = chain[k];
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) return chart->GetSeriesColor(Saturate(number));
+    const int32_t own = chart->Series().GetCount();
+    if (number > own && k + 1 < chain.size()) {
+      number -= own;
+      continue;
+    }
+    return chart->Series().GetColor(Saturate(number));
+  }
+  return Series().GetColor(n);
+}
+
+int32_t CXAxisChart::GetSeriesCount() {
+  int64_t total = 0;
+  for (CXChart* chart : OverlayChain()) {
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) {
+      total += chart->GetSeriesCount();
+    } else {
+      total += chart->Series().GetCount();
+    }
+  }
+  return Saturate(total);
+}
+
+int32_t CXAxisChart::GetSeriesOffset(int32_t a) {
+  int64_t total = 0;
+  for (CXChart* chart : OverlayChain()) {
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) {
+      total += chart->GetSeriesOffset(a);
+    } else {
+      total += int64_t{a} * (chart->Series().GetCount() / chart->GetValuesPerPoint());
+    }
+  }
+  return Saturate(total);
+}
+
+const WCHAR* CXAxisChart::GetSeriesLabel(int32_t n) {
+  const std::vector<CXChart*> chain = OverlayChain();
+  int64_t number = n;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    CXChart* chart = chain[k];
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) return chart->GetSeriesLabel(Saturate(number));
+    const int32_t own = chart->Series().GetCount();
+    if (number > own && k + 1 < chain.size()) {
+      number -= own;
+      continue;
+    }
+    return chart->Series().GetLabel(Saturate(number));
+  }
+  return u"";
+}
+
+int32_t CXAxisChart::NextLegendSeries(int32_t n) {
+  const std::vector<CXChart*> chain = OverlayChain();
+  // The legend count from each chart of the chain to its end.
+  std::vector<int64_t> counts(chain.size() + 1, 0);
+  for (size_t k = chain.size(); k-- > 0;) {
+    CXChart* chart = chain[k];
+    const bool axis = dynamic_cast<CXAxisChart*>(chart) != nullptr;
+    counts[k] = counts[k + 1] + (axis ? chart->Series().GetCount() : chart->GetSeriesCount());
+  }
+  int64_t number = n;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    CXChart* chart = chain[k];
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) return chart->NextLegendSeries(Saturate(number));
+    const int64_t next = number == 0 ? 1 : number + chart->GetValuesPerPoint();
+    if (next <= counts[k]) return Saturate(next);
+    if (k + 1 == chain.size()) return -1;
+    number -= chart->Series().GetCount();
+  }
+  return -1;
+}
+
+CXChart* CXAxisChart::GetOverlay() { return m_overlay; }
+
+void CXAxisChart::SetOverlay(CXChart* overlay) { m_overlay = overlay; }
+
+void CXAxisChart::Draw() {}
+
+void CXAxisChart::HitTest(int32_t, int32_t) {}
+
+double CXAxisChart::GetXTickValue(int32_t) { return 0.0; }
+
+void CXAxisChart::GetXTickLabel(int32_t i, CXWString* out, void*) {
+  if (out == nullptr) return;
+  const CXTextSeries* labels = Series().GetLabels();
+  out->Assign(labels != nullptr ? labels->GetText(TruncateToIndex(GetXTickValue(i))) : u"");
+}
+
+void CXAxisChart::ComputeXRange() {}
+void CXAxisChart::ComputeYRange() {}
+void CXAxisChart::ApplyUserBounds() {}
+void CXAxisChart::ComputeSteps() {}
+void CXAxisChart::ComputeXOrigin() {}
+void CXAxisChart::ComputeYOrigin() {}
+void CXAxisChart::ComputeXTicks() {}
+void CXAxisChart::ComputeYTicks() {}
+void CXAxisChart::ComputeVisibleCategories() {}
+void CXAxisChart::ComputeScales() {}
+void CXAxisChart::DrawXGridLines() {}
+void CXAxisChart::DrawYGridLines() {}
+void CXAxisChart::DrawXTicks() {}
+void CXAxisChart::DrawYTicks() {}
+void CXAxisChart::ComputeBarWidth() {}
+void CXAxisChart::DrawValueLabels() {}
+int32_t CXAxisChart::GetBarSlotCount() { return 0; }
+int32_t CXAxisChart::IsBarLike() { return 1; }

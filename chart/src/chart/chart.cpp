@@ -1,0 +1,106 @@
+#include "chart/chart.h"
+
+#include "chart/chart_types.h"
+#include "chart/window_subclass.h"
+#include "framework/host_interfaces.h"
+
+CXChart::CXChart(chart::ChartClass chart_class, int32_t values_per_point)
+    : m_valuesPerPoint(values_per_point), m_chartClass(chart_class) {
+  m_hitInfo.Initialise(this);
+  m_subclassEntry = chart::AddSubclassEntry(this);
+}
+
+CXChart::~CXChart() {
+  if (m_applied.m_destinationKind == kDestinationControl) ReleaseWindow();
+  chart::RemoveSubclassEntry(m_subclassEntry);
+  m_subclassEntry = nullptr;
+  SetPersistence(nullptr);
+  BindVM(nullptr);
+  SetDatabase(nullptr);
+  DetachHandle();
+  m_hitInfo.Finish();
+}
+
+void CXChart::DrawLegendKey(int32_t n, const ChartRect* rect) { DrawLegendKeyBox(n, rect); }
+
+void CXChart::SetOverlayName(const WCHAR* text) { m_requested.m_overlayName.Assign(text); }
+
+void CXChart::BindVM(IXVM* vm) {
+  if (vm != nullptr) vm->AddRef();
+  IXVM* previous = m_vm;
+  m_vm = vm;
+  if (previous != nullptr) previous->Release();
+}
+
+IXDatabase* CXChart::GetDatabase() {
+  if (m_database == nullptr && m_vm != nullptr) {
+    IXDatabase* database = m_vm->GetDatabase();
+    if (database != nullptr) {
+      database->AddRef();
+      m_database = database;
+    }
+  }
+  return m_database;
+}
+
+void CXChart::SetDatabase(IXDatabase* database) {
+  if (database != nullptr) database->AddRef();
+  IXDatabase* previous = m_database;
+  m_database = database;
+  if (previous != nullptr) previous->Release();
+}
+
+void CXChart::SetPersistence(IXPersistence* persistence) {
+  if (persistence != nullptr) persistence->AddRef();
+  IXPersistence* previous = m_persistence;
+  m_persistence = persistence;
+  if (previous != nullptr) previous->Release();
+}
+
+void CXChart::ApplyRequested() {
+  const int32_t applied_type = m_applied.m_style.type;
+  m_applied.CopyFrom(m_requested);
+  if (chart::ChartClassOf(m_applied.m_style.type) != m_chartClass) {
+    m_applied.m_style.type = applied_type;
+  }
+}
+
+uint32_t CXChart::TakePendingError() {
+  const uint32_t error = m_pendingError;
+  m_pendingError = chart::kErrorNone;
+  return error;
+}
+
+void CXChart::AttachHandle(IChartHandle* handle, CXChart** handle_chart) {
+  m_handle = handle;
+  m_handleChart = handle != nullptr ? handle_chart : nullptr;
+  if (m_handleChart != nullptr) *m_handleChart = this;
+}
+
+void CXChart::DetachHandle() {
+  if (m_handleChart != nullptr && *m_handleChart == this) *m_handleChart = nullptr;
+  m_handle = nullptr;
+  m_handleChart = nullptr;
+}
+
+void CXChart::MoveHandleTo(CXChart& target) {
+  if (m_handle == nullptr) return;
+  target.AttachHandle(m_handle, m_handleChart);
+  m_handle = nullptr;
+  m_handleChart = nullptr;
+}
+
+void CXChart::CopyFrom(CXChart& source) {
+  m_environment = source.m_environment;
+  m_name = source.m_name;
+  m_requested.CopyFrom(source.m_requested);
+  m_applied.CopyFrom(source.m_applied);
+  m_checksum = source.m_checksum;
+  SetPersistence(source.m_persistence);
+  m_series.CopyFrom(source.m_series);
+  BindVM(source.m_vm);
+  SetDatabase(source.GetDatabase());
+  SetOverlay(source.GetOverlay());
+  m_hitInfo.Initialise(this);
+  if (m_changed == 0) m_changed = source.m_changed;
+}

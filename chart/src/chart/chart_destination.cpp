@@ -1,0 +1,56 @@
+// Where a chart draws: a control's window, a bitmap file or nowhere.
+#include "chart/chart.h"
+#include "chart/window_calls.h"
+#include "chart/window_subclass.h"
+#include "framework/host_interfaces.h"
+
+void CXChart::SetDestinationControl(IXControl* control) {
+  m_requested.m_window = control != nullptr ? control->GetWindow() : nullptr;
+  m_requested.m_destinationKind = kDestinationControl;
+  m_requested.SetDestinationControl(control);
+}
+
+void CXChart::SetDestinationBitmap(const WCHAR* path) {
+  m_requested.m_destinationKind = kDestinationBitmap;
+  m_requested.m_bitmapPath.Assign(path);
+}
+
+void CXChart::ClearDestination(CXChartParams& block) {
+  block.m_destinationKind = kDestinationNone;
+  block.SetDestinationControl(nullptr);
+  block.m_window = nullptr;
+}
+
+bool CXChart::IsDestinationValid() const {
+  switch (m_applied.m_destinationKind) {
+    case kDestinationBitmap:
+      return true;
+    case kDestinationControl:
+      return m_applied.m_window == nullptr || chart::IsLiveWindow(m_applied.m_window);
+    default:
+      return false;
+  }
+}
+
+void CXChart::ReleaseWindow() {
+  if (m_applied.m_destinationKind != kDestinationControl) return;
+  void* window = m_applied.m_window;
+  chart::WindowSubclassEntry* entry = chart::FindSubclassEntry(window);
+  if (window != nullptr && !chart::IsLiveWindow(window)) {
+    // The window is gone: its entry must not keep the dead handle and
+    // procedure, which a new window with the same handle would meet.
+    if (entry != nullptr) {
+      entry->window = nullptr;
+      entry->previousProcedure = 0;
+    }
+    return;
+  }
+  if (m_applied.m_destinationControl != nullptr) m_applied.m_destinationControl->ReleaseWindow();
+  if (entry != nullptr) {
+    chart::RestoreWindowProcedure(window, entry->previousProcedure);
+    entry->window = nullptr;
+    entry->previousProcedure = 0;
+  }
+}
+
+void CXChart::DrawLegendKeyBox(int32_t, const ChartRect*) {}

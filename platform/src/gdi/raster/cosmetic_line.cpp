@@ -1,0 +1,91 @@
+// Cosmetic (one-pixel) segments: first pixel drawn, last pixel not.
+#include <algorithm>
+#include <cstdlib>
+
+#include "raster.h"
+
+namespace quill_gdi {
+namespace {
+
+using Wide = __int128;
+
+Wide FloorDiv(Wide a, Wide b) {  // b > 0
+  Wide q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return q;
+}
+Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+
+// Steps i (0 <= i < steps) of a segment whose major coordinate is
+// start + i * dir, restricted to [low, high).
+void MajorRange(int64_t start, int dir, int64_t low, int64_t high, Wide& first, Wide& last) {
+  if (dir > 0) {
+    first = std::max<Wide>(first, Wide(low) - start);
+    last = std::min<Wide>(last, Wide(high) - 1 - start);
+  } else {
+    first = std::max<Wide>(first, Wide(start) - (high - 1));
+    last = std::min<Wide>(last, Wide(start) - low);
+  }
+}
+
+// The minor offset at step i is floor((2 i m + M) / (2 M)) (m <= M), never
+// decreasing. Restricts [first, last] to the steps whose offset lies in
+// [lo_off, hi_off].
+void MinorRange(Wide m, Wide major, Wide lo_off, Wide hi_off, Wide& first, Wide& last) {
+  if (m == 0) {
+    if (lo_off > 0 || hi_off < 0) last = first - 1;
+    return;
+  }
+  // offset(i) >= k  <=>  i >= ((2k - 1) M) / (2m), rounded up.
+  first = std::max(first, CeilDiv((2 * lo_off - 1) * major, 2 * m));
+  // offset(i) <= k  <=>  2im + M < 2(k + 1)M  <=>  i < ((2k + 1) M) / (2m).
+  last = std::min(last, CeilDiv((2 * hi_off + 1) * major, 2 * m) - 1);
+}
+
+}  // namespace
+
+void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                         COLORREF colour) {
+  const ClipBox& clip = canvas.Clip();
+  if (clip.IsEmpty()) return;
+  Wide dx = Wide(x1) - x0, dy = Wide(y1) - y0;
+  Wide adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  bool x_major = adx >= ady;
+  Wide major = x_major ? adx : ady, minor = x_major ? ady : adx;
+  if (major == 0) return;  // a zero-length segment draws nothing
+
+  Wide first = 0, last = major - 1;
+  int64_t major_start = x_major ? x0 : y0, minor_start = x_major ? y0 : x0;
+  int major_dir = x_major ? sx : sy, minor_dir = x_major ? sy : sx;
+  if (x_major) MajorRange(major_start, major_dir, clip.left, clip.right, first, last);
+  else MajorRange(major_start, major_dir, clip.top, clip.bottom, first, last);
+  if (first > last) return;
+  // The minor coordinate's box as offsets from the start along minor_dir.
+  int64_t lo = x_major ? clip.top : clip.left, hi = (x_major ? clip.bottom : clip.right) - 1;
+  Wide lo_off = minor_dir > 0 ? Wide(lo) - minor_start : Wide(minor_start) - hi;
+  Wide hi_off = minor_dir > 0 ? Wide(hi) - minor_start : Wide(minor_start) - lo;
+  MinorRange(minor, major, lo_off, hi_off, first, last);
+  if (first > last) return;
+
+  // Walk the visible steps with an error term: numerator 2 i m + M over 2 M.
+  Wide numerator = 2 * first * minor + major;
+  int64_t offset = static_cast<int64_t>(numerator / (2 * major));
+  int64_t remainder = static_cast<int64_t>(numerator % (2 * major));
+  const int64_t step = static_cast<int64_t>(2 * minor), period = static_cast<int64_t>(2 * major);
+  int64_t count = static_cast<int64_t>(last - first) + 1;
+  int64_t a = major_start + static_cast<int64_t>(first) * major_dir;
+  for (int64_t k = 0; k < count; ++k) {
+    int64_t b = minor_start + offset * minor_dir;
+    if (x_major) canvas.Plot(a, b, colour);
+    else canvas.Plot(b, a, colour);
+    a += major_dir;
+    remainder += step;
+    if (remainder >= period) {
+      remainder -= period;
+      ++offset;
+    }
+  }
+}
+
+}  // namespace quill_gdi
