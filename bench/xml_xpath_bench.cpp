@@ -1,118 +1,72 @@
-// XMLExecuteXPath followed by XMLResult on a named document, against
-// libxml2 evaluating the same expression over the same tree with a fresh
-// context each time (as XMLExecuteXPath makes one) and with one kept context.
+// XMLExecuteXPath of an expression that selects about 1,000 nodes, then
+// XMLNext through the whole node set reading each node's name, called on the
+// named document directly, against libxml2 evaluating the same expression
+// with a fresh context (as a caller without one kept would) and converting
+// each selected node's name to UTF-16.
 #include <benchmark/benchmark.h>
+#include <libxml/xpath.h>
 
 #include <string>
 
-#include "document/document.h"
-#include "framework/error.h"
-#include "framework/value.h"
-#include "dom/xpath_extended.h"
+#include "bench_document.h"
+#include "framework/wide_string.h"
+#include "interleaved.h"
+#include "platform/text.h"
+#include "ratio_table.h"
 
 namespace {
 
-// An error object as the proxy holds one (its destructor is not public).
-class ErrorRef {
- public:
-  ErrorRef() : m_error(new CXError) { m_error->AddRef(); }
-  ~ErrorRef() { m_error->Release(); }
-  ErrorRef(const ErrorRef&) = delete;
-  ErrorRef& operator=(const ErrorRef&) = delete;
-  CXError& operator*() { return *m_error; }
-  CXError* operator->() { return m_error; }
+constexpr int kRuns = 20;
 
- private:
-  CXError* m_error;
-};
-
-const char16_t* const kExpressions[] = {
-    u"count(//item[@price > 50])",
-    u"sum(//item/@price)",
-    u"string(//item[last()]/name)",
-    u"equal(//item[7]/name, 'ITEM 7')",
-    u"max(//item/@price)",
-};
-
-std::string Narrow(const char16_t* text) {
-  std::string out;
-  for (; *text; ++text) out.push_back(static_cast<char>(*text));
-  return out;
-}
-
-std::u16string Catalogue(int items) {
-  std::u16string xml = u"<catalogue>";
+std::string Catalogue(int items) {
+  std::string xml = "<catalogue>";
   for (int i = 0; i < items; ++i) {
     std::string n = std::to_string(i);
-    std::string p = std::to_string((i * 37) % 100);
-    std::string entry = "<item id=\"" + n + "\" price=\"" + p + "\"><name>Item " + n +
-                        "</name><note>text of item " + n + "</note></item>";
-    xml.append(entry.begin(), entry.end());
+    xml += "<item id=\"" + n + "\" price=\"" + std::to_string((i * 37) % 100) + "\"><name>Item " +
+           n + "</name><note>text of item " + n + "</note></item>";
   }
-  xml += u"</catalogue>";
-  return xml;
+  return xml + "</catalogue>";
 }
 
-class BenchDocument {
- public:
-  explicit BenchDocument(int items) : m_document(new CXMLDocument(u"bench")) {
-    std::u16string text = Catalogue(items);
-    m_document->Load(text.c_str(), static_cast<int>(text.size()), 0);
-  }
-  ~BenchDocument() { m_document->DeletingDestructor(1); }
-  CXMLDocument& operator*() { return *m_document; }
-  CXMLDocument* operator->() { return m_document; }
-
- private:
-  CXMLDocument* m_document;
-};
-
-void BM_XMLExecuteXPathAndResult(benchmark::State& state) {
-  BenchDocument doc(static_cast<int>(state.range(1)));
-  const char16_t* expression = kExpressions[state.range(0)];
-  ErrorRef err;
+void BM_RatioXPathSteps(benchmark::State& state) {
   for (auto _ : state) {
-    CXValue value;
-    benchmark::DoNotOptimize(doc->ExecuteXPath(expression, *err));
-    benchmark::DoNotOptimize(doc->GetXPathResult(value, *err));
+    BenchDocument document(Widened(Catalogue(2000)));
+    int64_t ours = 0, theirs = 0;
+    auto steps = [&] {
+      for (int run = 0; run < kRuns; ++run) {
+        CXWString name;
+        for (int moved = document->ExecuteXPath(u"//item[@price >= 50]/name", document.Error());
+             moved; moved = document->MoveNext(document.Error())) {
+          document->GetElementName(name);
+          benchmark::DoNotOptimize(name.GetText());
+          ++ours;
+        }
+      }
+    };
+    auto plain = [&] {
+      WCHAR units[256];
+      for (int run = 0; run < kRuns; ++run) {
+        xmlXPathContextPtr context = xmlXPathNewContext(document.Tree());
+        xmlXPathObjectPtr result = xmlXPathEval(BAD_CAST "//item[@price >= 50]/name", context);
+        for (int i = 0; result->nodesetval && i < result->nodesetval->nodeNr; ++i) {
+          MultiByteToWideChar(CP_UTF8, 0,
+                              reinterpret_cast<const char*>(result->nodesetval->nodeTab[i]->name),
+                              -1, units, 256);
+          benchmark::DoNotOptimize(units);
+          ++theirs;
+        }
+        xmlXPathFreeObject(result);
+        xmlXPathFreeContext(context);
+      }
+    };
+    InterleavedTimes times = TimeInterleaved(11, steps, plain);
+    if (ours != theirs) state.SkipWithError("the walks visited different node counts");
+    AddRatioRow({"XPath node set of 1000 stepped with XMLNext", "document", "libxml2 XPath",
+                 "ms", times.component_seconds * 1e3 / kRuns, times.anchor_seconds * 1e3 / kRuns,
+                 0});
   }
-  state.SetLabel(Narrow(expression));
-}
-
-void BM_Libxml2XPathEval(benchmark::State& state) {
-  BenchDocument doc(static_cast<int>(state.range(1)));
-  const std::string expression = Narrow(kExpressions[state.range(0)]);
-  xmlDocPtr tree = doc->GetDocumentObject()->GetXmlDoc();
-  for (auto _ : state) {
-    xmlXPathContextPtr context = NewXPathContext(tree);
-    xmlXPathObjectPtr result = xmlXPathEval(BAD_CAST expression.c_str(), context);
-    benchmark::DoNotOptimize(result);
-    xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
-  }
-  state.SetLabel(expression);
-}
-
-void BM_Libxml2XPathEvalKeptContext(benchmark::State& state) {
-  BenchDocument doc(static_cast<int>(state.range(1)));
-  const std::string expression = Narrow(kExpressions[state.range(0)]);
-  xmlXPathContextPtr context = NewXPathContext(doc->GetDocumentObject()->GetXmlDoc());
-  for (auto _ : state) {
-    xmlXPathObjectPtr result = xmlXPathEval(BAD_CAST expression.c_str(), context);
-    benchmark::DoNotOptimize(result);
-    xmlXPathFreeObject(result);
-  }
-  xmlXPathFreeContext(context);
-  state.SetLabel(expression);
-}
-
-void Arguments(benchmark::internal::Benchmark* b) {
-  for (int e = 0; e < static_cast<int>(std::size(kExpressions)); ++e)
-    for (int items : {10, 1000}) b->Args({e, items});
 }
 
 }  // namespace
 
-BENCHMARK(BM_XMLExecuteXPathAndResult)->Apply(Arguments);
-BENCHMARK(BM_Libxml2XPathEval)->Apply(Arguments);
-BENCHMARK(BM_Libxml2XPathEvalKeptContext)->Apply(Arguments);
+BENCHMARK(BM_RatioXPathSteps)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -16,9 +16,11 @@ function(quill_message_block target table)
   get_filename_component(table_path ${table} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   get_filename_component(table_name ${table} NAME_WE)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${table_name}_block.cpp)
+  # A cross build runs the generator, built for the target, under the
+  # emulator (empty on a native build).
   add_custom_command(
     OUTPUT ${output}
-    COMMAND message_block_generator ${table_path} ${output}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:message_block_generator> ${table_path} ${output}
     DEPENDS message_block_generator ${table_path}
     COMMENT "Generating the message block of ${target} from ${table}"
     VERBATIM)

@@ -4,6 +4,7 @@
 #include "framework/hash_table.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -24,6 +25,20 @@ int IsPrime(unsigned n) {
 
 CXHashTable::CXHashTable(int bucketCount)
     : m_growFactor(3), m_shrinkFactor(1), m_bucketCount(0), m_buckets(nullptr), m_entryCount(0) {
+  // The slot table, then grow and shrink factors, bucket count, buckets and
+  // entry count; an entry is a key word and a value word.
+#if UINTPTR_MAX == 0xFFFFFFFF
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(CXHashTable, m_growFactor) == 4);
+  static_assert(offsetof(CXHashTable, m_shrinkFactor) == 8);
+  static_assert(offsetof(CXHashTable, m_bucketCount) == 12);
+  static_assert(offsetof(CXHashTable, m_buckets) == 16);
+  static_assert(offsetof(CXHashTable, m_entryCount) == 20);
+  static_assert(sizeof(Entry) == 8);
+  static_assert(offsetof(Entry, value) == 4);
+#pragma GCC diagnostic pop
+#endif
   if (bucketCount > 0) {
     m_buckets = MakeBuckets(bucketCount);
     if (m_buckets) m_bucketCount = bucketCount;

@@ -2,6 +2,7 @@
 // because a node's address fields need not be aligned.
 #include "framework/list.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,7 +12,17 @@ CXList::CXList(int elementSize)
       m_current(nullptr),
       m_elementSize(elementSize),
       m_count(0),
-      m_currentIndex(-1) {}
+      m_currentIndex(-1) {
+  // First, last and current node, then element size, count and current index.
+#if UINTPTR_MAX == 0xFFFFFFFF
+  static_assert(offsetof(CXList, m_first) == 0);
+  static_assert(offsetof(CXList, m_last) == 4);
+  static_assert(offsetof(CXList, m_current) == 8);
+  static_assert(offsetof(CXList, m_elementSize) == 12);
+  static_assert(offsetof(CXList, m_count) == 16);
+  static_assert(offsetof(CXList, m_currentIndex) == 20);
+#endif
+}
 
 CXList::~CXList() { RemoveAll(); }
 

@@ -51,6 +51,15 @@ void ClearOptionalInfo(uint32_t* w1, uint16_t* s1, uint32_t* w2, uint16_t* s2, u
 }  // namespace
 
 CXProxy::CXProxy() : m_context(nullptr), m_error(nullptr), m_host(nullptr) {
+  // The fields the host reads behind the slot table, in their order.
+#if UINTPTR_MAX == 0xFFFFFFFF
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(CXProxy, m_context) == 4);
+  static_assert(offsetof(CXProxy, m_error) == 8);
+  static_assert(offsetof(CXProxy, m_host) == 12);
+#pragma GCC diagnostic pop
+#endif
   m_error = new (std::nothrow) CXError();
   if (m_error != nullptr) m_error->AddRef();
 }
@@ -182,7 +191,7 @@ void CXProxy::Reserved34() {}
 void CXProxy::Reserved35() {}
 void CXProxy::Reserved36() {}
 
-void CXProxy::DeletingDestructor(unsigned flags) { Destroy(this, flags); }
+void CXProxy::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 intptr_t CXProxy::ComponentStart() { return 1; }
 intptr_t CXProxy::ComponentStop() { return 0; }

@@ -3,6 +3,7 @@
 #include "framework/string_heap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -41,7 +42,20 @@ uint32_t GrowCapacity(uint32_t needed, uint32_t current) {
   return static_cast<uint32_t>(std::min<uint64_t>(capacity, UINT32_MAX));
 }
 
-CXStringHeap::CXStringHeap(const WCHAR* tag) : m_tag(tag) {}
+CXStringHeap::CXStringHeap(const WCHAR* tag) : m_tag(tag) {
+  // The slot table, the two free-list heads, their counts and the name, in
+  // this order; the fields after them are this implementation's own.
+#if UINTPTR_MAX == 0xFFFFFFFF
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(CXStringHeap, m_smallHead) == 4);
+  static_assert(offsetof(CXStringHeap, m_mediumHead) == 8);
+  static_assert(offsetof(CXStringHeap, m_smallCount) == 12);
+  static_assert(offsetof(CXStringHeap, m_mediumCount) == 16);
+  static_assert(offsetof(CXStringHeap, m_tag) == 20);
+#pragma GCC diagnostic pop
+#endif
+}
 
 CXStringHeap::~CXStringHeap() = default;
 

@@ -70,7 +70,14 @@ bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
 CXValue::CXValue() : m_reserved(0) {
 #if UINTPTR_MAX == 0xFFFFFFFF
   static_assert(offsetof(CXValue, m_storage) == 4, "the storage object follows the reserved word");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(CXValueStorage, m_fields) == 4, "the type word at 8 of the value");
+#pragma GCC diagnostic pop
 #endif
+  static_assert(offsetof(CXValueStorage::Fields, unused) == 2 &&
+                    offsetof(CXValueStorage::Fields, payload) == 4,
+                "the unused word at 10 and the payload at 12 of the value");
   CXValueStorage* storage = new (static_cast<void*>(m_storage)) CXValueStorage;
   storage->SetTypeWord(0);
 }

@@ -15,13 +15,14 @@
 #include "framework/host_interfaces.h"
 #include "framework/string_block.h"
 #include "host_strings.h"
+#include "int128.h"
 #include "platform/core.h"
 #include "platform/text.h"
 
 namespace host {
 namespace {
 
-using Int = __int128;
+using Int = Int128;
 
 constexpr int32_t kDone = 0;
 constexpr int32_t kOverflow = HostConversionOverflow;
@@ -90,8 +91,7 @@ Int CurrencyMillionths(const CXCurrency& c) {
 
 CXCurrency CurrencyOf(Int millionths) {
   CXCurrency c{};
-  auto bits = static_cast<unsigned __int128>(millionths);
-  for (int i = 0; i < 5; ++i) c.words[i] = static_cast<uint16_t>(bits >> (16 * i));
+  for (int i = 0; i < 5; ++i) c.words[i] = static_cast<uint16_t>((millionths >> (16 * i)).Low());
   return c;
 }
 
@@ -347,12 +347,13 @@ std::u16string IntegerText(Int v) {
   char* end = digits + sizeof digits;
   char* p = end;
   bool negative = v < 0;
-  auto magnitude = negative ? static_cast<unsigned __int128>(-(v + 1)) + 1
-                            : static_cast<unsigned __int128>(v);
+  // Digits come from the remainders, which keep the value's sign, so that
+  // the most negative value needs no negation.
   do {
-    *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
+    int digit = static_cast<int>((v % 10).Low());
+    *--p = static_cast<char>('0' + (negative ? -digit : digit));
+    v = v / 10;
+  } while (v != 0);
   if (negative) *--p = '-';
   return Ascii(p, end);
 }
@@ -523,7 +524,7 @@ void StoreDigits(void* buffer, const std::u16string& digits) {
 
 void StoreInteger(void* buffer, Int v, int32_t code) {
   unsigned char bytes[8];
-  auto bits = static_cast<uint64_t>(static_cast<unsigned __int128>(v));
+  uint64_t bits = v.Low();
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
   size_t width = code == cUInt8 || code == cInt8 ? 1
                  : code == cUInt16 || code == cInt16 ? 2

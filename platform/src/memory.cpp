@@ -1,5 +1,7 @@
 // Process heap and local memory. Every block carries its size in a header so
 // that HeapSize and LocalSize can answer it and reallocation can zero-fill.
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,11 +9,12 @@
 
 namespace {
 
-struct alignas(16) BlockHeader {
+// The header keeps the block after it aligned as malloc aligns its own.
+struct alignas(alignof(std::max_align_t)) BlockHeader {
   size_t size;
-  size_t magic;
+  uint64_t magic;  // 64 bits on every build, so the mark keeps all its bytes
 };
-constexpr size_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
+constexpr uint64_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
 int g_process_heap_marker;
 
 BlockHeader* HeaderOf(LPCVOID block) {

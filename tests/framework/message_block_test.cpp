@@ -135,7 +135,7 @@ int RunGenerator(const std::string& table) {
   const std::string in = dir + "/generator_table_" + tag + ".txt";
   const std::string out = dir + "/generator_block_" + tag + ".cpp";
   std::ofstream(in, std::ios::binary) << table;
-  std::string command = std::string("\"") + MESSAGE_BLOCK_GENERATOR + "\" \"" + in + "\" \"" + out + "\" 2>/dev/null";
+  std::string command = std::string(QUILL_LAUNCHER) + "\"" + MESSAGE_BLOCK_GENERATOR + "\" \"" + in + "\" \"" + out + "\" 2>/dev/null";
   return std::system(command.c_str());
 }
 

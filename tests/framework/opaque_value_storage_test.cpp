@@ -14,7 +14,7 @@ class Counted : public CXRefCounted {
   explicit Counted(int* destroyed) : m_destroyed(destroyed) {}
   void DeletingDestructor(unsigned flags) override {
     ++*m_destroyed;
-    DestroyRefCounted(this, flags);
+    DestroyInstance(this, flags);
   }
 
  private:

@@ -13,7 +13,7 @@ class Probe : public CXRefCounted {
  public:
   explicit Probe(Tally* tally) : m_tally(tally) {}
   ~Probe() { ++m_tally->destroyed; }
-  void DeletingDestructor(unsigned flags) override { DestroyRefCounted(this, flags); }
+  void DeletingDestructor(unsigned flags) override { DestroyInstance(this, flags); }
   // An appended slot, after the two of the root.
   virtual int Extra() { return 42; }
 

@@ -17,7 +17,7 @@ std::string RunScript(const std::string& script, int& status) {
   // ctest runs each test in its own process, possibly at the same time.
   std::string path = ::testing::TempDir() + "quillrun_test_script_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << script;
-  std::string command = std::string(QUILL_RUN) + " " + path + " " + QUILL_TEST_COMPONENT + " 2>&1";
+  std::string command = std::string(QUILL_LAUNCHER) + QUILL_RUN + " " + path + " " + QUILL_TEST_COMPONENT + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];

@@ -78,6 +78,41 @@ TEST(TextFormatMessage, ArgumentArrayReadsOneWordPerInsert) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// A va_list says nothing of what it holds: an insert read again in another
+// type, or a type that holds a directive of its own, is refused with nothing
+// written, while reading an insert again in its own type still works.
+TEST(TextFormatMessage, InsertReadAgainInAnotherTypeIsRefused) {
+  const struct {
+    const char16_t* pattern;
+    bool refused;
+  } kCases[] = {
+      {u"%1!f! %1", true},           // a kept double read as a text address
+      {u"%1!d! %1!f!", true},        // a kept int read as a double
+      {u"%1!d! %1!*d!", true},       // more arguments than were kept
+      {u"%1!d%s!", true},            // a second directive inside the type
+      {u"%1!.1f! %1!.2f! %2", false},  // the same type twice
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.pattern, c.pattern + std::char_traits<char16_t>::length(c.pattern)));
+    char16_t buffer[64] = u"untouched";
+    SetLastError(0);
+    DWORD n = [&](const char16_t* pattern, ...) {
+      va_list args;
+      va_start(args, pattern);
+      DWORD answer = FormatMessageW(FORMAT_MESSAGE_FROM_STRING, pattern, 0, 0, buffer, 64, &args);
+      va_end(args);
+      return answer;
+    }(c.pattern, 1.5, u"x");
+    if (c.refused) {
+      EXPECT_EQ(n, 0u);
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+      EXPECT_EQ(std::u16string(buffer), u"untouched");
+    } else {
+      EXPECT_EQ(std::u16string(buffer, n), u"1.5 1.50 x");
+    }
+  }
+}
+
 TEST(TextFormatMessage, SystemTexts) {
   char16_t buffer[128];
   for (DWORD id : {ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ERROR_INVALID_PARAMETER, ERROR_INSUFFICIENT_BUFFER,

@@ -60,9 +60,9 @@ TEST(NamedDocumentDataTest, ReadsTheCurrentItemOrAnAttributeOfTheCurrentElement)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.moves) + " " + (c.attribute ? ToAscii(CXWString(c.attribute)) : "null"));
-    ASSERT_EQ(document->MoveRoot(*err), 1);
+    ASSERT_EQ(document->MoveRoot(), 1);
     for (const char* m = c.moves; *m; ++m) {
-      ASSERT_EQ(*m == 'c' ? document->MoveChild(*err) : document->MoveNext(*err), 1);
+      ASSERT_EQ(*m == 'c' ? document->MoveChild() : document->MoveNext(*err), 1);
     }
     std::string before = Position(*document);
     DWORD error = 0;
@@ -71,7 +71,7 @@ TEST(NamedDocumentDataTest, ReadsTheCurrentItemOrAnAttributeOfTheCurrentElement)
     EXPECT_EQ(Position(*document), before);
   }
   // On the CDATA section itself, its text.
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   DWORD error = 0;
   EXPECT_EQ(Data(*document, nullptr, kExact, &error), "cd");
 }
@@ -80,7 +80,7 @@ TEST(NamedDocumentDataTest, TheDtdHasNoAttributes) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r a=\"1\"/>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveFirst(*err), 1);
+  ASSERT_EQ(document->MoveFirst(), 1);
   ASSERT_EQ(Position(*document), "#dtd -");
   DWORD error = 0;
   EXPECT_EQ(Data(*document, u"a", kExact, &error), "");
@@ -98,7 +98,7 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   EXPECT_EQ(Data(*document, u"only", kExact, &error), "");
   {
     DocumentLock lock(*document);
-    const CXMLSearch& search = document->GetCursor().Search();
+    const CXMLSearch& search = document->GetCursorLocked().Search();
     EXPECT_EQ(search.m_active, 1);
     ASSERT_NE(search.m_text, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(search.m_text)), "e");
@@ -107,17 +107,17 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   // A held XPath result survives, and stepping goes on from where it was.
   {
     DocumentLock lock(*document);
-    CXMLSearch& search = document->GetCursor().Search();
+    CXMLSearch& search = document->GetCursorLocked().Search();
     search.Reset();
     search.m_xpathContext = xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc());
     search.m_xpathResult = xmlXPathEval(reinterpret_cast<const xmlChar*>("/r/*"), search.m_xpathContext);
     search.m_xpathActive = 1;
     search.m_resultIndex = 0;
   }
-  xmlXPathObjectPtr held = document->GetCursor().Search().m_xpathResult;
+  xmlXPathObjectPtr held = document->GetCursorLocked().Search().m_xpathResult;
   EXPECT_EQ(Data(*document, u"x", kExact, &error), "1");
-  EXPECT_EQ(document->GetCursor().Search().m_xpathResult, held);
-  EXPECT_EQ(document->GetCursor().Search().m_resultIndex, 0);
+  EXPECT_EQ(document->GetCursorLocked().Search().m_xpathResult, held);
+  EXPECT_EQ(document->GetCursorLocked().Search().m_resultIndex, 0);
   EXPECT_EQ(document->MoveNext(*err), 1);
   EXPECT_EQ(Position(*document), "g -");
 }

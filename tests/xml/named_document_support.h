@@ -29,7 +29,7 @@ class OwnedDocument {
     if (loaded) {
       CXError* err = new CXError;
       err->AddRef();
-      m_document->MoveRoot(*err);
+      m_document->MoveRoot();
       err->Release();
     }
     return loaded;
@@ -72,7 +72,7 @@ inline std::string Describe(IXMLNode* node) {
 
 inline std::string Position(CXMLDocument& document) {
   DocumentLock lock(document);
-  CXMLCursor& cursor = document.GetCursor();
+  CXMLCursor& cursor = document.GetCursorLocked();
   return Describe(cursor.Node()) + " " + Describe(cursor.Item());
 }
 

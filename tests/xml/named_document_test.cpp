@@ -80,10 +80,10 @@ TEST(NamedDocumentTest, LoadReplacesTheTreeAndForgetsTheOldPosition) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<a><b/></a>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   ASSERT_EQ(document->Load(u"<c/>", 4, 0), 1);
   EXPECT_EQ(document->HasPosition(), 0);
-  EXPECT_EQ(document->MoveRoot(*err), 1);
+  EXPECT_EQ(document->MoveRoot(), 1);
   EXPECT_EQ(Position(*document), "c -");
 }
 
@@ -114,7 +114,7 @@ TEST(NamedDocumentTest, QueriesOnTheCurrentItem) {
   for (int i = 0; i < static_cast<int>(sizeof stops / sizeof stops[0]); ++i) {
     const Expected& e = stops[i];
     if (i == 1 || i == 6) {
-      ASSERT_EQ(document->MoveChild(*err), 1);
+      ASSERT_EQ(document->MoveChild(), 1);
     } else if (i > 1) {
       ASSERT_EQ(document->MoveNext(*err), 1);
     }
@@ -144,7 +144,7 @@ TEST(NamedDocumentTest, QueriesWithoutAPositionGiveNothing) {
   document->GetElementName(name);
   EXPECT_EQ(ToAscii(name), "kept");
   EXPECT_EQ(document->GetElementType(), -1);
-  EXPECT_EQ(document->GetItemValue(), nullptr);
+  EXPECT_EQ(document->GetItemValueLocked(), nullptr);
   EXPECT_EQ(document->GetCurrentItem(), nullptr);
   EXPECT_EQ(document->Modify(CXString(u"v")), 0);
   EXPECT_EQ(document->Rename(u"n"), 0);
@@ -157,7 +157,7 @@ TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
   OwnedError err;
   // An element's first text run, then an attribute's value.
   EXPECT_EQ(document->Modify(CXString(u"n\xE9w")), 1);
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   EXPECT_EQ(document->Modify(CXString()), 1);
   // A colon stays part of the name; the namespace is not touched.
   EXPECT_EQ(document->Rename(u"q:b"), 1);
@@ -173,7 +173,7 @@ TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
   EXPECT_NE(dumped.find(u"<f/>"), std::u16string::npos);
   {
     DocumentLock lock(*document);
-    IXMLNode* root = document->GetRoot();
+    IXMLNode* root = document->GetRootLocked();
     ASSERT_NE(root, nullptr);
     IXMLAttribute* attribute = root->GetFirstAttribute();
     ASSERT_NE(attribute, nullptr);
@@ -192,7 +192,7 @@ TEST(NamedDocumentTest, ModifyOnAnEntityReferenceLeavesTheDeclarationAlone) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<!DOCTYPE r [<!ENTITY e \"v\"><!--c--><?p x?>]><r>&e;</r>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   EXPECT_EQ(named_document_test::Position(*document), "r e");
   EXPECT_EQ(document->Modify(CXString(u"w")), 0);
   CXString text;

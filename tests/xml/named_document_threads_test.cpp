@@ -39,7 +39,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnDocumentsOfTheirOwn) {
       for (int round = 0; round < 25; ++round) {
         OwnedDocument document(t % 2 ? u"Odd" : u"Even");
         OwnedError err;
-        if (document.Load(text) != 1 || document->MoveChild(*err) != 1) {
+        if (document.Load(text) != 1 || document->MoveChild() != 1) {
           ++failures;
           continue;
         }
@@ -82,13 +82,13 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
       for (int step = 0; step < 3000; ++step) {
         seed = seed * 1103515245u + 12345u;
         switch ((seed >> 16) % 9) {
-          case 0: document->MoveFirst(*err); break;
+          case 0: document->MoveFirst(); break;
           case 1: document->MovePrevious(*err); break;
           case 2: case 3: document->MoveNext(*err); break;
-          case 4: document->MoveLast(*err); break;
-          case 5: document->MoveChild(*err); break;
+          case 4: document->MoveLast(); break;
+          case 5: document->MoveChild(); break;
           case 6: document->MoveParent(*err); break;
-          case 7: document->MoveRoot(*err); break;
+          case 7: document->MoveRoot(); break;
           case 8:
             if (t == 0 && step % 300 == 0) {
               if (document.Load(text) != 1) ++bad;
@@ -119,7 +119,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
   done = true;
   flagReader.join();
   EXPECT_EQ(bad.load(), 0);
-  EXPECT_EQ(document->MoveRoot(*OwnedError()), 1);
+  EXPECT_EQ(document->MoveRoot(), 1);
 }
 
 // Reading by path is one step: the position it saves, the query, the value
@@ -139,8 +139,8 @@ TEST(NamedDocumentThreadsTest, ReadByPathIsOneStepOnASharedDocument) {
     movers.emplace_back([&, t] {
       OwnedError err;
       for (int step = 0; !done.load(); ++step) {
-        document->MoveRoot(*err);
-        document->MoveChild(*err);
+        document->MoveRoot();
+        document->MoveChild();
         document->MoveNext(*err);
         if (t == 0 && step % 50 == 0 && document.Load(text) != 1) ++wrong;
       }
@@ -182,7 +182,7 @@ TEST(NamedDocumentThreadsTest, InsertDocumentWhileTheTargetReloads) {
   int foreign = 0;
   for (int i = 0; i < 2000; ++i) {
     OwnedError err;
-    target->InsertDocument(*source, 16, *err);
+    target->InsertDocument(*source, 16);
     DocumentLock lock(*target);
     xmlDocPtr doc = target->GetDocumentObject()->GetXmlDoc();
     xmlNodePtr root = doc != nullptr ? xmlDocGetRootElement(doc) : nullptr;

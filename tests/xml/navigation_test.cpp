@@ -20,13 +20,13 @@ enum Move { kFirst, kPrevious, kNext, kLast, kChild, kParent, kRoot };
 
 int RunMove(CXMLDocument& document, Move move, CXError& err) {
   switch (move) {
-    case kFirst: return document.MoveFirst(err);
+    case kFirst: return document.MoveFirst();
     case kPrevious: return document.MovePrevious(err);
     case kNext: return document.MoveNext(err);
-    case kLast: return document.MoveLast(err);
-    case kChild: return document.MoveChild(err);
+    case kLast: return document.MoveLast();
+    case kChild: return document.MoveChild();
     case kParent: return document.MoveParent(err);
-    case kRoot: return document.MoveRoot(err);
+    case kRoot: return document.MoveRoot();
   }
   return -1;
 }
@@ -194,7 +194,7 @@ TEST(NavigationTest, OtherMovesWithoutAPositionGoToTheRoot) {
 // as a query positioned on its first node leaves it.
 void HoldXPathResult(CXMLDocument& document, const char* expression, int index) {
   DocumentLock lock(document);
-  CXMLSearch& search = document.GetCursor().Search();
+  CXMLSearch& search = document.GetCursorLocked().Search();
   search.Reset();
   search.m_xpathContext = xmlXPathNewContext(document.GetDocumentObject()->GetXmlDoc());
   ASSERT_NE(search.m_xpathContext, nullptr);
@@ -209,7 +209,7 @@ TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r><a n=\"1\"/><b/><c/></r>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);  // (r, @n)
+  ASSERT_EQ(document->MoveChild(), 1);  // (r, @n)
   HoldXPathResult(*document, "/r/* | /r/a/@n", 0);
   // The node set is a, @n, b, c; steps past its end still move the index.
   Walk(*document, {
@@ -226,7 +226,7 @@ TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
       {kPrevious, 0, "a -"},
   });
   // A move that resets the search ends the stepping.
-  EXPECT_EQ(document->MoveFirst(*err), 1);
+  EXPECT_EQ(document->MoveFirst(), 1);
   EXPECT_EQ(Position(*document), "a -");
   EXPECT_EQ(document->MoveNext(*err), 1);
   EXPECT_EQ(Position(*document), "b -");

@@ -44,7 +44,7 @@ TEST_F(PathAccessTest, OperationsLeaveNoNodeObjects) {
   document->BuildString(text, 3, 0, *err);
   EXPECT_EQ(CXWString(text.Data(), static_cast<int>(text.Length())).GetText(),
             std::u16string(u"<!--c-->\n"));
-  document->MoveRoot(*err);
+  document->MoveRoot();
   EXPECT_EQ(Position(*document), "r -");
   EXPECT_EQ(CXMLNodeRegistry::CountFor(doc), held);
   EXPECT_EQ(err->GetLevel(), kErrorLevelNone);

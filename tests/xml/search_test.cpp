@@ -116,12 +116,12 @@ class NamedDocument {
     DocumentLock lock(*m_document);
     IXMLNode* node = nullptr;
     if (backward)
-      node = start != nullptr ? m_document->SearchBackward(start, 1) : nullptr;
+      node = start != nullptr ? m_document->SearchBackwardLocked(start, 1) : nullptr;
     else if (found)
       node = m_document->GetCurrentItem();
     while (node != nullptr && visits.size() < 50) {
       visits.push_back(Label(node));
-      node = backward ? m_document->SearchBackward(node, 1) : m_document->SearchForward(node, 1);
+      node = backward ? m_document->SearchBackwardLocked(node, 1) : m_document->SearchForwardLocked(node, 1);
     }
     if (node != nullptr) node->Release();
     return visits;
@@ -246,7 +246,7 @@ TEST_F(SearchTest, FindComparesNamesAndValuesDecodedFromUTF8) {
 TEST_F(SearchTest, FindStateAndCursor) {
   NamedDocument doc("<r><i k=\"1\"/><i k=\"2\"/><j/></r>");
   ASSERT_TRUE(doc.loaded());
-  CXMLSearch& search = doc->GetCursor().Search();
+  CXMLSearch& search = doc->GetCursorLocked().Search();
 
   // the defaults of where and options
   doc.Position(nullptr);
@@ -262,9 +262,9 @@ TEST_F(SearchTest, FindStateAndCursor) {
   // an attribute match becomes the item of its element
   doc.Position("/r/i[2]");
   ASSERT_EQ(doc->Find(u"k", kSearchAttribute, 0), 1);
-  EXPECT_EQ(Label(doc->GetCursor().Node()), "i");
-  EXPECT_EQ(Label(doc->GetCursor().Item()), "@k");
-  xmlNodePtr second = doc->GetCursor().Node()->GetRawNode();
+  EXPECT_EQ(Label(doc->GetCursorLocked().Node()), "i");
+  EXPECT_EQ(Label(doc->GetCursorLocked().Item()), "@k");
+  xmlNodePtr second = doc->GetCursorLocked().Node()->GetRawNode();
   xmlChar* k = xmlGetProp(second, BAD_CAST "k");
   EXPECT_STREQ(reinterpret_cast<const char*>(k), "2");
   xmlFree(k);
@@ -326,12 +326,12 @@ TEST_F(SearchTest, ScalarResultsMatchLibxml2) {
   for (const char* expression : expressions) {
     SCOPED_TRACE(expression);
     doc.Position("/r/i[2]");
-    xmlNodePtr before = doc->GetCursor().Node()->GetRawNode();
+    xmlNodePtr before = doc->GetCursorLocked().Node()->GetRawNode();
     ErrorRef err;
     std::u16string x = Wide(expression);
     ASSERT_EQ(doc->ExecuteXPath(x.c_str(), *err), 1);
     EXPECT_EQ(doc->GetOut(), 1);  // not positioned on a node
-    EXPECT_EQ(doc->GetCursor().Node()->GetRawNode(), before);
+    EXPECT_EQ(doc->GetCursorLocked().Node()->GetRawNode(), before);
     CXValue value;
     ASSERT_EQ(doc->GetXPathResult(value, *err), 1);
     EXPECT_EQ(RaisedIdentifier(*err), 0u);
@@ -395,20 +395,20 @@ TEST_F(SearchTest, NodeSetResultsPlaceTheCursor) {
     EXPECT_EQ(doc->ExecuteXPath(x.c_str(), *err), c.answer);
     EXPECT_EQ(doc->GetOut(), c.answer ? 0 : 1);
     EXPECT_EQ(RaisedIdentifier(*err), 0u);
-    const CXMLSearch& search = doc->GetCursor().Search();
+    const CXMLSearch& search = doc->GetCursorLocked().Search();
     EXPECT_EQ(search.m_xpathActive, 1);
     EXPECT_EQ(search.m_resultIndex, 0);
     if (c.answer) {
       xmlXPathObjectPtr expected = xmlXPathEval(BAD_CAST c.expression, reference);
       ASSERT_NE(expected, nullptr);
       xmlNodePtr first = expected->nodesetval->nodeTab[0];
-      IXMLNode* current = doc->GetCursor().Current();
+      IXMLNode* current = doc->GetCursorLocked().Current();
       EXPECT_EQ(current->GetRawNode(), first);
       xmlXPathFreeObject(expected);
-      EXPECT_EQ(Label(doc->GetCursor().Node()), c.node);
-      EXPECT_EQ(Label(doc->GetCursor().Item()), c.item);
+      EXPECT_EQ(Label(doc->GetCursorLocked().Node()), c.node);
+      EXPECT_EQ(Label(doc->GetCursorLocked().Item()), c.item);
     } else {
-      EXPECT_EQ(doc->GetCursor().Node(), nullptr);
+      EXPECT_EQ(doc->GetCursorLocked().Node(), nullptr);
     }
     CXValue value;
     EXPECT_EQ(doc->GetXPathResult(value, *err), 0);
@@ -441,7 +441,7 @@ TEST_F(SearchTest, QueriesThatGiveNothing) {
     EXPECT_EQ(RaisedIdentifier(*err), c.error);
     EXPECT_EQ(doc->GetOut(), 1);
     EXPECT_EQ(doc.Current(), "i");
-    EXPECT_EQ(doc->GetCursor().Search().m_xpathActive, 0);
+    EXPECT_EQ(doc->GetCursorLocked().Search().m_xpathActive, 0);
     ErrorRef result_err;
     CXValue value;
     EXPECT_EQ(doc->GetXPathResult(value, *result_err), 0);
@@ -451,8 +451,8 @@ TEST_F(SearchTest, QueriesThatGiveNothing) {
   ErrorRef err;
   ASSERT_EQ(doc->ExecuteXPath(u"count(//i)", *err), 1);
   doc->Find(u"i", 0, 0);
-  EXPECT_EQ(doc->GetCursor().Search().m_xpathActive, 0);
-  EXPECT_EQ(doc->GetCursor().Search().m_xpathResult, nullptr);
+  EXPECT_EQ(doc->GetCursorLocked().Search().m_xpathActive, 0);
+  EXPECT_EQ(doc->GetCursorLocked().Search().m_xpathResult, nullptr);
 }
 
 }  // namespace
@@ -464,7 +464,7 @@ TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
   ASSERT_TRUE(doc.loaded());
   ErrorRef err;
   auto n = [&doc]() {
-    xmlChar* value = xmlGetProp(doc->GetCursor().Node()->GetRawNode(), BAD_CAST "n");
+    xmlChar* value = xmlGetProp(doc->GetCursorLocked().Node()->GetRawNode(), BAD_CAST "n");
     std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
     xmlFree(value);
     return text;
@@ -480,7 +480,7 @@ TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
   EXPECT_EQ(doc->GetOut(), 1);
   EXPECT_EQ(n(), "3");
   // XMLFirst ends the search: XMLNext goes to the next sibling again
-  ASSERT_EQ(doc->MoveFirst(*err), 1);
+  ASSERT_EQ(doc->MoveFirst(), 1);
   EXPECT_EQ(n(), "1");
   ASSERT_EQ(doc->MoveNext(*err), 1);
   EXPECT_EQ(doc.Current(), "j");
@@ -495,7 +495,7 @@ TEST_F(SearchTest, CopyTakesTheFindCriteriaButNotTheXPathResult) {
   ASSERT_TRUE(doc.loaded());
   doc.Position("/r/i[1]");
   ASSERT_EQ(doc->Find(u"i", kSearchTag, kSearchIgnoreCase), 1);
-  CXMLSearch& search = doc->GetCursor().Search();
+  CXMLSearch& search = doc->GetCursorLocked().Search();
   auto* copy = new CXMLSearch;
   {
     DocumentLock lock(*doc);

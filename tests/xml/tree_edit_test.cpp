@@ -73,8 +73,8 @@ TEST_F(TreeEditTest, NewNodesTakeTheirNamespacesAndLeaveWellFormedText) {
        "<r xmlns=\"urn:d\"><x/></r>", "urn:d"},
       {u"<r xmlns=\"urn:d\"><x/></r>",
        [](CXMLDocument& d, CXError& e) {
-         d.MoveChild(e);
-         d.InsertElement(u"y", u"", 2, e, 1);
+         d.MoveChild();
+         d.InsertElement(u"y", u"", 2, 1);
        },
        "<r xmlns=\"urn:d\"><x/><y/></r>", "urn:d"},
       // A prefix declared by XMLAddAttribute serves the next child.
@@ -123,14 +123,14 @@ TEST_F(TreeEditTest, AnElementNeverHoldsTwoAttributesOfOneName) {
   EXPECT_EQ(document->AddAttribute(u"a", u"3", 1), 1);
   EXPECT_EQ(Position(*document), "r @a");
   // XMLInsertElement beside b with the name a: the new one replaces it.
-  ASSERT_EQ(document->MoveLast(*err), 1);
+  ASSERT_EQ(document->MoveLast(), 1);
   EXPECT_EQ(Position(*document), "r @b");
-  EXPECT_EQ(document->InsertElement(u"a", u"4", 2, *err, 0), 1);
+  EXPECT_EQ(document->InsertElement(u"a", u"4", 2, 0), 1);
   EXPECT_EQ(Text(document), "<r b=\"2\" a=\"4\"/>");
   // Beside the attribute of that name itself: it is replaced, and the cursor
   // keeps its element.
-  ASSERT_EQ(document->MoveLast(*err), 1);
-  EXPECT_EQ(document->InsertElement(u"a", u"5", 1, *err, 0), 1);
+  ASSERT_EQ(document->MoveLast(), 1);
+  EXPECT_EQ(document->InsertElement(u"a", u"5", 1, 0), 1);
   EXPECT_EQ(Position(*document), "r -");
   EXPECT_EQ(Text(document), "<r b=\"2\" a=\"5\"/>");
 }
@@ -147,10 +147,10 @@ TEST_F(TreeEditTest, FreedAttributesLeaveNothingBehindThatReadsThem) {
   ASSERT_EQ(document->MoveNext(*err), 1);
   EXPECT_EQ(Position(*document), "@b -");
   // The new attribute a beside b frees the old one.
-  ASSERT_EQ(document->InsertElement(u"a", u"9", 2, *err, 0), 1);
+  ASSERT_EQ(document->InsertElement(u"a", u"9", 2, 0), 1);
   {
     DocumentLock lock(*document);
-    EXPECT_EQ(document->GetCursor().Search().m_xpathActive, 0);
+    EXPECT_EQ(document->GetCursorLocked().Search().m_xpathActive, 0);
   }
   // XMLPrevious no longer steps back onto the freed attribute.
   EXPECT_EQ(document->MovePrevious(*err), 0);
@@ -159,14 +159,14 @@ TEST_F(TreeEditTest, FreedAttributesLeaveNothingBehindThatReadsThem) {
 
   // A search that started on an attribute ends when that attribute goes.
   err->Reset();
-  ASSERT_EQ(document->MoveRoot(*err), 1);
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveRoot(), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   EXPECT_EQ(Position(*document), "r @b");
   ASSERT_EQ(document->Find(u"a", 0, 0), 1);
-  EXPECT_EQ(document->InsertElement(u"b", u"7", 2, *err, 0), 1);
+  EXPECT_EQ(document->InsertElement(u"b", u"7", 2, 0), 1);
   {
     DocumentLock lock(*document);
-    EXPECT_EQ(document->GetCursor().Search().m_active, 0);
+    EXPECT_EQ(document->GetCursorLocked().Search().m_active, 0);
   }
   EXPECT_EQ(Text(document), "<r a=\"9\" b=\"7\"/>");
 }
@@ -177,13 +177,13 @@ TEST_F(TreeEditTest, ASavedSearchWhoseStartWasDeletedDoesNotComeBack) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r><a/><b/></r>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   ASSERT_EQ(document->Find(u"b", 0, 0), 1);  // starts on a, finds its sibling b
   EXPECT_EQ(Position(*document), "b -");
   const int saved = document->SavePosition();
   document->CancelSearch();
   ASSERT_EQ(document->MovePrevious(*err), 1);
-  ASSERT_EQ(document->Delete(*err), 1);
+  ASSERT_EQ(document->Delete(), 1);
   EXPECT_EQ(document->RestorePosition(
                 saved, CXMLDocument::kRestoreKeep | CXMLDocument::kRestoreFilter, *err),
             0);
@@ -197,9 +197,9 @@ TEST_F(TreeEditTest, DeleteFreesExactlyTheItemAndNeverTheDocument) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r><a><x/></a><b/><c/></r>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   const int inside = [&] {
-    document->MoveChild(*err);
+    document->MoveChild();
     int n = document->SavePosition();
     document->MoveParent(*err);
     return n;
@@ -207,7 +207,7 @@ TEST_F(TreeEditTest, DeleteFreesExactlyTheItemAndNeverTheDocument) {
   ASSERT_EQ(document->MoveNext(*err), 1);
   ASSERT_EQ(document->MovePrevious(*err), 1);
   EXPECT_EQ(Position(*document), "a -");
-  EXPECT_EQ(document->Delete(*err), 1);
+  EXPECT_EQ(document->Delete(), 1);
   EXPECT_EQ(Position(*document), "r -");
   EXPECT_EQ(Text(document), "<r><b/><c/></r>");
   EXPECT_EQ(document->RestorePosition(inside, 4, *err), 0);
@@ -216,7 +216,7 @@ TEST_F(TreeEditTest, DeleteFreesExactlyTheItemAndNeverTheDocument) {
   // The document node answers 0 and stays whole.
   ASSERT_EQ(document->ExecuteXPath(u"/", *err), 1);
   EXPECT_EQ(Position(*document), "#document -");
-  EXPECT_EQ(document->Delete(*err), 0);
+  EXPECT_EQ(document->Delete(), 0);
   EXPECT_EQ(Text(document), "<r><b/><c/></r>");
 }
 
@@ -234,8 +234,8 @@ TEST_F(TreeEditTest, RefusedEditsAnswerZeroAndChangeNothing) {
       {u"//comment()", [](CXMLDocument& d, CXError&) { return d.AddAttribute(u"x", u"", 0); }},
       {u"//text()", [&](CXMLDocument& d, CXError&) { return d.AddCDataChild(bytes); }},
       // No second top-level element, beside the root or under the document.
-      {nullptr, [](CXMLDocument& d, CXError& e) { return d.InsertElement(u"x", u"", 1, e, 0); }},
-      {nullptr, [](CXMLDocument& d, CXError& e) { return d.InsertElement(u"x", u"", 2, e, 0); }},
+      {nullptr, [](CXMLDocument& d, CXError& e) { return d.InsertElement(u"x", u"", 1, 0); }},
+      {nullptr, [](CXMLDocument& d, CXError& e) { return d.InsertElement(u"x", u"", 2, 0); }},
       {u"/", [](CXMLDocument& d, CXError&) { return d.AddChild(u"x", u"", 0); }},
       {u"/", [](CXMLDocument& d, CXError&) { return d.AddAttribute(u"x", u"", 0); }},
       // A declaration of a prefix the element already declares.
@@ -267,14 +267,14 @@ TEST_F(TreeEditTest, ANewRootKeepsTheTopLevelNodesBeforeIt) {
   document->ClearCursor();
   EXPECT_EQ(document->AddChild(u"s", u"", 0), 0);
   OwnedError err;
-  EXPECT_EQ(document->InsertElement(u"s", u"", 2, *err, 0), 0);
+  EXPECT_EQ(document->InsertElement(u"s", u"", 2, 0), 0);
 }
 
 TEST_F(TreeEditTest, CDataSectionsHoldTheBytesAsGiven) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r a=\"1\"/>"), 1);
   OwnedError err;
-  ASSERT_EQ(document->MoveChild(*err), 1);  // the attribute: its element takes the section
+  ASSERT_EQ(document->MoveChild(), 1);  // the attribute: its element takes the section
   CXBuffer bytes;
   const char text[] = "x < y & ]] \xE2\x82\xAC";
   bytes.Assign(reinterpret_cast<const BYTE*>(text), sizeof text - 1);
@@ -321,18 +321,18 @@ TEST_F(TreeEditTest, DeletingTheDtdLeavesEntityReferencesWithoutTheirDeclaration
   OwnedError err;
   ASSERT_EQ(document->MovePrevious(*err), 1);
   EXPECT_EQ(Position(*document), "#dtd -");
-  ASSERT_EQ(document->Delete(*err), 1);
-  ASSERT_EQ(document->MoveRoot(*err), 1);
-  ASSERT_EQ(document->MoveChild(*err), 1);  // the attribute
+  ASSERT_EQ(document->Delete(), 1);
+  ASSERT_EQ(document->MoveRoot(), 1);
+  ASSERT_EQ(document->MoveChild(), 1);  // the attribute
   ASSERT_EQ(document->MoveNext(*err), 1);   // the reference
   EXPECT_EQ(Position(*document), "r e");
-  EXPECT_EQ(document->MoveChild(*err), 0);
-  EXPECT_EQ(document->GetItemValue(), nullptr);
+  EXPECT_EQ(document->MoveChild(), 0);
+  EXPECT_EQ(document->GetItemValueLocked(), nullptr);
   ASSERT_EQ(document->MoveNext(*err), 1);
-  ASSERT_EQ(document->MoveChild(*err), 1);
+  ASSERT_EQ(document->MoveChild(), 1);
   EXPECT_EQ(Position(*document), "s f");
-  EXPECT_EQ(document->MoveChild(*err), 0);
-  ASSERT_EQ(document->MoveRoot(*err), 1);
+  EXPECT_EQ(document->MoveChild(), 0);
+  ASSERT_EQ(document->MoveRoot(), 1);
   EXPECT_EQ(document->Find(u"zz", 0, 0), 0);
   CXString text;
   ASSERT_EQ(document->GetDocumentObject()->DumpToString(&text, 2, "UTF-16", 3, nullptr, nullptr), 1);

@@ -832,6 +832,32 @@ TEST_F(XmlDocumentTest, SetNodeTextIntoAnEmptyElementKeepsALoneAmpersand) {
   root->Release();
 }
 
+// The slots that make top-level elements read their content as the script
+// functions do: references resolved, a lone '&' kept.
+TEST_F(XmlDocumentTest, TopLevelElementSlotsKeepALoneAmpersand) {
+  const struct {
+    const char* text;
+    const char* content;
+  } cases[] = {{"a & b", "a & b"}, {"x &lt; y &amp; z &", "x < y & z &"}};
+  for (const auto& c : cases) {
+    std::u16string wide = FromUTF8(c.text);
+    ASSERT_EQ(LoadEx(u"<old/>"), 1);
+    auto* root = Slot<IXMLNode*>(m_doc, 19, u"r", wide.c_str(), static_cast<IXMLNamespace*>(nullptr));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(RootText(), c.content) << "slot 19: " << c.text;
+    root->Release();
+    ASSERT_EQ(m_doc->NewDocument(nullptr), 1);
+    auto* top = Slot<IXMLNode*>(m_doc, 26, u"t", wide.c_str(), static_cast<IXMLNamespace*>(nullptr));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(RootText(), c.content) << "slot 26: " << c.text;
+    top->Release();
+    auto* raw = Slot<IXMLNode*>(m_doc, 27, U("r"), U(c.text), static_cast<IXMLNamespace*>(nullptr));
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(RootText(), c.content) << "slot 27: " << c.text;
+    raw->Release();
+  }
+}
+
 TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
   ASSERT_EQ(LoadEx(u"<!DOCTYPE r [<!ELEMENT r ANY>]><r><t>old</t><e/><p><c/></p></r>"), 1);
   IXMLNode* dtd = CXMLNode::Create(reinterpret_cast<xmlNodePtr>(Doc()->intSubset));

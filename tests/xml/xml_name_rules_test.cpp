@@ -6,7 +6,6 @@
 #include <string>
 
 #include "framework/wide_string.h"
-#include "functions/handlers.h"
 #include "text/xml_name.h"
 
 namespace {
@@ -36,11 +35,11 @@ TEST(XMLNameRules, SanitizerReplacesWhatMayNotStandAtItsPlace) {
 
 TEST(XMLNameRules, CheckAcceptsColonsAnywhereAndRefusesTheRest) {
   for (const char16_t* good : {u"a", u":x", u"p:x", u"x:", u"a-1.b_c", u"\u00e9l\u00e9ment"})
-    EXPECT_TRUE(xml_handlers::CheckXMLName(good)) << std::string(good, good + 1);
+    EXPECT_TRUE(CheckXMLName(good)) << std::string(good, good + 1);
   for (const char16_t* bad : {u"", u"1a", u"a b", u"a\tb", u"a<b", u"a&b", u"a'b", u"a\"b",
                               u"a\\b", u"-a", u"a\u00b7"})
-    EXPECT_FALSE(xml_handlers::CheckXMLName(bad));
-  EXPECT_FALSE(xml_handlers::CheckXMLName(nullptr));
+    EXPECT_FALSE(CheckXMLName(bad));
+  EXPECT_FALSE(CheckXMLName(nullptr));
 }
 
 }  // namespace

@@ -415,13 +415,18 @@ TEST_F(XmlNodeTest, HostTextStaysUTF16UnderCharset65001) {
   r->Release();
 }
 
-// A UTF-16 text of 2^31 + 4 characters 'a' whose byte count no int holds,
-// at little cost: one 1 MiB block of 'a' mapped over and over, then a last
-// block with the 4 further characters and the terminator.
+// A UTF-16 text of characters 'a' whose byte count no int holds, at little
+// cost: one 1 MiB block of 'a' mapped over and over, then a last block with 4
+// further characters and the terminator. A 64-bit process gets 2^31 + 4
+// characters, whose byte count wraps round to a few bytes in 32 bits; a
+// 32-bit one, whose address space holds no such text, gets 2^30 + 4, whose
+// byte count is past INT_MAX.
 class HugeWideText {
  public:
   static constexpr size_t kBlock = size_t{1} << 20;
-  static constexpr size_t kBlocks = (size_t{1} << 32) / kBlock;  // 2^31 characters
+  static constexpr size_t kFilledBytes =
+      static_cast<size_t>(uint64_t{1} << (sizeof(size_t) == 8 ? 32 : 31));
+  static constexpr size_t kBlocks = kFilledBytes / kBlock;
 
   HugeWideText() {
     m_size = (kBlocks + 1) * kBlock;
@@ -472,8 +477,7 @@ TEST_F(XmlNodeTest, TextTooLongToConvertIsRefused) {
   if (huge.get() == nullptr) GTEST_SKIP() << "no address space for the long text";
   xmlNodePtr root = Load("<r/>");
   CXMLNode* r = CXMLNode::Create(root);
-  // Its byte count wraps round to a few bytes in 32 bits: nothing may be
-  // added with a cut-down text.
+  // Its byte count no int holds: nothing may be added with a cut-down text.
   EXPECT_EQ(r->AddAttribute(u"a", huge.get()), nullptr);
   EXPECT_EQ(r->AddTextChild(u"t", huge.get(), nullptr), nullptr);
   EXPECT_EQ(Dump(root), "<r/>");

@@ -96,6 +96,7 @@ class CXTimeStorage final : public CXDigitTextStorage<9> {
 struct CXRecord8 {
   unsigned char bytes[8];
 };
+static_assert(sizeof(CXRecord8) == 8);
 
 // Code 26: byte 0 day, byte 1 month, bytes 2-3 year, bytes 4-7 milliseconds
 // since midnight. No text, no arithmetic.

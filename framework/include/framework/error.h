@@ -28,7 +28,8 @@ struct ErrorDefinition {
   DWORD code;
   LONG level;     // 2 or 3
 };
-static_assert(sizeof(ErrorDefinition) == 16);
+static_assert(sizeof(ErrorDefinition) == 16 && offsetof(ErrorDefinition, message) == 4 &&
+              offsetof(ErrorDefinition, code) == 8 && offsetof(ErrorDefinition, level) == 12);
 
 // What each component gives the error object: its error table (searched
 // from the first row), its module name and its version text. A library that
@@ -63,6 +64,7 @@ struct ErrorInfoItem {
 };
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(sizeof(ErrorInfoItem) == 12);
+static_assert(offsetof(ErrorInfoItem, value) == 4 && offsetof(ErrorInfoItem, extra) == 8);
 #endif
 
 // The arrays that the error object embeds: a CXArray whose slot 4 does what

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "framework/destroy_instance.h"
 #include "framework/host_interfaces.h"
 #include "framework/message_text.h"
 #include "platform/types.h"
@@ -118,13 +119,8 @@ class CXProxy {
   CXProxy();
   // Not virtual: destruction goes through slot 37.
   ~CXProxy();
-  // Runs the destructor of T on the object and frees it when bit 0 is set;
-  // each component's slot 37 calls this with its own class.
   template <class T>
-  static void Destroy(T* object, unsigned flags) {
-    object->~T();
-    if (flags & 1) ::operator delete(object);
-  }
+  friend void DestroyInstance(T* object, unsigned flags);
 
   CXCallContext* m_context;
   CXError* m_error;
@@ -137,23 +133,3 @@ static_assert(sizeof(CXProxy) == 16);
 
 // Number of virtual slots of CXProxy.
 enum : int { CXProxySlotCount = 42 };
-
-// Results of a handler, handed to the host through IXVM slot 149 on the
-// context's IXVM with the context's call handle.
-void SetResultBoolean(CXCallContext* context, bool value);
-void SetResultInteger(CXCallContext* context, int32_t value);
-void SetResultReal(CXCallContext* context, double value);
-// The address of a CXString handle; the host takes its own reference (the
-// handler then releases its handle).
-void SetResultStringHandle(CXCallContext* context, const void* handle_address);
-// The address of a CXValue (the handler destroys its value afterwards).
-void SetResultValue(CXCallContext* context, const void* value);
-
-// Whether the argument at the position (from 1) is to be taken as absent
-// (IXVM slot 141 through the proxy's current call context). A position beyond
-// the arguments passed is absent without asking the host; without a current
-// context nothing is absent.
-bool IsArgumentNull(CXProxy* proxy, int32_t position);
-// An argument converted to the type code (IXVM slot 144), or null. A position
-// beyond the arguments passed answers null without asking the host.
-void* GetFurtherArgument(CXProxy* proxy, int32_t position, int32_t type_code);

@@ -10,12 +10,14 @@
 //
 // There is deliberately no virtual destructor (it would take two slots).
 // A derived class that has members of its own overrides DeletingDestructor
-// with DestroyRefCounted(this, flags) so that its own destructor runs.
+// with DestroyInstance(this, flags) so that its own destructor runs.
 #pragma once
 
 #include <climits>
 #include <cstdint>
 #include <new>
+
+#include "framework/destroy_instance.h"
 
 class CXRefCounted {
  public:
@@ -43,11 +45,3 @@ static_assert(sizeof(CXRefCounted) == 8, "slot table then the count");
 #else
 static_assert(sizeof(CXRefCounted) == 2 * sizeof(void*), "slot table then the count");
 #endif
-
-// Runs T's destructor and, when bit 0 of flags is set, frees the memory that
-// `new T` gave. Meant for DeletingDestructor overrides.
-template <class T>
-inline void DestroyRefCounted(T* object, unsigned flags) {
-  object->~T();
-  if (flags & 1u) ::operator delete(static_cast<void*>(object));
-}

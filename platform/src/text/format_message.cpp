@@ -66,6 +66,12 @@ class ArrayInsert final : public FormatArguments {
 // use, in the types its conversion asks for, and kept for later uses of the
 // same number. Numbers skipped over (%3 used before %1 and %2) are fetched
 // first as one pointer-width word each, as the arguments come in order.
+//
+// A later use must ask for the kept arguments in the same types: a va_list
+// does not say what it holds, so reading a kept double as a text address (or
+// asking for more arguments than were kept) would read something that was
+// never passed. Such a use marks the inserts as misused and the whole
+// message is refused.
 class VaListInserts {
  public:
   explicit VaListInserts(va_list* args) : m_args(args) {}
@@ -73,45 +79,69 @@ class VaListInserts {
   FormatArguments& For(int number) {
     while (m_fetched < number - 1) {
       ++m_fetched;
-      m_values[m_fetched].push_back(reinterpret_cast<uintptr_t>(va_arg(*m_args, const void*)));
+      m_values[m_fetched].push_back({Kind::kSkipped, reinterpret_cast<uintptr_t>(va_arg(*m_args, const void*))});
     }
     m_source = Source(this, number, number > m_fetched);
     if (number > m_fetched) m_fetched = number;
     return m_source;
   }
 
+  bool misused() const { return m_misused; }
+
  private:
+  // kSkipped: a word fetched for a number skipped over, later readable as
+  // any one-word kind (an integer or a text) as the arguments are words.
+  enum class Kind { kInt, kInt64, kWord, kDouble, kPointer, kSkipped };
+  static bool Matches(Kind kept, Kind asked) {
+    if (kept == Kind::kSkipped) return asked == Kind::kInt || asked == Kind::kWord || asked == Kind::kPointer;
+    return kept == asked;
+  }
+  struct Kept {
+    Kind kind;
+    uint64_t bits;
+  };
+
   class Source final : public FormatArguments {
    public:
     Source() = default;
     Source(VaListInserts* owner, int number, bool fetch) : m_owner(owner), m_number(number), m_fetch(fetch) {}
     int Int() override {
-      return static_cast<int>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, int))) : Replay());
+      return static_cast<int>(m_fetch ? Keep(Kind::kInt, static_cast<int64_t>(va_arg(*m_owner->m_args, int)))
+                                      : Replay(Kind::kInt));
     }
     int64_t Int64() override {
-      return static_cast<int64_t>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, long long))) : Replay());
+      return static_cast<int64_t>(m_fetch ? Keep(Kind::kInt64, va_arg(*m_owner->m_args, long long))
+                                          : Replay(Kind::kInt64));
     }
     intptr_t Word() override {
-      return static_cast<intptr_t>(m_fetch ? Keep(static_cast<int64_t>(va_arg(*m_owner->m_args, intptr_t))) : Replay());
+      return static_cast<intptr_t>(m_fetch ? Keep(Kind::kWord, va_arg(*m_owner->m_args, intptr_t))
+                                           : Replay(Kind::kWord));
     }
     double Double() override {
-      return BitsDouble(m_fetch ? Keep(static_cast<int64_t>(DoubleBits(va_arg(*m_owner->m_args, double)))) : Replay());
+      return BitsDouble(m_fetch ? Keep(Kind::kDouble, static_cast<int64_t>(DoubleBits(va_arg(*m_owner->m_args, double))))
+                                : Replay(Kind::kDouble));
     }
     const void* Pointer() override {
-      if (!m_fetch) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay()));
+      if (!m_fetch) return reinterpret_cast<const void*>(static_cast<uintptr_t>(Replay(Kind::kPointer)));
       const void* value = va_arg(*m_owner->m_args, const void*);
-      Keep(static_cast<int64_t>(reinterpret_cast<uintptr_t>(value)));
+      Keep(Kind::kPointer, static_cast<int64_t>(reinterpret_cast<uintptr_t>(value)));
       return value;
     }
 
    private:
-    uint64_t Keep(int64_t value) {
-      m_owner->m_values[m_number].push_back(static_cast<uint64_t>(value));
+    uint64_t Keep(Kind kind, int64_t value) {
+      m_owner->m_values[m_number].push_back({kind, static_cast<uint64_t>(value)});
       return static_cast<uint64_t>(value);
     }
-    uint64_t Replay() {
+    // A misused replay answers 0 (a null text prints as "(null)"), so nothing
+    // is read through it before the message is refused.
+    uint64_t Replay(Kind kind) {
       const auto& kept = m_owner->m_values[m_number];
-      return m_replayed < kept.size() ? kept[m_replayed++] : 0;
+      if (m_replayed >= kept.size() || !Matches(kept[m_replayed].kind, kind)) {
+        m_owner->m_misused = true;
+        return 0;
+      }
+      return kept[m_replayed++].bits;
     }
     VaListInserts* m_owner = nullptr;
     int m_number = 0;
@@ -121,7 +151,8 @@ class VaListInserts {
 
   va_list* m_args;
   int m_fetched = 0;
-  std::vector<uint64_t> m_values[kMaxInsert + 1];
+  bool m_misused = false;
+  std::vector<Kept> m_values[kMaxInsert + 1];
   Source m_source;
 };
 
@@ -171,6 +202,9 @@ Outcome FormatPattern(const char16_t* p, const Options& options, WideSink& out) 
         const char16_t* close = p + 1;
         while (*close && *close != u'!') ++close;
         if (!*close) return Outcome::kBadPattern;
+        // The type is one conversion: a '%' inside it would start another
+        // directive that consumes arguments the insert does not have.
+        if (std::find(p + 1, close, u'%') != close) return Outcome::kBadPattern;
         format.assign(u"%").append(p + 1, close);
         p = close + 1;
       }
@@ -184,6 +218,7 @@ Outcome FormatPattern(const char16_t* p, const Options& options, WideSink& out) 
         status = FormatWide(format.c_str(), source, out);
       } else if (options.va_inserts) {
         status = FormatWide(format.c_str(), options.va_inserts->For(number), out);
+        if (options.va_inserts->misused()) return Outcome::kBadPattern;
       } else {
         return Outcome::kBadPattern;  // an insert without arguments
       }

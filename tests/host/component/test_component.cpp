@@ -7,6 +7,7 @@
 #include "framework/component.h"
 #include "framework/error.h"
 #include "framework/proxy.h"
+#include "framework/script_call.h"
 #include "framework/string.h"
 #include "framework/string_heap.h"
 #include "framework/value.h"
@@ -24,7 +25,7 @@ int32_t gStops = 0;
 
 class CXTestProxy : public CXProxy {
  public:
-  void DeletingDestructor(unsigned flags) override { Destroy(this, flags); }
+  void DeletingDestructor(unsigned flags) override { DestroyInstance(this, flags); }
   intptr_t ComponentStart() override {
     ++gStarts;
     return 1;
@@ -37,13 +38,10 @@ class CXTestProxy : public CXProxy {
 
 CXProxy* CreateTestProxy() { return CXProxy::Create<CXTestProxy>(); }
 
-const WCHAR* ArgText(void** args, int i) { return *static_cast<const WCHAR**>(args[i]); }
-int32_t ArgInt(void** args, int i) { return *static_cast<int32_t*>(args[i]); }
-double ArgReal(void** args, int i) { return *static_cast<double*>(args[i]); }
-
 // Salue / Greet (text) -> string: "Bonjour <name> !"
 int32_t Greet(CXCallContext* context, CXProxy* proxy, void** args) {
-  const WCHAR* name = ArgText(args, 0);
+  ScriptCall call(context, proxy, args);
+  const WCHAR* name = call.Text(0);
   size_t n = name ? std::char_traits<char16_t>::length(name) : 0;
   CXString text;
   int status = text.AllocCopy(static_cast<uint32_t>(8 + n + 2), u"Bonjour ", 8);
@@ -51,104 +49,98 @@ int32_t Greet(CXCallContext* context, CXProxy* proxy, void** args) {
     text.CopyChars(name, static_cast<uint32_t>(n), 8);
     text.CopyChars(u" !", 2, static_cast<uint32_t>(8 + n));
   }
-  WCHAR* handle = text.Data();
-  SetResultStringHandle(context, &handle);
-  return 0;
+  return call.ReturnString(text);
 }
 
 int32_t AddIntegers(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultInteger(context, ArgInt(args, 0) + ArgInt(args, 1));
-  return 0;
+  ScriptCall call(context, proxy, args);
+  return call.ReturnInteger(call.Integer(0) + call.Integer(1));
 }
 
 int32_t AddReals(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultReal(context, ArgReal(args, 0) + ArgReal(args, 1));
-  return 0;
+  ScriptCall call(context, proxy, args);
+  return call.ReturnReal(call.Real(0) + call.Real(1));
 }
 
 // Vérifie / Check (integer) -> boolean: a negative number raises 50001.
 int32_t Check(CXCallContext* context, CXProxy* proxy, void** args) {
-  int32_t n = ArgInt(args, 0);
+  ScriptCall call(context, proxy, args);
+  int32_t n = call.Integer(0);
   if (n < 0) proxy->RaiseError(50001, n);
-  SetResultBoolean(context, n >= 0);
-  return 0;
+  return call.ReturnBoolean(n >= 0);
 }
 
 // Cherche / Find (text) -> boolean: always missing, raises 50002 with the name.
 int32_t Find(CXCallContext* context, CXProxy* proxy, void** args) {
-  proxy->RaiseError(50002, ArgText(args, 0));
-  SetResultBoolean(context, false);
-  return 0;
+  ScriptCall call(context, proxy, args);
+  proxy->RaiseError(50002, call.Text(0));
+  return call.ReturnBoolean(false);
 }
 
 // Longueur / Length (string handle) -> integer.
 int32_t Length(CXCallContext* context, CXProxy* proxy, void** args) {
-  CXString text;
-  text.Share(*static_cast<const WCHAR**>(args[0]), -1);
-  SetResultInteger(context, static_cast<int32_t>(text.Length()));
-  return 0;
+  ScriptCall call(context, proxy, args);
+  CXString text = call.StringHandle(0);
+  return call.ReturnInteger(static_cast<int32_t>(text.Length()));
 }
 
 // Somme / Sum (integer, further integers) -> integer.
 int32_t Sum(CXCallContext* context, CXProxy* proxy, void** args) {
-  int32_t total = ArgInt(args, 0);
-  int32_t passed = ArgumentCountOf(context->callHandle);
-  for (int32_t position = 2; position <= passed; ++position) {
-    auto* value = static_cast<int32_t*>(GetFurtherArgument(proxy, position, tInt));
+  ScriptCall call(context, proxy, args);
+  int32_t total = call.Integer(0);
+  for (int32_t position = 2; position <= call.PassedCount(); ++position) {
+    auto* value = static_cast<int32_t*>(call.Further(position, tInt));
     if (value != nullptr) total += *value;
   }
-  SetResultInteger(context, total);
-  return 0;
+  return call.ReturnInteger(total);
 }
 
 // EstAbsent / IsMissing (position, further arguments) -> boolean: whether the
 // argument at that position is absent.
 int32_t IsMissing(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultBoolean(context, IsArgumentNull(proxy, ArgInt(args, 0)));
-  return 0;
+  ScriptCall call(context, proxy, args);
+  return call.ReturnBoolean(call.IsAbsent(call.Integer(0)));
 }
 
 int32_t StartCount(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultInteger(context, gStarts);
-  return 0;
+  return ScriptCall(context, proxy, args).ReturnInteger(gStarts);
 }
 
 int32_t StopCount(CXCallContext* context, CXProxy* proxy, void** args) {
-  SetResultInteger(context, gStops);
-  return 0;
+  return ScriptCall(context, proxy, args).ReturnInteger(gStops);
 }
 
 // Moitié / Half (integer) -> value: an integer when the number is even, else a real.
 int32_t Half(CXCallContext* context, CXProxy* proxy, void** args) {
-  int32_t n = ArgInt(args, 0);
+  ScriptCall call(context, proxy, args);
+  int32_t n = call.Integer(0);
   CXValue value;
   if (n % 2 == 0) value.SetInt32(n / 2);
   else value.SetDouble(n / 2.0);
-  SetResultValue(context, &value);
-  return 0;
+  return call.ReturnValue(value);
 }
 
 // EnRéel / ToReal (value) -> real: the value converted to a real by the
 // host's conversion entry points; 50003 when the host cannot convert it.
 int32_t ToReal(CXCallContext* context, CXProxy* proxy, void** args) {
-  CXValue value(*static_cast<CXValue*>(args[0]));
+  ScriptCall call(context, proxy, args);
+  CXValue value(call.Value(0));
   double result = 0;
   if (value.ConvertTo(tReal) < 100 && value.Code() == tReal)
     std::memcpy(&result, value.Storage()->Payload(), sizeof result);
   else
     proxy->RaiseError(50003);
-  SetResultReal(context, result);
-  return 0;
+  return call.ReturnReal(result);
 }
 
 // Convertit / Convert (value, code) -> value: the value converted to the code
 // by the host; 50003 when the host answers anything but 0 (the value is then
 // as the conversion left it).
 int32_t ConvertValue(CXCallContext* context, CXProxy* proxy, void** args) {
-  CXValue value(*static_cast<CXValue*>(args[0]));
-  if (value.ConvertTo(static_cast<uint32_t>(ArgInt(args, 1))) != 0) proxy->RaiseError(50003);
-  SetResultValue(context, &value);
-  return 0;
+  ScriptCall call(context, proxy, args);
+  CXValue value(call.Value(0));
+  if (value.ConvertTo(static_cast<uint32_t>(call.Integer(1))) != 0) proxy->RaiseError(50003);
+  return call.ReturnValue(value);
 }
 
 const SyntaxEntry kGreet[] = {{&Greet, {tText}, 1, tHandle}};

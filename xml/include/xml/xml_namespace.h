@@ -34,7 +34,7 @@ class CXMLNamespace final : public IXMLNamespace {
 
  private:
   ~CXMLNamespace() = default;
-  friend void DestroyRefCounted<CXMLNamespace>(CXMLNamespace*, unsigned);
+  friend void DestroyInstance<CXMLNamespace>(CXMLNamespace*, unsigned);
 
   _xmlNs* m_ns;
 };

@@ -31,6 +31,22 @@ class IXMLDocument;
 class IXMLNamespace;
 class IXMLAttribute;
 
+// The library's node types that slot 2 answers.
+enum XMLNodeKind : int {
+  kXMLNodeElement = 1,
+  kXMLNodeAttribute = 2,
+  kXMLNodeText = 3,
+  kXMLNodeCData = 4,
+  kXMLNodeEntityReference = 5,
+  kXMLNodeProcessingInstruction = 7,
+  kXMLNodeComment = 8,
+  kXMLNodeDocument = 9,
+  kXMLNodeDtd = 14,
+  kXMLNodeElementDeclaration = 15,
+  kXMLNodeAttributeDeclaration = 16,
+  kXMLNodeEntityDeclaration = 17,
+};
+
 class IXMLNode : public CXRefCounted {
  public:
   // slot 0: DeletingDestructor(flags), slot 1: Release() (CXRefCounted)

@@ -10,7 +10,7 @@ int32_t gStartCount = 0;
 
 }  // namespace
 
-void CXMLProxy::DeletingDestructor(unsigned flags) { Destroy(this, flags); }
+void CXMLProxy::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 intptr_t CXMLProxy::ComponentStart() {
   if (++gStartCount == 1) {

@@ -20,7 +20,7 @@ void ReleaseNode(IXMLNode*& node) {
 
 }  // namespace
 
-void CXMLCursor::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLCursor::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 CXMLCursor::~CXMLCursor() {
   Clear();

@@ -4,26 +4,15 @@
 
 #include <libxml/tree.h>
 
+#include "document/cursor_scope.h"
 #include "framework/ref_counted.h"
+#include "framework/ref_holder.h"
+#include "xml_errors.h"
 
 namespace {
 
-// libxml2 node types the document looks at.
-constexpr int kAttributeNode = 2;
-constexpr int kTextNode = 3;
-constexpr int kCDataNode = 4;
-constexpr int kDtdNode = 14;
-
-// XMLFind bits used by XMLData's attribute lookup.
-constexpr int kWhereAttribute = 2;
-constexpr int kWhereChildItem = 16;
-
 // Error identifiers.
-constexpr DWORD kErrorNoAttribute = 40015;
-
-void ReleaseNode(IXMLNode* node) {
-  if (node) node->Release();
-}
+using xml::kErrorNoAttribute;
 
 }  // namespace
 
@@ -57,6 +46,7 @@ bool CXMLDocument::SameNode(IXMLNode* a, IXMLNode* b) {
 }
 
 void CXMLDocument::AssignFromUTF8(const unsigned char* text, CXWString& out) {
+  AssertLocked();
   if (!text || !*text || !m_document) return;
   WCHAR* wide = nullptr;
   int length = 0;
@@ -93,9 +83,7 @@ int CXMLDocument::HasPosition() {
 
 int CXMLDocument::IsEmpty() {
   DocumentLock lock(*this);
-  IXMLNode* root = GetRoot();
-  ReleaseNode(root);
-  return root == nullptr;
+  return !RefHolder<IXMLNode>::Adopt(GetRootLocked());
 }
 
 void CXMLDocument::GetElementName(CXWString& out) {
@@ -117,7 +105,7 @@ int CXMLDocument::GetElementType() {
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return -1;
-  return current->GetType() == kAttributeNode ? kTypeAttribute : kTypeTag;
+  return current->GetType() == kXMLNodeAttribute ? kTypeAttribute : kTypeTag;
 }
 
 void CXMLDocument::GetParentName(CXWString& out) {
@@ -125,97 +113,67 @@ void CXMLDocument::GetParentName(CXWString& out) {
   if (m_cursor.Item()) {
     AssignFromUTF8(m_cursor.Node()->GetName(), out);
   } else if (IXMLNode* node = m_cursor.Node()) {
-    IXMLNode* parent = node->GetParent();
-    if (parent) {
-      AssignFromUTF8(parent->GetName(), out);
-      parent->Release();
-    }
+    RefHolder<IXMLNode> parent = RefHolder<IXMLNode>::Adopt(node->GetParent());
+    if (parent) AssignFromUTF8(parent->GetName(), out);
   }
 }
 
-const unsigned char* CXMLDocument::GetItemValue() {
+const unsigned char* CXMLDocument::GetItemValueLocked() {
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return nullptr;
-  if (current->GetType() == kCDataNode) return current->GetContent();
-  IXMLNode* child = current->GetFirstChild();
-  while (child) {
-    if (child->GetType() == kTextNode) {
-      const unsigned char* value = child->GetContent();
-      child->Release();
-      return value;
-    }
-    child = child->MoveNext();
+  if (current->GetType() == kXMLNodeCData) return current->GetContent();
+  for (RefHolder<IXMLNode> child = RefHolder<IXMLNode>::Adopt(current->GetFirstChild()); child;
+       child = RefHolder<IXMLNode>::Adopt(child->GetNextSibling())) {
+    if (child->GetType() == kXMLNodeText) return child->GetContent();
   }
   return nullptr;
 }
 
 const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, CXError& err) {
-  DocumentLock lock(*this);
-  if (!attribute || !*attribute) return GetItemValue();
+  AssertLocked();
+  if (!attribute || !*attribute) return GetItemValueLocked();
   IXMLNode* current = m_cursor.Current();
-  if (current && current->GetType() == kDtdNode) {
+  if (current && current->GetType() == kXMLNodeDtd) {
     err.SetError(kErrorNoAttribute, attribute);
     return nullptr;
   }
   // The element whose attribute is asked for: the current item, or the
   // element of an attribute item.
-  IXMLNode* elementNode = nullptr;
+  RefHolder<IXMLNode> element_node;
   if (current) {
-    if (current->GetType() == kAttributeNode) {
-      elementNode = current->GetParent();
-    } else {
-      elementNode = current;
-      elementNode->AddRef();
-    }
+    element_node = current->GetType() == kXMLNodeAttribute
+                       ? RefHolder<IXMLNode>::Adopt(current->GetParent())
+                       : RefHolder<IXMLNode>::Share(current);
   }
-  _xmlNode* element = elementNode ? elementNode->GetRawNode() : nullptr;
+  _xmlNode* element = element_node ? element_node->GetRawNode() : nullptr;
 
-  // Keep the position and the XMLFind criteria; set an XPath result aside so
-  // that the search below cannot free it.
-  CXMLCursor saved;
-  saved.CopyFrom(m_cursor, CXMLCursor::kCopySearch);
-  CXMLSearch& search = m_cursor.Search();
-  int xpathActive = search.m_xpathActive;
-  xmlXPathContextPtr xpathContext = search.m_xpathContext;
-  xmlXPathObjectPtr xpathResult = search.m_xpathResult;
-  int resultIndex = search.m_resultIndex;
-  search.m_xpathActive = 0;
-  search.m_xpathContext = nullptr;
-  search.m_xpathResult = nullptr;
-  search.m_resultIndex = -1;
+  // The lookup below moves the cursor and runs a search of its own; the
+  // scope puts the position, the XMLFind criteria and an XPath result back.
+  CXMLCursorScope kept(m_cursor);
 
   // On an attribute item the lookup starts from its element, so that every
   // attribute of the element is reached, the item's own one included (a
   // search never tests where it starts).
-  if (elementNode && elementNode != current) m_cursor.Set(elementNode, nullptr);
-  ReleaseNode(elementNode);
+  if (element_node && element_node.Get() != current) m_cursor.Set(element_node.Get(), nullptr);
 
   const unsigned char* value = nullptr;
   bool owned = false;
-  if (element && Find(attribute, kWhereAttribute + kWhereChildItem, options)) {
+  if (element && Find(attribute, kSearchAttribute + kSearchChildItem, options)) {
     IXMLNode* found = m_cursor.Current();
-    if (found && found->GetType() == kAttributeNode) {
-      IXMLNode* parent = found->GetParent();
+    if (found && found->GetType() == kXMLNodeAttribute) {
+      RefHolder<IXMLNode> parent = RefHolder<IXMLNode>::Adopt(found->GetParent());
       owned = parent && parent->GetRawNode() == element;
-      ReleaseNode(parent);
-      if (owned) value = GetItemValue();
+      if (owned) value = GetItemValueLocked();
     }
   }
   if (!owned) err.SetError(kErrorNoAttribute, attribute);
-
-  CancelSearch();
-  m_cursor.CopyFrom(saved, CXMLCursor::kCopySearch);
-  search.m_xpathActive = xpathActive;
-  search.m_xpathContext = xpathContext;
-  search.m_xpathResult = xpathResult;
-  search.m_resultIndex = resultIndex;
   return value;
 }
 
 void CXMLDocument::GetItemValueW(CXWString& out) {
   DocumentLock lock(*this);
-  AssignFromUTF8(GetItemValue(), out);
+  AssignFromUTF8(GetItemValueLocked(), out);
 }
 
 void CXMLDocument::GetDataW(const WCHAR* attribute, int options, CXError& err, CXWString& out) {

@@ -2,11 +2,14 @@
 // tree (through a document object of its own), the cursor with the search
 // state, the out flag, the saved positions and its own lock.
 //
-// Locking: the lock is a recursive critical section. Every operation below
+// Locking: the lock is a recursive critical section. Every public operation
 // that reads or moves the cursor or touches the tree takes it for its whole
 // run, so operations may call each other while holding it. Callers that
 // need several operations to be one step take Lock/Unlock around them
-// (DocumentLock below). The out flag alone is read without the lock.
+// (DocumentLock below). The out flag alone is read without the lock. The
+// few public members that rely on the caller's lock end in "Locked"; the
+// private helpers all run under the lock of the operation that calls them
+// and assert it in debug builds.
 //
 // Text: names and values in the tree are UTF-8; what is handed to and taken
 // from the host is UTF-16. The *W forms below convert under the lock and are
@@ -19,6 +22,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 
 #include "document/cursor.h"
@@ -100,18 +104,16 @@ class CXMLDocument {
   void GetParentName(CXWString& out);
   // The value of the current item (UTF-8, borrowed; null when empty): a
   // CDATA section's content, else the content of the first text child.
-  const unsigned char* GetItemValue();
-  // XMLData: with no (or an empty) attribute name the value of the current
-  // item; otherwise the value of the current element's attribute of that
-  // name, looked up as XMLFind (where XMLAttribute + XMLChildItem, the given
-  // options) would find it. No such attribute on the current element, or the
-  // current item is the DTD: 40015 on err and null. The position, the
-  // XMLFind criteria and an XPath result are as before the call. UTF-8,
-  // borrowed.
-  const unsigned char* GetData(const WCHAR* attribute, int options, CXError& err);
-  // GetItemValue and GetData converted to host text in out under the lock;
-  // out is left as it was when the value is missing or empty.
+  const unsigned char* GetItemValueLocked();
+  // The value of the current item as host text in out.
   void GetItemValueW(CXWString& out);
+  // XMLData as host text in out: with no (or an empty) attribute name the
+  // value of the current item; otherwise the value of the current element's
+  // attribute of that name, looked up as XMLFind (where XMLAttribute +
+  // XMLChildItem, the given options) would find it. No such attribute on
+  // the current element, or the current item is the DTD: 40015 on err. The
+  // position, the XMLFind criteria and an XPath result are as before the
+  // call. out is left as it was when the value is missing or empty.
   void GetDataW(const WCHAR* attribute, int options, CXError& err, CXWString& out);
   // XMLModify: sets the text of the current item; 0 without one.
   int Modify(const CXString& value);
@@ -125,81 +127,48 @@ class CXMLDocument {
   // Sets the cursor (either may be null); the cursor takes its own references.
   void SetCursor(IXMLNode* node, IXMLNode* item);
   void ClearCursor();
-  // The cursor itself; use only under the lock.
-  CXMLCursor& GetCursor() { return m_cursor; }
+  // The cursor itself, under the caller's lock.
+  CXMLCursor& GetCursorLocked() { return m_cursor; }
 
   // ---- navigation: 1 when the cursor moved, else 0 and the out flag set ----
   // XMLFirst, XMLLast, XMLChild, XMLParent and XMLRoot end a running search
   // or XPath result; XMLNext and XMLPrevious step through it instead.
-  int MoveFirst(CXError& err);
+  int MoveFirst();
   int MovePrevious(CXError& err);  // 40004 without a position
   int MoveNext(CXError& err);      // 40004 without a position
-  int MoveLast(CXError& err);
-  int MoveChild(CXError& err);
+  int MoveLast();
+  int MoveChild();
   int MoveParent(CXError& err);    // 40013 on the root element
-  int MoveRoot(CXError& err);
+  int MoveRoot();
+  // The root element with a new reference, or null; under the caller's lock.
+  IXMLNode* GetRootLocked();
 
-  // Sibling walks that skip text nodes. Each answers a new reference or
-  // null; with release set, the node given is released too.
-  IXMLNode* NextNonTextSibling(IXMLNode* x, int release);
-  IXMLNode* PreviousNonTextSibling(IXMLNode* x, int release);
-  // The first (last) node of x's sibling list that is not text; x itself
-  // (with a new reference) when none before (after) it qualifies.
-  IXMLNode* FirstNonTextSibling(IXMLNode* x);
-  IXMLNode* LastNonTextSibling(IXMLNode* x);
-  // Derived positions (new references or null): the first and last non-text
-  // child, the first and last attribute, the root element.
-  IXMLNode* FirstChildOf(IXMLNode* x);
-  IXMLNode* LastChildOf(IXMLNode* x);
-  IXMLNode* FirstAttributeOf(IXMLNode* x);
-  IXMLNode* LastAttributeOf(IXMLNode* x);
-  IXMLNode* GetRoot();
 
   // ---- search and XPath queries (search.cpp) ----
   int Find(const WCHAR* text, int where, int options);
   void CancelSearch();
   int ExecuteXPath(const WCHAR* expression, CXError& err);
   int GetXPathResult(CXValue& value, CXError& err);
-  IXMLNode* SearchForward(IXMLNode* start, int release);
-  IXMLNode* SearchBackward(IXMLNode* start, int release);
-  int MatchesSearch(IXMLNode* candidate);
-  int IsAtStartLevel(IXMLNode* node);
-  int IsInsideStart(IXMLNode* node, int up);
+  // The next and previous match of the running search from start (a new
+  // reference, or null); with release set, start is released too. Under
+  // the caller's lock.
+  IXMLNode* SearchForwardLocked(IXMLNode* start, int release);
+  IXMLNode* SearchBackwardLocked(IXMLNode* start, int release);
 
   // ---- reading and writing by path (path_access.cpp) ----
   // Paths are slash-separated location paths; a path that does not start
-  // with '/' is relative to the root element. PreparePath rewrites the path
-  // into an absolute one and checks its first step against the root
-  // element (40019, 40020, 40021 on err); 1 when it may be used. Takes no
-  // lock of its own.
-  int PreparePath(CXWString& path, CXError& err);
+  // with '/' is relative to the root element.
   // XMLRead: the value of the item the path selects, in result; result
   // keeps what it held (the default) when nothing is selected or the value
   // is empty. The cursor and the XMLFind criteria are as before the call, a
   // held XPath result is ended, the out flag is the query's. Errors on err.
-  // Takes no lock of its own (each step takes it).
+  // Holds the lock for its whole run.
   void ReadPath(const WCHAR* path, CXError& err, CXWString& result);
   // XMLWrite: sets the value of the item the path selects, or creates the
   // missing elements (and a final attribute) on the way; 1 when the value
   // was written. The cursor and the XMLFind criteria are as before the call,
   // a held XPath result is ended. Holds the lock for its whole run.
   int WritePath(const WCHAR* path, const CXString& value, CXError& err);
-  // The steps of WritePath's creation (path already prepared).
-  int CreatePath(const CXWString& path, const CXString& value, CXError& err);
-  // Creates the step [start, end) of path (end -1: the last step, to the end
-  // of path) under the first node that parent (the prefix before the step)
-  // selects.
-  int CreateStep(const CXWString& path, int start, int end, const CXWString& parent,
-                 const CXString& value, CXError& err);
-  // Takes a "[n]" filter off step into n (1 without a filter); 0 when the
-  // filter is not acceptable (an unclosed filter raises nothing).
-  int ParseStepFilter(CXWString& step, int& n, const CXWString& parent, CXError& err);
-  // 1 when element n of that name may be created under parent: n >= 1 and,
-  // for n >= 2, element n - 1 exists (40016, 40017 on err).
-  int CheckStepFilter(const CXWString& name, int n, const CXWString& parent, CXError& err);
-  // Takes a leading '@' off step; attribute tells whether there was one.
-  // Always 1.
-  int TakeAttributeMark(CXWString& step, int& attribute);
 
   // ---- building text (build_text.cpp) ----
   // XMLBuildString: the document (options bit 1 clear, or no current item)
@@ -209,9 +178,6 @@ class CXMLDocument {
   // (text, CDATA section, comment, processing instruction) is written alone.
   // Always 0; failures are on err.
   int BuildString(CXString& out, int options, int encoding, CXError& err);
-  // The encoding name handed to the serialiser for an encoding constant;
-  // null for the document's own declared encoding.
-  static const char* EncodingNameOf(int encoding);
 
   // ---- the document object ----
   // The document object that owns the tree; it lives as long as this
@@ -248,13 +214,13 @@ class CXMLDocument {
   // element never becomes a second top-level element. With move set the
   // cursor becomes (current item, new node). Without a current item as
   // AddChild.
-  int InsertElement(const WCHAR* name, const WCHAR* value, int where, CXError& err, int move);
+  int InsertElement(const WCHAR* name, const WCHAR* value, int where, int move);
   // XMLDelete: removes and frees the current item with its subtree (not the
   // document node, nor a declaration of the DTD); the cursor goes to its
   // parent, or to no position for a top-level node. The search state is
   // reset. Every node object over the freed nodes is emptied: a saved
   // position over them no longer restores.
-  int Delete(CXError& err);
+  int Delete();
   // XMLInsertDocument: a deep copy of source's current item (source may be
   // this document) before the current item (where 1, XMLPreviousElement),
   // after it (2, XMLNextElement) or as its last child (16, XMLChildItem,
@@ -262,7 +228,7 @@ class CXMLDocument {
   // only beside attributes or to an element, other nodes only beside other
   // nodes; a second top-level element is refused. A refused copy is freed.
   // Neither cursor moves.
-  int InsertDocument(CXMLDocument& source, int where, CXError& err);
+  int InsertDocument(CXMLDocument& source, int where);
 
   // ---- queries on the current item's place (tree_edit_queries.cpp) ----
   // XMLChildExist: type bit 1 (XMLTag) asks for a child that is not text,
@@ -286,16 +252,66 @@ class CXMLDocument {
   int RestorePosition(int number, int options, CXError& err);
   static constexpr int kRestoreKeep = 2;
   static constexpr int kRestoreFilter = 8;
-  // The saved positions (use only under the lock).
-  CXMLPositionTable& GetPositions() { return m_positions; }
-
-  // Two node objects denote the same node when their raw nodes are equal.
-  static bool SameNode(IXMLNode* a, IXMLNode* b);
 
  protected:
   ~CXMLDocument();
 
  private:
+  // Debug builds stop when the calling thread does not hold the lock.
+  void AssertLocked() const {
+    assert(m_lock.owner_thread == GetCurrentThreadId() && "needs the document's lock");
+  }
+
+  // XMLData in UTF-8, borrowed from the tree (see GetDataW).
+  const unsigned char* GetData(const WCHAR* attribute, int options, CXError& err);
+
+  // Sibling walks that skip text nodes. Each answers a new reference or
+  // null; with release set, the node given is released too.
+  IXMLNode* NextNonTextSibling(IXMLNode* x, int release);
+  IXMLNode* PreviousNonTextSibling(IXMLNode* x, int release);
+  // The first (last) node of x's sibling list that is not text; x itself
+  // (with a new reference) when none before (after) it qualifies.
+  IXMLNode* FirstNonTextSibling(IXMLNode* x);
+  IXMLNode* LastNonTextSibling(IXMLNode* x);
+  // Derived positions (new references or null): the first and last non-text
+  // child, the first and last attribute.
+  IXMLNode* FirstChildOf(IXMLNode* x);
+  IXMLNode* LastChildOf(IXMLNode* x);
+  IXMLNode* FirstAttributeOf(IXMLNode* x);
+  IXMLNode* LastAttributeOf(IXMLNode* x);
+
+  // Whether candidate matches the running search's text and where bits.
+  int MatchesSearch(IXMLNode* candidate);
+  int IsAtStartLevel(IXMLNode* node);
+  int IsInsideStart(IXMLNode* node, int up);
+
+  // Rewrites the path into an absolute one and checks its first step against
+  // the root element (40019, 40020, 40021 on err); 1 when it may be used.
+  int PreparePath(CXWString& path, CXError& err);
+  // The steps of WritePath's creation (path already prepared).
+  int CreatePath(const CXWString& path, const CXString& value, CXError& err);
+  // Creates the step [start, end) of path (end -1: the last step, to the end
+  // of path) under the first node that parent (the prefix before the step)
+  // selects.
+  int CreateStep(const CXWString& path, int start, int end, const CXWString& parent,
+                 const CXString& value, CXError& err);
+  // Takes a "[n]" filter off step into n (1 without a filter); 0 when the
+  // filter is not acceptable (an unclosed filter raises nothing).
+  int ParseStepFilter(CXWString& step, int& n, const CXWString& parent, CXError& err);
+  // 1 when element n of that name may be created under parent: n >= 1 and,
+  // for n >= 2, element n - 1 exists (40016, 40017 on err).
+  int CheckStepFilter(const CXWString& name, int n, const CXWString& parent, CXError& err);
+  // Takes a leading '@' off step; attribute tells whether there was one.
+  // Always 1.
+  int TakeAttributeMark(CXWString& step, int& attribute);
+
+  // The encoding name handed to the serialiser for an encoding constant;
+  // null for the document's own declared encoding.
+  static const char* EncodingNameOf(int encoding);
+
+  // Two node objects denote the same node when their raw nodes are equal.
+  static bool SameNode(IXMLNode* a, IXMLNode* b);
+
   // Ends a move: sets the cursor to (node, item) and the out flag to 0 when
   // node is not null, else the out flag to 1; releases both; answers 1 or 0.
   int FinishMove(IXMLNode* node, IXMLNode* item);

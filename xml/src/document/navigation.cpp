@@ -11,17 +11,15 @@
 
 #include "document/document.h"
 #include "dom/xml_node_object.h"
+#include "xml_errors.h"
 
 namespace {
 
-constexpr int kAttributeNode = 2;
-constexpr int kTextNode = 3;
+using xml::kErrorNoPosition;
+using xml::kErrorAlreadyAtRoot;
 
-constexpr DWORD kErrorNoPosition = 40004;
-constexpr DWORD kErrorAlreadyAtRoot = 40013;
-
-bool IsText(IXMLNode* node) { return node->GetType() == kTextNode; }
-bool IsAttribute(IXMLNode* node) { return node->GetType() == kAttributeNode; }
+bool IsText(IXMLNode* node) { return node->GetType() == kXMLNodeText; }
+bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
 IXMLNode* Referenced(IXMLNode* node) {
   if (node) node->AddRef();
@@ -33,6 +31,7 @@ IXMLNode* Referenced(IXMLNode* node) {
 // ---- sibling walks ----
 
 IXMLNode* CXMLDocument::NextNonTextSibling(IXMLNode* x, int release) {
+  AssertLocked();
   IXMLNode* next = x->GetNextSibling();
   if (release) x->Release();
   while (next && IsText(next)) next = next->MoveNext();
@@ -40,6 +39,7 @@ IXMLNode* CXMLDocument::NextNonTextSibling(IXMLNode* x, int release) {
 }
 
 IXMLNode* CXMLDocument::PreviousNonTextSibling(IXMLNode* x, int release) {
+  AssertLocked();
   IXMLNode* previous = x->GetPreviousSibling();
   if (release) x->Release();
   while (previous && IsText(previous)) {
@@ -51,6 +51,7 @@ IXMLNode* CXMLDocument::PreviousNonTextSibling(IXMLNode* x, int release) {
 }
 
 IXMLNode* CXMLDocument::FirstNonTextSibling(IXMLNode* x) {
+  AssertLocked();
   IXMLNode* first = Referenced(x);
   while (IXMLNode* before = PreviousNonTextSibling(first, 0)) {
     first->Release();
@@ -60,6 +61,7 @@ IXMLNode* CXMLDocument::FirstNonTextSibling(IXMLNode* x) {
 }
 
 IXMLNode* CXMLDocument::LastNonTextSibling(IXMLNode* x) {
+  AssertLocked();
   IXMLNode* last = Referenced(x);
   while (IXMLNode* after = NextNonTextSibling(last, 0)) {
     last->Release();
@@ -69,12 +71,14 @@ IXMLNode* CXMLDocument::LastNonTextSibling(IXMLNode* x) {
 }
 
 IXMLNode* CXMLDocument::FirstChildOf(IXMLNode* x) {
+  AssertLocked();
   IXMLNode* child = x->GetFirstChild();
   if (child && IsText(child)) child = NextNonTextSibling(child, 1);
   return child;
 }
 
 IXMLNode* CXMLDocument::LastChildOf(IXMLNode* x) {
+  AssertLocked();
   IXMLNode* child = x->GetLastChild();
   if (child && IsText(child)) child = PreviousNonTextSibling(child, 1);
   return child;
@@ -83,6 +87,7 @@ IXMLNode* CXMLDocument::LastChildOf(IXMLNode* x) {
 IXMLNode* CXMLDocument::FirstAttributeOf(IXMLNode* x) { return x->GetFirstAttribute(); }
 
 IXMLNode* CXMLDocument::LastAttributeOf(IXMLNode* x) {
+  AssertLocked();
   IXMLNode* first = x->GetFirstAttribute();
   if (!first) return nullptr;
   IXMLNode* last = LastNonTextSibling(first);
@@ -90,7 +95,8 @@ IXMLNode* CXMLDocument::LastAttributeOf(IXMLNode* x) {
   return last;
 }
 
-IXMLNode* CXMLDocument::GetRoot() {
+IXMLNode* CXMLDocument::GetRootLocked() {
+  AssertLocked();
   if (!m_document) return nullptr;
   IXMLNode* root = m_document->GetRootElement();
   if (root && IsText(root)) root = NextNonTextSibling(root, 1);
@@ -100,6 +106,7 @@ IXMLNode* CXMLDocument::GetRoot() {
 // ---- ending a move ----
 
 int CXMLDocument::FinishMove(IXMLNode* node, IXMLNode* item) {
+  AssertLocked();
   if (!node) {
     if (item) item->Release();
     SetOut(1);
@@ -113,6 +120,7 @@ int CXMLDocument::FinishMove(IXMLNode* node, IXMLNode* item) {
 }
 
 int CXMLDocument::StepXPath(int delta) {
+  AssertLocked();
   CXMLSearch& search = m_cursor.Search();
   search.m_resultIndex += delta;
   xmlXPathObjectPtr result = search.m_xpathResult;
@@ -129,26 +137,24 @@ int CXMLDocument::StepXPath(int delta) {
 
 // ---- the moves ----
 
-int CXMLDocument::MoveFirst(CXError& err) {
-  (void)err;
+int CXMLDocument::MoveFirst() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRoot(), nullptr);
+  if (!node) return FinishMove(GetRootLocked(), nullptr);
   if (!item) return FinishMove(FirstNonTextSibling(node), nullptr);
   IXMLNode* target = FirstAttributeOf(node);
   if (!target) target = FirstChildOf(node);
   return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
 }
 
-int CXMLDocument::MoveLast(CXError& err) {
-  (void)err;
+int CXMLDocument::MoveLast() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRoot(), nullptr);
+  if (!node) return FinishMove(GetRootLocked(), nullptr);
   if (!item) return FinishMove(LastNonTextSibling(node), nullptr);
   IXMLNode* target = LastChildOf(node);
   if (!target) target = LastAttributeOf(node);
@@ -166,7 +172,7 @@ int CXMLDocument::MoveNext(CXError& err) {
     return 0;
   }
   if (search.m_active) {
-    IXMLNode* match = SearchForward(item ? item : node, 0);
+    IXMLNode* match = SearchForwardLocked(item ? item : node, 0);
     if (match && IsAttribute(match)) return FinishMove(match->GetParent(), match);
     return FinishMove(match, nullptr);
   }
@@ -187,7 +193,7 @@ int CXMLDocument::MovePrevious(CXError& err) {
     return 0;
   }
   if (search.m_active) {
-    IXMLNode* match = SearchBackward(item ? item : node, 0);
+    IXMLNode* match = SearchBackwardLocked(item ? item : node, 0);
     if (match && IsAttribute(match)) return FinishMove(match->GetParent(), match);
     return FinishMove(match, nullptr);
   }
@@ -197,13 +203,12 @@ int CXMLDocument::MovePrevious(CXError& err) {
   return target ? FinishMove(Referenced(node), target) : FinishMove(nullptr, nullptr);
 }
 
-int CXMLDocument::MoveChild(CXError& err) {
-  (void)err;
+int CXMLDocument::MoveChild() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRoot(), nullptr);
+  if (!node) return FinishMove(GetRootLocked(), nullptr);
   IXMLNode* parent = node;
   if (item) {
     if (IsAttribute(item)) return FinishMove(nullptr, nullptr);
@@ -218,9 +223,9 @@ int CXMLDocument::MoveParent(CXError& err) {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* node = m_cursor.Node();
-  if (!node) return FinishMove(GetRoot(), nullptr);
+  if (!node) return FinishMove(GetRootLocked(), nullptr);
   if (m_cursor.Item()) return FinishMove(Referenced(node), nullptr);
-  IXMLNode* root = GetRoot();
+  IXMLNode* root = GetRootLocked();
   bool atRoot = SameNode(node, root);
   if (root) root->Release();
   if (atRoot) {
@@ -230,9 +235,8 @@ int CXMLDocument::MoveParent(CXError& err) {
   return FinishMove(node->GetParent(), nullptr);
 }
 
-int CXMLDocument::MoveRoot(CXError& err) {
-  (void)err;
+int CXMLDocument::MoveRoot() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  return FinishMove(GetRoot(), nullptr);
+  return FinishMove(GetRootLocked(), nullptr);
 }

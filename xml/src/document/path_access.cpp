@@ -13,19 +13,18 @@
 #include <climits>
 
 #include "document/document.h"
-#include "functions/handlers.h"
+#include "text/xml_name.h"
+#include "xml_errors.h"
 
 namespace {
 
-enum : DWORD {
-  kErrorBadName = 40008,
-  kErrorFilterBelowOne = 40016,
-  kErrorFilterNoPrevious = 40017,
-  kErrorFilterNotNumber = 40018,
-  kErrorPathNotFromRoot = 40019,
-  kErrorPathNoRoot = 40020,
-  kErrorPathRootAttribute = 40021,
-};
+using xml::kErrorBadName;
+using xml::kErrorFilterBelowOne;
+using xml::kErrorFilterNoPrevious;
+using xml::kErrorFilterNotNumber;
+using xml::kErrorPathNotFromRoot;
+using xml::kErrorPathNoRoot;
+using xml::kErrorPathRootAttribute;
 
 bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
 
@@ -47,10 +46,11 @@ const WCHAR* ValueText(const CXString& value) {
 }  // namespace
 
 int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
+  AssertLocked();
   // RP: "/" and the root element's name; empty without a root element.
   CXWString root;
   bool root_in_namespace = false;
-  if (IXMLNode* element = GetRoot()) {
+  if (IXMLNode* element = GetRootLocked()) {
     CXWString name;
     AssignFromUTF8(element->GetName(), name);
     root.Format(u"/%s", name.GetText());
@@ -120,7 +120,7 @@ int CXMLDocument::WritePath(const WCHAR* path, const CXString& value, CXError& e
 
 int CXMLDocument::CreatePath(const CXWString& path, const CXString& value, CXError& err) {
   DocumentLock lock(*this);
-  MoveRoot(err);
+  MoveRoot();
   CXWString parent;  // the prefix of the step before
   bool creating = false;
   int result = 0;
@@ -157,7 +157,7 @@ int CXMLDocument::CreateStep(const CXWString& path, int start, int end, const CX
 
   // Created names never hold a colon: each one becomes '_'.
   step.Replace(u":", u"_", 0);
-  if (!xml_handlers::CheckXMLName(step.GetText())) {
+  if (!CheckXMLName(step.GetText())) {
     err.SetError(kErrorBadName, step.GetText());
     err.SetLevel(kErrorLevelWarning);
     return 0;
@@ -171,6 +171,7 @@ int CXMLDocument::CreateStep(const CXWString& path, int start, int end, const CX
 
 int CXMLDocument::ParseStepFilter(CXWString& step, int& n, const CXWString& parent,
                                   CXError& err) {
+  AssertLocked();
   int open = step.FindChar(u'[');
   if (open < 0) {
     n = 1;
@@ -192,6 +193,7 @@ int CXMLDocument::ParseStepFilter(CXWString& step, int& n, const CXWString& pare
 
 int CXMLDocument::CheckStepFilter(const CXWString& name, int n, const CXWString& parent,
                                   CXError& err) {
+  AssertLocked();
   if (n < 1) {
     err.SetError(kErrorFilterBelowOne, n);
     return 0;

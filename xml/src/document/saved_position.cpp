@@ -12,11 +12,12 @@
 #include <new>
 
 #include "document/document.h"
+#include "xml_errors.h"
 
 namespace {
 
-constexpr DWORD kErrorBadPosition = 40007;
-constexpr DWORD kErrorPositionGone = 40009;
+using xml::kErrorBadPosition;
+using xml::kErrorPositionGone;
 
 // Copy flags of a save: node and item with new references (4) and the
 // XMLFind criteria (8).

@@ -10,6 +10,7 @@
 // end of the free list). New entries are filled with 0xFF bytes (link -1).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class CXMLCursor;
@@ -60,7 +61,8 @@ class CXMLPositionTable {
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFF
-static_assert(sizeof(CXMLPositionTable::Slot) == 8, "link, cursor");
+static_assert(sizeof(CXMLPositionTable::Slot) == 8 && offsetof(CXMLPositionTable::Slot, cursor) == 4,
+              "link, cursor");
 static_assert(sizeof(CXMLPositionTable) == 28,
               "table, free head, used, capacity, slots, growth step, live count");
 #endif

@@ -13,17 +13,14 @@
 #include "platform/text.h"
 #include "dom/xml_node_object.h"
 #include "dom/xpath_extended.h"
+#include "xml_errors.h"
 
 namespace {
 
 // Error identifiers of the component's table.
-constexpr DWORD kErrorXPathInvalid = 40010;   // the expression gives no result
-constexpr DWORD kErrorXPathNone = 40011;      // no XPath result held
-constexpr DWORD kErrorXPathNodeSet = 40012;   // the result is a node set
-
-constexpr int kTypeAttribute = 2;
-constexpr int kTypeText = 3;
-constexpr int kTypeCData = 4;
+using xml::kErrorXPathInvalid;
+using xml::kErrorXPathNone;
+using xml::kErrorXPathNodeSet;
 
 void ReleaseNode(IXMLNode* node) {
   if (node != nullptr) node->Release();
@@ -36,7 +33,7 @@ IXMLNode* AddReference(IXMLNode* node) {
 
 xmlNodePtr Raw(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
 
-bool IsAttribute(IXMLNode* node) { return node->GetType() == kTypeAttribute; }
+bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
 // UTF-8 tree text decoded to UTF-16 (malloc'd); null only when memory runs
 // out. A null text decodes as empty.
@@ -79,9 +76,9 @@ WCHAR* NameText(IXMLNode* node, int options) {
 // The text a value test compares: a CDATA section's content, else the
 // content of the first text child, else empty (malloc'd UTF-16).
 WCHAR* ValueText(IXMLNode* node) {
-  if (node->GetType() == kTypeCData) return DecodeUTF8(node->GetContent());
+  if (node->GetType() == kXMLNodeCData) return DecodeUTF8(node->GetContent());
   for (IXMLNode* child = node->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
-    if (child->GetType() == kTypeText) {
+    if (child->GetType() == kXMLNodeText) {
       WCHAR* wide = DecodeUTF8(child->GetContent());
       child->Release();
       return wide;
@@ -184,6 +181,7 @@ xmlNodePtr CXMLSearch::XPathNodeAt(int index) const {
 // ---- the match test and the start level ----
 
 int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
+  AssertLocked();
   if (candidate == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   const bool attribute = IsAttribute(candidate);
@@ -207,6 +205,7 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
 }
 
 int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
+  AssertLocked();
   if (node == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* parent = node->GetParent();
@@ -225,6 +224,7 @@ int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
 }
 
 int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
+  AssertLocked();
   if (node == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* reference = search.m_startItem != nullptr ? search.m_startItem : search.m_startNode;
@@ -255,7 +255,8 @@ int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
 
 // ---- the walks ----
 
-IXMLNode* CXMLDocument::SearchForward(IXMLNode* start, int release) {
+IXMLNode* CXMLDocument::SearchForwardLocked(IXMLNode* start, int release) {
+  AssertLocked();
   if (start == nullptr) return nullptr;
   const int where = m_cursor.Search().m_where;
   IXMLNode* current = AddReference(start);
@@ -313,7 +314,8 @@ IXMLNode* CXMLDocument::SearchForward(IXMLNode* start, int release) {
   }
 }
 
-IXMLNode* CXMLDocument::SearchBackward(IXMLNode* start, int release) {
+IXMLNode* CXMLDocument::SearchBackwardLocked(IXMLNode* start, int release) {
+  AssertLocked();
   if (start == nullptr) return nullptr;
   const int where = m_cursor.Search().m_where;
   IXMLNode* current = AddReference(start);
@@ -405,14 +407,14 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
 
   IXMLNode* match = nullptr;
   if (m_cursor.Node() != nullptr) {
-    match = SearchForward(m_cursor.Current(), 0);
+    match = SearchForwardLocked(m_cursor.Current(), 0);
   } else {
-    IXMLNode* root = GetRoot();
+    IXMLNode* root = GetRootLocked();
     if (root != nullptr) {
       if (MatchesSearch(root))
         match = root;
       else
-        match = SearchForward(root, 1);
+        match = SearchForwardLocked(root, 1);
     }
   }
   if (match == nullptr) {

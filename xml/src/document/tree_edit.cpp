@@ -17,7 +17,6 @@
 
 #include "document/document.h"
 #include "xml/xml_namespace.h"
-#include "text/xml_content_text.h"
 #include "dom/xml_doc_node.h"
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"
@@ -183,6 +182,7 @@ bool IsCDataText(const unsigned char* s, size_t n) {
 // ---- emptied node objects ----
 
 void CXMLDocument::DropFreedNodes(const void* freed) {
+  AssertLocked();
   IXMLNode* node = m_cursor.Node();
   IXMLNode* item = m_cursor.Item();
   const bool node_gone = node != nullptr && node->GetRawNode() == nullptr;
@@ -215,7 +215,8 @@ void CXMLDocument::DropFreedNodes(const void* freed) {
 // ---- creating the root element ----
 
 int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
-  IXMLNode* root = GetRoot();
+  AssertLocked();
+  IXMLNode* root = GetRootLocked();
   if (root != nullptr) {
     root->Release();
     return 0;
@@ -223,18 +224,13 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
   UTF8Text name8(m_document);
   UTF8Text value8(m_document);
   if (!name8.Convert(name) || !value8.Convert(value)) return 0;
-  // The content is read as XML text: a lone '&' stays a literal one.
-  xmlChar* content = nullptr;
-  if (value8.OrNull() != nullptr) {
-    content = EscapeLoneAmpersands(value8.Get(), -1, nullptr);
-    if (content == nullptr) return 0;
-  }
+  // The content is read as XML text (a lone '&' stays a literal one).
   // Comments and processing instructions already at the top stay there.
-  xmlNodePtr element = m_document->DocNode()->AddTopLevelElement(name8.Get(), content, nullptr);
-  xmlFree(content);
+  xmlNodePtr element =
+      m_document->DocNode()->AddTopLevelElement(name8.Get(), value8.OrNull(), nullptr);
   if (element == nullptr) return 0;
   m_cursor.Search().Reset();
-  return FinishMove(GetRoot(), nullptr);
+  return FinishMove(GetRootLocked(), nullptr);
 }
 
 // ---- XMLAddChild ----
@@ -360,9 +356,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
 
 // ---- XMLInsertElement ----
 
-int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, CXError& err,
-                                int move) {
-  (void)err;
+int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, int move) {
   DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
   IXMLNode* reference = m_cursor.Current();
@@ -428,8 +422,7 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
 
 // ---- XMLDelete ----
 
-int CXMLDocument::Delete(CXError& err) {
-  (void)err;
+int CXMLDocument::Delete() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
   IXMLNode* target = GetCurrentItem();
@@ -468,8 +461,7 @@ bool FitsAtTopLevel(xmlNodePtr node, xmlDocPtr doc) {
 
 }  // namespace
 
-int CXMLDocument::InsertDocument(CXMLDocument& source, int where, CXError& err) {
-  (void)err;
+int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   if (where != kPlacePrevious && where != kPlaceNext && where != kPlaceChild) return 0;
   if (m_document == nullptr) return 0;
   // Both documents stay locked from the copy to the insertion, so that the

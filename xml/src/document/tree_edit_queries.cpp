@@ -4,14 +4,13 @@
 #include <cstdlib>
 
 #include "document/document.h"
+#include "xml_errors.h"
 
 namespace {
 
-constexpr DWORD kErrorBadChildType = 40014;
+using xml::kErrorBadChildType;
 constexpr int kTypeTag = 1;        // XMLTag: a child that is not text
 constexpr int kTypeAttribute = 2;  // XMLAttribute: an attribute
-constexpr int kTextNode = 3;
-constexpr int kAttributeNode = 2;
 
 }  // namespace
 
@@ -22,10 +21,10 @@ int CXMLDocument::ChildExists(int type, CXError& err) {
   }
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
-  if (current == nullptr || current->GetType() == kAttributeNode) return 0;
+  if (current == nullptr || current->GetType() == kXMLNodeAttribute) return 0;
   if (type & kTypeTag) {
     for (IXMLNode* child = current->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
-      if (child->GetType() != kTextNode) {
+      if (child->GetType() != kXMLNodeText) {
         child->Release();
         return 1;
       }

@@ -16,7 +16,7 @@ CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {
   return object;
 }
 
-void CXMLAttribute::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLAttribute::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 int CXMLAttribute::GetAttributeType() {
   return m_inner != nullptr ? m_inner->AttributeType() : 0;

@@ -20,7 +20,7 @@ class CXMLAttribute final : public CXMLNodeForwarder<IXMLAttribute, CXMLAttribut
  private:
   explicit CXMLAttribute(CXMLAttributeNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLAttribute() = default;
-  friend void DestroyRefCounted<CXMLAttribute>(CXMLAttribute*, unsigned);
+  friend void DestroyInstance<CXMLAttribute>(CXMLAttribute*, unsigned);
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFF

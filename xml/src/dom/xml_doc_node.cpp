@@ -62,10 +62,27 @@ int CXMLDocNode::NewDocument(const char* encoding) {
 
 // ---- tree building ----
 
+namespace {
+
+// A new element of doc whose content is read as XML text: references are
+// resolved and a lone '&' stays a literal one, as in the script functions'
+// edits.
+xmlNodePtr NewElementWithContent(xmlDocPtr doc, xmlNsPtr ns, const xmlChar* name,
+                                 const xmlChar* content) {
+  if (!content) return xmlNewDocNode(doc, ns, name, nullptr);
+  xmlChar* escaped = EscapeLoneAmpersands(content, -1, nullptr);
+  if (!escaped) return nullptr;
+  xmlNodePtr element = xmlNewDocNode(doc, ns, name, escaped);
+  xmlFree(escaped);
+  return element;
+}
+
+}  // namespace
+
 xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* content,
                                           xmlNsPtr ns) {
   if (!Doc() || !name) return nullptr;
-  xmlNodePtr element = xmlNewDocNode(Doc(), ns, name, content);
+  xmlNodePtr element = NewElementWithContent(Doc(), ns, name, content);
   if (!element) return nullptr;
   // The element becomes the document's only child, but the document keeps
   // its DTD: unlinking it would leave the subset pointers dangling.
@@ -88,7 +105,7 @@ xmlNodePtr CXMLDocNode::CreateRootElement(const xmlChar* name, const xmlChar* co
 xmlNodePtr CXMLDocNode::AddTopLevelElement(const xmlChar* name, const xmlChar* content,
                                            xmlNsPtr ns) {
   if (!Doc() || !name) return nullptr;
-  xmlNodePtr element = xmlNewDocNode(Doc(), ns, name, content);
+  xmlNodePtr element = NewElementWithContent(Doc(), ns, name, content);
   if (!element) return nullptr;
   xmlNodePtr added = xmlAddChild(reinterpret_cast<xmlNodePtr>(Doc()), element);
   if (!added) xmlFreeNode(element);

@@ -45,10 +45,12 @@ class CXMLDocNode : public CXMLNode {
 
   // ---- tree building ----
   // A new element (UTF-8 name and content) made the document's only child
-  // besides its DTD nodes; the other children are freed. Null without a
+  // besides its DTD nodes; the other children are freed. References in the
+  // content are resolved and a lone '&' stays literal. Null without a
   // document or when no element could be made.
   xmlNodePtr CreateRootElement(const xmlChar* name, const xmlChar* content, xmlNsPtr ns);
-  // A new element appended as the document's last child.
+  // A new element appended as the document's last child (content as for
+  // CreateRootElement).
   xmlNodePtr AddTopLevelElement(const xmlChar* name, const xmlChar* content, xmlNsPtr ns);
   // A processing instruction appended as the document's last child.
   xmlNodePtr AddProcessingInstruction(const xmlChar* target, const xmlChar* content);

@@ -16,10 +16,11 @@
 #include "platform/core.h"
 #include "dom/xml_doc_node.h"
 #include "component/xml_library.h"
+#include "xml_errors.h"
 
 namespace {
 
-constexpr DWORD kErrorAttributeAsDocument = 40006;
+using xml::kErrorAttributeAsDocument;
 
 // Indented output for every later save and dump of the process.
 void IndentOutput() {

@@ -2,7 +2,7 @@
 
 #include "dom/xml_hash_iterator.h"
 
-void CXMLAttributeNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLAttributeNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 int CXMLAttributeNode::AttributeType() {
   xmlNodePtr node = Node();
@@ -12,7 +12,7 @@ int CXMLAttributeNode::AttributeType() {
   return 0;
 }
 
-void CXMLDtdNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLDtdNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 CXMLDtdNode::~CXMLDtdNode() { DeleteIterators(); }
 
@@ -29,12 +29,12 @@ void CXMLDtdNode::SetDtd(xmlDtdPtr dtd) {
   SetNode(reinterpret_cast<xmlNodePtr>(dtd));
 }
 
-void CXMLElementDeclNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLElementDeclNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 const unsigned char* CXMLElementDeclNode::GetNamespacePrefix() {
   return Node() != nullptr ? m_decl->prefix : nullptr;
 }
 
-void CXMLAttributeDeclNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLAttributeDeclNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
-void CXMLEntityNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLEntityNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }

@@ -22,7 +22,7 @@ class CXMLAttributeNode final : public CXMLNode {
 
  private:
   ~CXMLAttributeNode() = default;
-  friend void DestroyRefCounted<CXMLAttributeNode>(CXMLAttributeNode*, unsigned);
+  friend void DestroyInstance<CXMLAttributeNode>(CXMLAttributeNode*, unsigned);
   xmlAttrPtr m_attr;
 };
 
@@ -38,7 +38,7 @@ class CXMLDtdNode final : public CXMLNode {
 
  private:
   ~CXMLDtdNode();
-  friend void DestroyRefCounted<CXMLDtdNode>(CXMLDtdNode*, unsigned);
+  friend void DestroyInstance<CXMLDtdNode>(CXMLDtdNode*, unsigned);
   void DeleteIterators();
 
   xmlDtdPtr m_dtd;
@@ -59,7 +59,7 @@ class CXMLElementDeclNode final : public CXMLNode {
 
  private:
   ~CXMLElementDeclNode() = default;
-  friend void DestroyRefCounted<CXMLElementDeclNode>(CXMLElementDeclNode*, unsigned);
+  friend void DestroyInstance<CXMLElementDeclNode>(CXMLElementDeclNode*, unsigned);
   xmlElementPtr m_decl;
 };
 
@@ -73,7 +73,7 @@ class CXMLAttributeDeclNode final : public CXMLNode {
 
  private:
   ~CXMLAttributeDeclNode() = default;
-  friend void DestroyRefCounted<CXMLAttributeDeclNode>(CXMLAttributeDeclNode*, unsigned);
+  friend void DestroyInstance<CXMLAttributeDeclNode>(CXMLAttributeDeclNode*, unsigned);
   xmlAttributePtr m_decl;
 };
 
@@ -87,7 +87,7 @@ class CXMLEntityNode final : public CXMLNode {
 
  private:
   ~CXMLEntityNode() = default;
-  friend void DestroyRefCounted<CXMLEntityNode>(CXMLEntityNode*, unsigned);
+  friend void DestroyInstance<CXMLEntityNode>(CXMLEntityNode*, unsigned);
   xmlEntityPtr m_entity;
 };
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-void CXMLNamespace::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLNamespace::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 _xmlNs* CXMLNamespace::GetNs() { return m_ns; }
 

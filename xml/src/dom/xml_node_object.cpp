@@ -193,7 +193,7 @@ void CXMLNode::SetNode(xmlNodePtr node) {
   CXMLNodeRegistry::Move(this, DocumentOf(node));
 }
 
-void CXMLNode::DeletingDestructor(unsigned flags) { DestroyRefCounted(this, flags); }
+void CXMLNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 // ---- reading ----
 

@@ -70,7 +70,7 @@ class CXMLNode : public IXMLNode {
 
  protected:
   ~CXMLNode();
-  friend void DestroyRefCounted<CXMLNode>(CXMLNode*, unsigned);
+  friend void DestroyInstance<CXMLNode>(CXMLNode*, unsigned);
 
   xmlNodePtr m_node;
 };

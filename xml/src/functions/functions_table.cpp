@@ -8,9 +8,14 @@
 
 #include <array>
 
-#include "functions/functions_stubs.h"
-#include "functions/handlers_path.h"
-#include "functions/handlers_edit.h"
+#include "functions/cursor_functions.h"
+#include "functions/document_functions.h"
+#include "functions/edit_functions.h"
+#include "functions/path_functions.h"
+#include "functions/position_functions.h"
+#include "functions/search_functions.h"
+#include "functions/text_functions.h"
+#include "xml_errors.h"
 
 namespace {
 
@@ -253,12 +258,27 @@ const ConstantEntry gXMLConstants[kXMLConstantCount] = {
 
 // identifier, message number, code, level
 const ErrorDefinition gstErrorDef[kXMLErrorCount] = {
-    {40001, 3133, 1, 3},  {40002, 3134, 0, 2},  {40003, 3135, 3, 3},  {40004, 3138, 0, 2},
-    {40005, 3144, 5, 3},  {40006, 3467, 0, 2},  {40007, 3514, 7, 3},  {40008, 3515, 0, 3},
-    {40009, 3516, 0, 2},  {40010, 3517, 0, 2},  {40011, 3518, 11, 3}, {40012, 3519, 12, 3},
-    {40013, 3680, 0, 2},  {40014, 3914, 14, 3}, {40015, 3915, 0, 2},  {40016, 5246, 0, 2},
-    {40017, 5247, 0, 2},  {40018, 5248, 0, 2},  {40019, 5249, 0, 2},  {40020, 5251, 0, 2},
-    {40021, 5252, 0, 2},
+    {xml::kErrorDocumentExists, 3133, 1, 3},
+    {xml::kErrorNotXML, 3134, 0, 2},
+    {xml::kErrorNoDocument, 3135, 3, 3},
+    {xml::kErrorNoPosition, 3138, 0, 2},
+    {xml::kErrorBadOccurrence, 3144, 5, 3},
+    {xml::kErrorAttributeAsDocument, 3467, 0, 2},
+    {xml::kErrorBadPosition, 3514, 7, 3},
+    {xml::kErrorBadName, 3515, 0, 3},
+    {xml::kErrorPositionGone, 3516, 0, 2},
+    {xml::kErrorXPathInvalid, 3517, 0, 2},
+    {xml::kErrorXPathNone, 3518, 11, 3},
+    {xml::kErrorXPathNodeSet, 3519, 12, 3},
+    {xml::kErrorAlreadyAtRoot, 3680, 0, 2},
+    {xml::kErrorBadChildType, 3914, 14, 3},
+    {xml::kErrorNoAttribute, 3915, 0, 2},
+    {xml::kErrorFilterBelowOne, 5246, 0, 2},
+    {xml::kErrorFilterNoPrevious, 5247, 0, 2},
+    {xml::kErrorFilterNotNumber, 5248, 0, 2},
+    {xml::kErrorPathNotFromRoot, 5249, 0, 2},
+    {xml::kErrorPathNoRoot, 5251, 0, 2},
+    {xml::kErrorPathRootAttribute, 5252, 0, 2},
 };
 
 extern const ComponentErrorInfo gComponentErrorInfo = {gstErrorDef, kXMLErrorCount,

@@ -1,5 +1,8 @@
 #include "text/xml_name.h"
 
+#include <string>
+#include <string_view>
+
 int IsXMLNameChar(WCHAR c, int first) {
   if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return 1;
   if (c > 0xBF) return (c != 0xD7 && c != 0xF7) ? 1 : 0;
@@ -15,4 +18,19 @@ const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output) {
   }
   const WCHAR* text = output.GetText();
   return text != nullptr ? text : u"";
+}
+
+// The name passes when it is not empty, holds none of the characters below,
+// and equals its sanitised form once each colon is read as '_': every
+// character is a colon or may stand at its place in a name.
+bool CheckXMLName(const WCHAR* name) {
+  if (name == nullptr || name[0] == 0) return false;
+  static const char16_t kRefused[] = u" \t\r\n<>&'\\\"";
+  std::u16string colons(name);
+  for (char16_t& c : colons) {
+    if (std::u16string_view(kRefused).find(c) != std::u16string_view::npos) return false;
+    if (c == u':') c = u'_';
+  }
+  CXWString sanitised;
+  return colons == SanitizeXMLName(name, sanitised);
 }

@@ -14,3 +14,8 @@ int IsXMLNameChar(WCHAR c, int first);
 // stand at its position replaced by '_'; the length stays the same. Answers
 // the output's text (empty for an empty or null name).
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output);
+
+// The name check of the functions that create or rename elements and
+// attributes: not empty, none of the characters " \t\r\n<>&'\\\"", and every
+// character a colon or valid at its place in an XML name.
+bool CheckXMLName(const WCHAR* name);

@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "raster.h"
+#include "wide_integer.h"
 
 namespace quill_gdi {
 namespace {
 
-using Wide = __int128;
+using Wide = WideInt;
 
 Wide FloorDiv(Wide a, Wide b) {  // b > 0
   Wide q = a / b;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "raster.h"
+#include "wide_integer.h"
 
 namespace quill_gdi {
 namespace {
 
-using Wide = __int128;
+using Wide = WideInt;
 
 Wide CeilDiv(Wide a, Wide b) {  // b > 0
   Wide q = a / b;

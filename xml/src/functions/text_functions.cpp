@@ -1,21 +1,17 @@
-// Handlers that work on texts only: XMLExtractString, XMLToText, TextToXML
-// and the name check.
+// Handlers and stubs of XMLExtractString, XMLToText and TextToXML.
+#include "functions/text_functions.h"
+
 #include <string>
-#include <string_view>
 
-#include "text/entities.h"
 #include "framework/proxy.h"
-#include "framework/wide_string.h"
-#include "functions/handlers.h"
 #include "platform/text.h"
-#include "text/xml_name.h"
-
-namespace xml_handlers {
+#include "text/entities.h"
+#include "xml_errors.h"
 
 namespace {
 
+constexpr int32_t kExact = 1;
 constexpr int32_t kIgnoreCase = 16;
-constexpr DWORD kBadOccurrence = 40005;
 
 std::u16string TextOf(const WCHAR* text) {
   return text != nullptr ? std::u16string(text) : std::u16string();
@@ -27,6 +23,8 @@ void Upper(std::u16string& text) {
 
 }  // namespace
 
+namespace xml_handlers {
+
 // The text between the n-th "<tag>" and the first "</tag>" after it. The
 // patterns are plain text: attributes inside the start tag do not match and
 // nested elements of the same name are not paired.
@@ -34,7 +32,7 @@ CXString ExtractString(CXProxy& proxy, const WCHAR* text, const WCHAR* tag, int3
                        int32_t options) {
   CXString result;
   if (occurrence < 1) {
-    proxy.RaiseError(kBadOccurrence);
+    proxy.RaiseError(xml::kErrorBadOccurrence);
     return result;
   }
   const std::u16string original = TextOf(text);
@@ -75,19 +73,33 @@ CXString TextToXML(const WCHAR* text) {
   return result;
 }
 
-// The name passes when it is not empty, holds none of the characters below,
-// and equals its sanitised form once each colon is read as '_': every
-// character is a colon or may stand at its place in a name.
-bool CheckXMLName(const WCHAR* name) {
-  if (name == nullptr || name[0] == 0) return false;
-  static const char16_t kRefused[] = u" \t\r\n<>&'\\\"";
-  std::u16string colons(name);
-  for (char16_t& c : colons) {
-    if (std::u16string_view(kRefused).find(c) != std::u16string_view::npos) return false;
-    if (c == u':') c = u'_';
-  }
-  CXWString sanitised;
-  return colons == SanitizeXMLName(name, sanitised);
+}  // namespace xml_handlers
+
+using namespace xml_handlers;
+
+int32_t StubExtractString_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  return call.ReturnString(ExtractString(*proxy, call.Text(0), call.Text(1), 1, kExact));
 }
 
-}  // namespace xml_handlers
+int32_t StubExtractString_ssi(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  return call.ReturnString(
+      ExtractString(*proxy, call.Text(0), call.Text(1), call.Integer(2), kExact));
+}
+
+int32_t StubExtractString_ssii(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  return call.ReturnString(
+      ExtractString(*proxy, call.Text(0), call.Text(1), call.Integer(2), call.Integer(3)));
+}
+
+int32_t StubToText_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  return call.ReturnString(ToText(call.Text(0)));
+}
+
+int32_t StubTextToXML_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  return call.ReturnString(TextToXML(call.Text(0)));
+}
