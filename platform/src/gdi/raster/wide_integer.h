@@ -104,4 +104,20 @@ class WideInt {
 
 #endif
 
+// Floor and ceiling of a / b for b > 0, in 64-bit arithmetic when both fit
+// (the common case, and much cheaper than a 128-bit division).
+inline WideInt FloorDivide(const WideInt& a, const WideInt& b) {
+  const WideInt low = INT64_MIN, high = INT64_MAX;
+  if (a >= low && a <= high && b <= high) {
+    int64_t n = static_cast<int64_t>(a), d = static_cast<int64_t>(b);
+    int64_t q = n / d;
+    if (n % d != 0 && n < 0) --q;
+    return q;
+  }
+  WideInt q = a / b;
+  if (a % b != 0 && a < 0) q = q - 1;
+  return q;
+}
+inline WideInt CeilDivide(const WideInt& a, const WideInt& b) { return -FloorDivide(-a, b); }
+
 }  // namespace quill_gdi
