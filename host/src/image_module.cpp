@@ -106,18 +106,22 @@ bool EndsWithPNG(const std::u16string& path) {
   return end == u".png";
 }
 
+// Drops one of an object's references; the last one deletes it.
+template <class Object>
+int32_t DropReference(Object* object, int32_t& references) {
+  int32_t left = --references;
+  if (left == 0) {
+    --gLiveImageObjects;
+    delete object;
+  }
+  return left;
+}
+
 class HostImageWriter final : public IXImageWriter {
  public:
   explicit HostImageWriter(bool failing) : m_failing(failing) { ++gLiveImageObjects; }
   int32_t AddRef() override { return ++m_references; }
-  int32_t Release() override {
-    int32_t left = --m_references;
-    if (left == 0) {
-      --gLiveImageObjects;
-      delete this;
-    }
-    return left;
-  }
+  int32_t Release() override { return DropReference(this, m_references); }
   int32_t SaveBitmap(HBITMAP bitmap, const WCHAR* path, int32_t mode, int32_t options, CXError* error) override {
     if (m_failing || !path || !*path || mode != kWriteFile) return 0;
     return SaveBitmapFile(bitmap, path) ? 1 : 0;
@@ -131,14 +135,7 @@ class HostImageWriter final : public IXImageWriter {
 class HostImageModule final : public IXImageModule {
  public:
   explicit HostImageModule(bool failing) : m_failing(failing) { ++gLiveImageObjects; }
-  int32_t Release() override {
-    int32_t left = --m_references;
-    if (left == 0) {
-      --gLiveImageObjects;
-      delete this;
-    }
-    return left;
-  }
+  int32_t Release() override { return DropReference(this, m_references); }
   IXImageWriter* GetImageWriter() override { return new HostImageWriter(m_failing); }
 
  private:

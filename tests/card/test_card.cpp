@@ -10,34 +10,12 @@
 #include "host/slot_call.h"
 #include "platform/gdi.h"
 #include "platform/settings.h"
+#include "support/drawing_surface.h"
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-// Pen and brush for one shape, deleted after it.
-class Tools {
- public:
-  Tools(HDC dc, int pen_width, COLORREF pen_colour, COLORREF brush_colour, bool hollow = false) : m_dc(dc) {
-    m_pen = CreatePen(PS_SOLID, pen_width, pen_colour);
-    m_brush = hollow ? nullptr : CreateSolidBrush(brush_colour);
-    m_oldPen = SelectObject(dc, m_pen);
-    m_oldBrush = SelectObject(dc, hollow ? GetStockObject(HOLLOW_BRUSH) : m_brush);
-  }
-  ~Tools() {
-    SelectObject(m_dc, m_oldPen);
-    SelectObject(m_dc, m_oldBrush);
-    DeleteObject(m_pen);
-    if (m_brush) DeleteObject(m_brush);
-  }
-
- private:
-  HDC m_dc;
-  HPEN m_pen;
-  HBRUSH m_brush;
-  HGDIOBJ m_oldPen, m_oldBrush;
-};
 
 HFONT MakeFont(LONG height, LONG weight, LONG escapement, bool underline = false, bool italic = false) {
   LOGFONTW f{};
@@ -73,7 +51,7 @@ void DrawCard(HDC dc) {
 
   // Cosmetic lines: a fan of segments, each last pixel left out.
   {
-    Tools t(dc, 0, RGB(0, 0, 160), 0, true);
+    PenAndBrush t(dc, 0, RGB(0, 0, 160), 0, true);
     for (int i = 0; i <= 16; ++i) {
       POINT fan[2] = {{40, 200}, {40 + 10 * i, 60 + 5 * i}};
       Polyline(dc, fan, 2);
@@ -81,18 +59,18 @@ void DrawCard(HDC dc) {
   }
   // Wide polylines with round caps and joins.
   for (int width : {2, 3, 6, 11}) {
-    Tools t(dc, width, RGB(200, 40 * (width % 5), 0), 0, true);
+    PenAndBrush t(dc, width, RGB(200, 40 * (width % 5), 0), 0, true);
     POINT zigzag[4] = {{220, 70 + 10 * width}, {260, 40 + 10 * width}, {300, 90 + 10 * width}, {340, 60 + 10 * width}};
     Polyline(dc, zigzag, 4);
   }
   // Filled quads with outlines, a hollow one, a degenerate one.
   {
-    Tools t(dc, 1, 0, RGB(80, 160, 80));
+    PenAndBrush t(dc, 1, 0, RGB(80, 160, 80));
     POINT quad[4] = {{370, 60}, {450, 60}, {450, 120}, {370, 120}};
     Polygon(dc, quad, 4);
   }
   {
-    Tools t(dc, 1, RGB(160, 0, 160), 0, true);
+    PenAndBrush t(dc, 1, RGB(160, 0, 160), 0, true);
     POINT quad[4] = {{470, 60}, {550, 60}, {550, 120}, {470, 120}};
     Polygon(dc, quad, 4);
     POINT flat[4] = {{470, 135}, {550, 135}, {550, 135}, {470, 135}};
@@ -100,18 +78,18 @@ void DrawCard(HDC dc) {
   }
   // Depth faces: parallelograms with 45-degree edges.
   {
-    Tools t(dc, 0, RGB(60, 60, 60), RGB(200, 200, 120));
+    PenAndBrush t(dc, 0, RGB(60, 60, 60), RGB(200, 200, 120));
     POINT face[4] = {{370, 170}, {390, 150}, {470, 150}, {450, 170}};
     Polygon(dc, face, 4);
   }
   // Scatter markers of sizes 0 to 5, then a disc with a wide pen.
   for (int s = 0; s <= 5; ++s) {
-    Tools t(dc, 1, 0, RGB(255, 140, 0));
+    PenAndBrush t(dc, 1, 0, RGB(255, 140, 0));
     int x = 380 + 30 * s, y = 210;
     Ellipse(dc, x - s, y - s, x + s + 1, y + s + 1);
   }
   {
-    Tools t(dc, 4, RGB(0, 100, 200), RGB(220, 235, 255));
+    PenAndBrush t(dc, 4, RGB(0, 100, 200), RGB(220, 235, 255));
     Ellipse(dc, 560, 150, 620, 230);
   }
 
@@ -127,7 +105,7 @@ void DrawCard(HDC dc) {
   Text(dc, slanted, 200, 460, TA_LEFT | TA_TOP, u"Slanted 45 degrees", RGB(120, 0, 0));
   // Reference marks at the text anchors.
   {
-    Tools t(dc, 1, RGB(255, 0, 0), 0, true);
+    PenAndBrush t(dc, 1, RGB(255, 0, 0), 0, true);
     for (POINT p : {POINT{60, 260}, POINT{580, 260}, POINT{320, 320}, POINT{20, 460}, POINT{200, 460}}) {
       POINT h[2] = {{p.x - 3, p.y}, {p.x + 4, p.y}};
       POINT v[2] = {{p.x, p.y - 3}, {p.x, p.y + 4}};
@@ -138,7 +116,7 @@ void DrawCard(HDC dc) {
   // Multi-line text in a box, centred line by line.
   RECT box{330, 350, 620, 460};
   {
-    Tools t(dc, 1, RGB(0, 0, 0), 0, true);
+    PenAndBrush t(dc, 1, RGB(0, 0, 0), 0, true);
     POINT frame[4] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
     Polygon(dc, frame, 4);
   }
