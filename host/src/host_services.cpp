@@ -15,6 +15,12 @@ enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kString
 
 }  // namespace
 
+void* HostServices::GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) {
+  // The image module is the only named module of this host.
+  if (a != 1 || b != 25 || name == nullptr || std::u16string(name) != u"MainIMG") return nullptr;
+  return NewImageModule(m_host->Settings().imageModule);
+}
+
 void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b,
                                  LPCWSTR name, CXError* error) {
   return m_host->Register(owner, component_number, name);

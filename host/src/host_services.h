@@ -21,7 +21,7 @@ class HostServices : public IXHost {
   intptr_t GetInterfaceId() override { return 1; }
   intptr_t GetInterfaceVersion() override { return 2; }
   intptr_t GetComponentNumber() override { return 0; }
-  void* GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) override { return nullptr; }
+  void* GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) override;
   void* CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b, LPCWSTR name,
                      CXError* error) override;
   HMODULE GetLibraryHandle(int32_t which, CXError* error) override { return nullptr; }

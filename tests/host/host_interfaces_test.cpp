@@ -21,7 +21,7 @@ TEST(HostInterfaces, IXHostSlots) {
   EXPECT_EQ(CallSlot<intptr_t>(services, 1), 2);
   EXPECT_EQ(CallSlot<intptr_t>(services, 2), 0);
   for (int slot : {3, 4, 5, 6, 8, 10, 12}) CallSlot<void>(services, slot);
-  EXPECT_EQ(CallSlot<void*>(services, 7, 1, 25, u"MainIMG", static_cast<CXError*>(nullptr)),
+  EXPECT_EQ(CallSlot<void*>(services, 7, 1, 25, u"ObjGate", static_cast<CXError*>(nullptr)),
             nullptr);
   EXPECT_EQ(CallSlot<void*>(services, 9, services, 5, 9, 1, u"Vandrel",
                             static_cast<CXError*>(nullptr)),

@@ -10,8 +10,10 @@
 //   identifier, version and component number 0).
 // - IXHost slot 9 answers the host object itself for an accepted registration
 //   ("Vandrel") and null for a refused one or a name it does not serve.
-// - IXHost slots 7 and 11 answer null: this host has no named modules or
-//   libraries yet.
+// - IXHost slot 7 GetModule(1, 25, "MainIMG") answers the image module
+//   (host/image_module.h) unless the settings make it absent; any other
+//   request answers null. Slot 11 answers null: this host has no libraries
+//   yet.
 // - IXHost slot 13 with the name "XMLDoc" answers what pQueryProxy 1 of the
 //   component chosen with ServeXMLDoc makes (the caller owns it); any other
 //   name, or no such component, answers null.
@@ -51,6 +53,7 @@
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
 #include "host/host_value.h"
+#include "host/image_module.h"
 #include "platform/types.h"
 
 class CXError;
@@ -66,6 +69,8 @@ struct HostSettings {
   // The host module exports nConversionDepassementEx and pQueryProxy.
   bool exportConversionEx = true;
   bool exportQueryProxy = true;
+  // What IXHost slot 7 answers for "MainIMG".
+  ImageModuleMode imageModule = ImageModuleMode::kPresent;
 };
 
 // The error a call left in the proxy's CXError.

@@ -278,7 +278,7 @@ PLATFORM_API UINT GetTextAlign(HDC dc);
 PLATFORM_API BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text,
                               UINT count, const INT* dx);
 // Lines break at CR LF, a lone CR or a lone LF (no empty line after a final
-// break). DT_CALCRECT sets rect's right and bottom to the widest line and the
+// break); they are drawn upright whatever the font's escapement. DT_CALCRECT sets rect's right and bottom to the widest line and the
 // lines' height without drawing. Answers the height of the text, or with
 // DT_VCENTER or DT_BOTTOM the offset from rect's top to its bottom; 0 on
 // failure. count -1: the text is terminated.
@@ -299,6 +299,7 @@ PLATFORM_API BOOL IsRectEmpty(const RECT* rect);
 PLATFORM_API BOOL UnionRect(LPRECT out, const RECT* a, const RECT* b);
 // FALSE and an empty result when the two only touch or do not meet.
 PLATFORM_API BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b);
+// Edges moved beyond the 32-bit range stop at its ends.
 PLATFORM_API BOOL InflateRect(LPRECT rect, int dx, int dy);
 
 // ---- stand-in inspection ----

@@ -1,6 +1,7 @@
 // Rectangle helpers; right and bottom are exclusive, so a rectangle with
 // right <= left or bottom <= top is empty.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core.h"
 #include "platform/gdi.h"
@@ -8,6 +9,11 @@
 namespace {
 
 bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// Edges moved past the 32-bit range stop at its ends.
+LONG Moved(LONG edge, int64_t by) {
+  return static_cast<LONG>(std::clamp<int64_t>(int64_t{edge} + by, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -49,9 +55,9 @@ PLATFORM_API BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b) {
 
 PLATFORM_API BOOL InflateRect(LPRECT rect, int dx, int dy) {
   if (!rect) return FALSE;
-  rect->left -= dx;
-  rect->top -= dy;
-  rect->right += dx;
-  rect->bottom += dy;
+  rect->left = Moved(rect->left, -int64_t{dx});
+  rect->top = Moved(rect->top, -int64_t{dy});
+  rect->right = Moved(rect->right, dx);
+  rect->bottom = Moved(rect->bottom, dy);
   return TRUE;
 }

@@ -2,8 +2,6 @@
 // picture of characters.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 

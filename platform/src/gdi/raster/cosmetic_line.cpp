@@ -3,18 +3,14 @@
 #include <cstdlib>
 
 #include "raster.h"
+#include "wide_integer.h"
 
 namespace quill_gdi {
 namespace {
 
-using Wide = __int128;
+using Wide = WideInt;
 
-Wide FloorDiv(Wide a, Wide b) {  // b > 0
-  Wide q = a / b;
-  if ((a % b != 0) && (a < 0)) --q;
-  return q;
-}
-Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+Wide CeilDiv(const Wide& a, const Wide& b) { return CeilDivide(a, b); }
 
 // Steps i (0 <= i < steps) of a segment whose major coordinate is
 // start + i * dir, restricted to [low, high).
@@ -55,6 +51,18 @@ void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
   Wide major = x_major ? adx : ady, minor = x_major ? ady : adx;
   if (major == 0) return;  // a zero-length segment draws nothing
 
+  if (minor == 0) {
+    // Horizontal and vertical segments: one span, or one column.
+    if (dy == 0) {
+      int64_t from = sx > 0 ? x0 : x1 + 1, to = sx > 0 ? x1 - 1 : x0;
+      canvas.Span(y0, from, to, colour);
+    } else {
+      int64_t from = std::max<int64_t>(sy > 0 ? y0 : y1 + 1, clip.top);
+      int64_t to = std::min<int64_t>(sy > 0 ? y1 - 1 : y0, clip.bottom - 1);
+      for (int64_t y = from; y <= to; ++y) canvas.Plot(x0, y, colour);
+    }
+    return;
+  }
   Wide first = 0, last = major - 1;
   int64_t major_start = x_major ? x0 : y0, minor_start = x_major ? y0 : x0;
   int major_dir = x_major ? sx : sy, minor_dir = x_major ? sy : sx;
@@ -70,8 +78,9 @@ void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
 
   // Walk the visible steps with an error term: numerator 2 i m + M over 2 M.
   Wide numerator = 2 * first * minor + major;
-  int64_t offset = static_cast<int64_t>(numerator / (2 * major));
-  int64_t remainder = static_cast<int64_t>(numerator % (2 * major));
+  Wide whole = FloorDivide(numerator, 2 * major);
+  int64_t offset = static_cast<int64_t>(whole);
+  int64_t remainder = static_cast<int64_t>(numerator - whole * (2 * major));
   const int64_t step = static_cast<int64_t>(2 * minor), period = static_cast<int64_t>(2 * major);
   int64_t count = static_cast<int64_t>(last - first) + 1;
   int64_t a = major_start + static_cast<int64_t>(first) * major_dir;

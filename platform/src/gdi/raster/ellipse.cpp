@@ -8,7 +8,9 @@
 namespace quill_gdi {
 namespace {
 
-using Wide = __int128;
+// Exact arithmetic holds for boxes up to this side: every product below
+// stays within 62 bits.
+constexpr int64_t kExactSide = 32767;
 
 // The pixels [first, last] of row y inside the ellipse; empty when last < first.
 struct RowSpan {
@@ -26,33 +28,34 @@ class EllipseRows {
     if (y < m_top || y >= m_bottom) return span;
     // Doubled offsets from the centre: dx = 2x + 1 - (left + right), and so
     // for y. Inside: dx^2 h^2 + dy^2 w^2 <= w^2 h^2.
-    Wide dy = 2 * Wide(y) + 1 - (Wide(m_top) + m_bottom);
-    Wide limit = MaxOffset(dy);
+    int64_t dy = 2 * y + 1 - (m_top + m_bottom);
+    int64_t limit = MaxOffset(dy);
     if (limit < 0) return span;
-    Wide sum = Wide(m_left) + m_right;
+    int64_t sum = m_left + m_right;
     // 2x + 1 - sum >= -limit  <=>  x >= (sum - 1 - limit) / 2, rounded up.
-    Wide lo = sum - 1 - limit, hi = sum - 1 + limit;
-    span.first = static_cast<int64_t>(lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2));
-    span.last = static_cast<int64_t>(hi >= 0 ? hi / 2 : -((-hi + 1) / 2));
+    int64_t lo = sum - 1 - limit, hi = sum - 1 + limit;
+    span.first = lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2);
+    span.last = hi >= 0 ? hi / 2 : -((-hi + 1) / 2);
     return span;
   }
 
  private:
   // The largest |dx| inside on the row of dy (-1 when none).
-  Wide MaxOffset(Wide dy) const {
-    if (m_w <= (1 << 24) && m_h <= (1 << 24)) {
-      Wide w2 = Wide(m_w) * m_w, h2 = Wide(m_h) * m_h;
-      Wide room = w2 * (h2 - dy * dy);  // dx^2 h^2 <= room
+  int64_t MaxOffset(int64_t dy) const {
+    if (m_w <= kExactSide && m_h <= kExactSide) {
+      int64_t w2 = m_w * m_w, h2 = m_h * m_h;
+      int64_t room = w2 * (h2 - dy * dy);  // dx^2 h^2 <= room
       if (room < 0) return -1;
-      Wide guess = static_cast<Wide>(std::sqrt(static_cast<long double>(room) / static_cast<long double>(h2)));
+      auto guess = static_cast<int64_t>(std::sqrt(static_cast<double>(room) / static_cast<double>(h2)));
       while (guess > 0 && guess * guess * h2 > room) --guess;
       while ((guess + 1) * (guess + 1) * h2 <= room) ++guess;
       return guess;
     }
-    long double ratio = static_cast<long double>(dy) / m_h;
-    long double squared = 1.0L - ratio * ratio;
+    // Larger boxes (far beyond any bitmap) are computed in floating point.
+    double ratio = static_cast<double>(dy) / static_cast<double>(m_h);
+    double squared = 1.0 - ratio * ratio;
     if (squared < 0) return -1;
-    return static_cast<Wide>(std::floor(m_w * std::sqrt(squared)));
+    return static_cast<int64_t>(std::floor(static_cast<double>(m_w) * std::sqrt(squared)));
   }
 
   int64_t m_left, m_top, m_right, m_bottom, m_w, m_h;
