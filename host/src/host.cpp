@@ -35,7 +35,7 @@ enum : int {
 Host* gHost = nullptr;
 
 void* HostQueryProxy(int32_t identifier) {
-  if (gHost == nullptr || identifier != HostProxyIdHandleFactory) return nullptr;
+  if (gHost == nullptr || identifier != kHostProxyIdHandleFactory) return nullptr;
   return gHost->HandleFactory();
 }
 
@@ -223,9 +223,9 @@ int32_t Component::InitKSConvFromVM(int32_t version_a, int32_t version_b) {
 
 int32_t Component::Bind(int32_t version_a, int32_t version_b) {
   int32_t bound = InitKSConvFromVM(version_a, version_b);
-  GeneralParam(ParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
-  GeneralParam(ParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
-  GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
+  GeneralParam(kParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
+  GeneralParam(kParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
+  GeneralParam(kParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
   return bound;
 }
 
@@ -246,16 +246,16 @@ void* Component::QueryProxy(int32_t identifier) {
 }
 
 const FunctionEntry* Component::Functions() {
-  return reinterpret_cast<const FunctionEntry*>(Info(InfoFunctionTable));
+  return reinterpret_cast<const FunctionEntry*>(Info(kInfoFunctionTable));
 }
-int32_t Component::FunctionCount() { return static_cast<int32_t>(Info(InfoFunctionEntryCount)); }
+int32_t Component::FunctionCount() { return static_cast<int32_t>(Info(kInfoFunctionEntryCount)); }
 const ConstantEntry* Component::Constants() {
-  return reinterpret_cast<const ConstantEntry*>(Info(InfoConstantTable));
+  return reinterpret_cast<const ConstantEntry*>(Info(kInfoConstantTable));
 }
-int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(InfoConstantCount)); }
+int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(kInfoConstantCount)); }
 
 bool Component::MakeProxy() {
-  if (m_proxy == nullptr) m_proxy = QueryProxy(ProxyIdComponent);
+  if (m_proxy == nullptr) m_proxy = QueryProxy(kProxyIdComponent);
   return m_proxy != nullptr;
 }
 
@@ -288,7 +288,7 @@ std::u16string Component::MessageText(uint32_t number, int32_t size) {
   request.number = number;
   request.buffer = buffer.data();
   request.size = size;
-  Command(CmdGetMessageText, &request);
+  Command(kCmdGetMessageText, &request);
   if (request.count <= 0) return {};
   return std::u16string(buffer.data(), request.count - 1);
 }
@@ -300,7 +300,7 @@ bool Component::FindConstant(const std::u16string& name, HostValue& value) {
     const ConstantEntry& c = constants[i];
     if (!SameName(name, NameFrom1252(c.frenchName)) && !SameName(name, NameFrom1252(c.englishName)))
       continue;
-    if (c.flags & ConstantValueIsAddress) {
+    if (c.flags & kConstantValueIsAddress) {
       double d;
       std::memcpy(&d, reinterpret_cast<const void*>(c.value), sizeof d);
       value = HostValue::Real(d);
@@ -334,8 +334,8 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   int best = -1;
   for (int k = 0; k < function->overloadCount; ++k) {
     const SyntaxEntry& s = function->syntaxes[k];
-    size_t declared = s.parameterCount & SyntaxCountMask;
-    bool further = (s.parameterCount & SyntaxFurtherArguments) != 0;
+    size_t declared = s.parameterCount & kSyntaxCountMask;
+    bool further = (s.parameterCount & kSyntaxFurtherArguments) != 0;
     if (arguments.size() != declared && !(further && arguments.size() > declared)) continue;
     int score = 0;
     bool fits = true;
@@ -359,7 +359,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   }
 
   // The argument array: one address per declared parameter.
-  size_t declared = chosen->parameterCount & SyntaxCountMask;
+  size_t declared = chosen->parameterCount & kSyntaxCountMask;
   std::vector<ArgumentSlot> slots(declared);
   std::vector<void*> addresses(declared, nullptr);
   using K = HostValue::Kind;

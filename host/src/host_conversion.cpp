@@ -723,12 +723,12 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
 
 int32_t HostConvert(void* payload, int32_t from_code, void* buffer, int32_t to_code) {
   if (payload == nullptr || buffer == nullptr) return kImpossible;
-  std::memset(buffer, 0, HostConversionBufferSize);
+  std::memset(buffer, 0, kHostConversionBufferSize);
   Source source;
   if (!ReadSource(payload, from_code, source)) return kImpossible;
   int32_t status = Convert(source, buffer, to_code);
   // A failed conversion leaves nothing to release.
-  if (status >= 100) std::memset(buffer, 0, HostConversionBufferSize);
+  if (status >= 100) std::memset(buffer, 0, kHostConversionBufferSize);
   return status;
 }
 
@@ -749,7 +749,7 @@ int32_t HostEndConversion(void* buffer, int32_t code) {
       default: break;
     }
   }
-  std::memset(buffer, 0, HostConversionBufferSize);
+  std::memset(buffer, 0, kHostConversionBufferSize);
   return 0;
 }
 
