@@ -130,47 +130,49 @@ std::u16string NameFrom1252(const char* name) {
 
 // ---- host ----
 
-struct Host::Parts {
-  explicit Parts(Host* host) : services(host) {}
+// The objects the host hands to components: its services, the virtual
+// machine and the handle factory.
+struct Host::ServiceObjects {
+  explicit ServiceObjects(Host* host) : services(host) {}
   HostServices services;
   HostVM vm;
   HostHandleFactory factory;
 };
 
-Host::Host(HostSettings settings) : m_settings(settings), m_parts(new Parts(this)) {
+Host::Host(HostSettings settings) : m_settings(settings), m_serviceObjects(new ServiceObjects(this)) {
   gHost = this;
-  hostModule_ = PlatformRegisterModule(HostModuleName, &ResolveHostSymbol, this);
+  m_hostModule = PlatformRegisterModule(kHostModuleName, &ResolveHostSymbol, this);
   m_heap = NewHostStringHeap();
   UseHostStringHeap(m_heap);
-  tlsIndex_ = TlsAlloc();
+  m_tlsIndex = TlsAlloc();
   // This thread's block cache: another heap of the host's, used as a cache
   // while the switch word is non-zero.
-  threadCache_ = NewHostStringHeap();
-  if (tlsIndex_ != TLS_OUT_OF_INDEXES) TlsSetValue(tlsIndex_, threadCache_);
-  UseHostBlockCaches(tlsIndex_, &switchWord_);
+  m_threadCache = NewHostStringHeap();
+  if (m_tlsIndex != TLS_OUT_OF_INDEXES) TlsSetValue(m_tlsIndex, m_threadCache);
+  UseHostBlockCaches(m_tlsIndex, &m_switchWord);
 }
 
 Host::~Host() {
   UseHostBlockCaches(0, nullptr);
-  if (tlsIndex_ != TLS_OUT_OF_INDEXES) {
-    TlsSetValue(tlsIndex_, nullptr);
-    TlsFree(tlsIndex_);
+  if (m_tlsIndex != TLS_OUT_OF_INDEXES) {
+    TlsSetValue(m_tlsIndex, nullptr);
+    TlsFree(m_tlsIndex);
   }
-  DeleteHostStringHeap(threadCache_);
-  for (CXStringHeap* heap : extraHeaps_) DeleteHostStringHeap(heap);
+  DeleteHostStringHeap(m_threadCache);
+  for (CXStringHeap* heap : m_extraHeaps) DeleteHostStringHeap(heap);
   UseHostStringHeap(nullptr);
   DeleteHostStringHeap(m_heap);
-  PlatformRegisterModule(HostModuleName, nullptr, nullptr);
+  PlatformRegisterModule(kHostModuleName, nullptr, nullptr);
   if (gHost == this) gHost = nullptr;
 }
 
-IXHost* Host::Services() { return &m_parts->services; }
-IXVM* Host::VM() { return &m_parts->vm; }
-IXHandleFactory* Host::HandleFactory() { return &m_parts->factory; }
+IXHost* Host::Services() { return &m_serviceObjects->services; }
+IXVM* Host::VM() { return &m_serviceObjects->vm; }
+IXHandleFactory* Host::HandleFactory() { return &m_serviceObjects->factory; }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();
-  if (heap != nullptr) extraHeaps_.push_back(heap);
+  if (heap != nullptr) m_extraHeaps.push_back(heap);
   return heap;
 }
 
@@ -185,8 +187,8 @@ void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
 }
 
 void* Host::QueryComponentObject(LPCWSTR name) {
-  if (name == nullptr || std::u16string(name) != u"XMLDoc" || xmlDoc_ == nullptr) return nullptr;
-  return xmlDoc_->QueryProxy(1);
+  if (name == nullptr || std::u16string(name) != u"XMLDoc" || m_xmlDoc == nullptr) return nullptr;
+  return m_xmlDoc->QueryProxy(1);
 }
 
 std::unique_ptr<Component> Host::Load(const std::u16string& path) {
@@ -203,10 +205,10 @@ std::unique_ptr<Component> Host::Load(const std::string& utf8_path) {
 
 Component::Component(Host* host, HMODULE module) : m_host(host), m_module(module) {
   m_info = ProcAs<InfoComposanteProc>(GetProcAddressA(module, "InfoComposante"));
-  generalParam_ = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
+  m_generalParam = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
   m_command = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
-  queryProxy_ = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
-  initConv_ = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
+  m_queryProxy = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
+  m_initConv = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
 }
 
 Component::~Component() {
@@ -218,7 +220,7 @@ Component::~Component() {
 }
 
 int32_t Component::InitKSConvFromVM(int32_t version_a, int32_t version_b) {
-  return initConv_ ? initConv_(m_host->HostModule(), version_a, version_b) : 0;
+  return m_initConv ? m_initConv(m_host->HostModule(), version_a, version_b) : 0;
 }
 
 int32_t Component::Bind(int32_t version_a, int32_t version_b) {
@@ -230,7 +232,7 @@ int32_t Component::Bind(int32_t version_a, int32_t version_b) {
 }
 
 uint32_t Component::GeneralParam(uint32_t code, uintptr_t value) {
-  return generalParam_ ? generalParam_(code, value) : 0;
+  return m_generalParam ? m_generalParam(code, value) : 0;
 }
 
 intptr_t Component::Info(uint32_t index, int32_t argument) {
@@ -242,7 +244,7 @@ void Component::Command(int32_t command, void* block) {
 }
 
 void* Component::QueryProxy(int32_t identifier) {
-  return queryProxy_ ? queryProxy_(identifier) : nullptr;
+  return m_queryProxy ? m_queryProxy(identifier) : nullptr;
 }
 
 const FunctionEntry* Component::Functions() {
