@@ -4,6 +4,7 @@
 
 #include "platform/gdi.h"
 #include "support/drawing_surface.h"
+#include "support/object_count_check.h"
 
 namespace {
 
@@ -41,9 +42,30 @@ SIZE Extent(HDC dc, const std::u16string& text) {
   return size;
 }
 
+// Every text test needs the face that "Arial" maps to. Without it each
+// measure fails and the numbers say nothing, so the tests stop at once and
+// say why.
+class PlatformGdiText : public ObjectCountCheck {
+ protected:
+  void SetUp() override {
+    ObjectCountCheck::SetUp();
+    static const bool has_face = [] {
+      DrawingSurface s(1, 1);
+      LOGFONTW record = Font(-16);
+      FontSelection font(s.Dc(), record);
+      SIZE size{};
+      return GetTextExtentPoint32W(s.Dc(), u"x", 1, &size) == TRUE;
+    }();
+    if (!has_face)
+      GTEST_FAIL() << "No face answers \"Arial\": the text tests need Liberation Sans from the package "
+                      "fonts-liberation (/usr/share/fonts/truetype/liberation, see platform/fonts/fonts.conf); "
+                      "run scripts/setup to install it";
+  }
+};
+
 }  // namespace
 
-TEST(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
+TEST_F(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
   DrawingSurface s(10, 10);
   FontSelection font(s.Dc(), Font(-16));
   SIZE whole = Extent(s.Dc(), u"Hello, chart");
@@ -69,7 +91,7 @@ TEST(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
   EXPECT_EQ(Extent(s.Dc(), u"Hello, chart").cx, whole.cx);
 }
 
-TEST(PlatformGdiText, HeightsWeightsAndTheCap) {
+TEST_F(PlatformGdiText, HeightsWeightsAndTheCap) {
   DrawingSurface s(10, 10);
   LONG regular, bold;
   {
@@ -108,7 +130,7 @@ TEST(PlatformGdiText, HeightsWeightsAndTheCap) {
   EXPECT_EQ(zero.cy, Extent(s.Dc(), u"W").cy);
 }
 
-TEST(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirections) {
+TEST_F(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirections) {
   struct Case {
     LONG escapement;
     UINT align;
@@ -146,7 +168,7 @@ TEST(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirecti
   }
 }
 
-TEST(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
+TEST_F(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
   DrawingSurface upright(60, 60), turned(60, 60);
   {
     FontSelection f(upright.Dc(), Font(-14));
@@ -174,7 +196,7 @@ TEST(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
   EXPECT_GT(slanted.Painted(), 20);
 }
 
-TEST(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
+TEST_F(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
   DrawingSurface s(80, 40);
   FontSelection f(s.Dc(), Font(-16));
   RECT clip{10, 5, 30, 25};
@@ -215,7 +237,7 @@ TEST(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
   EXPECT_GT(underlined.Painted(), plain.Painted() + 2 * 20);
 }
 
-TEST(PlatformGdiText, DrawTextMeasuresAndAlignsLines) {
+TEST_F(PlatformGdiText, DrawTextMeasuresAndAlignsLines) {
   DrawingSurface s(200, 100);
   FontSelection f(s.Dc(), Font(-16));
   SIZE wide = Extent(s.Dc(), u"second line"), narrow = Extent(s.Dc(), u"one");
