@@ -26,6 +26,16 @@ HWND SubclassedWindow(CXChart& chart) {
   return window;
 }
 
+// The chart's destination is the control of such a window, applied.
+HWND ApplyControlDestination(CXChart& chart, FakeControl& control) {
+  HWND window = SubclassedWindow(chart);
+  control.window = window;
+  chart.SetDestinationControl(&control);
+  chart.ApplyRequested();
+  control.log.clear();
+  return window;
+}
+
 TEST(ChartDestination, ValidityIsTheAppliedBlocks) {
   FakeControl control;
   ChartOwner chart(CreateChartObject(1));
@@ -62,11 +72,7 @@ TEST(ChartDestination, ValidityIsTheAppliedBlocks) {
 TEST(ChartDestination, ReleasingTheWindowGivesItsProcedureBack) {
   FakeControl control;  // outlives the chart that holds it
   ChartOwner chart(CreateChartObject(1));
-  HWND window = SubclassedWindow(*chart.chart);
-  control.window = window;
-  chart->SetDestinationControl(&control);
-  chart->ApplyRequested();
-  control.log.clear();
+  HWND window = ApplyControlDestination(*chart.chart, control);
   chart->ReleaseWindow();
   EXPECT_EQ(GetWindowLongW(window, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(OwnProcedure));
   EXPECT_EQ(control.log, std::vector<std::string>{"ReleaseWindow"});
@@ -84,12 +90,8 @@ TEST(ChartDestination, ReleasingTheWindowGivesItsProcedureBack) {
 TEST(ChartDestination, AWindowAlreadyGoneLeavesNoStaleEntry) {
   FakeControl control;  // outlives the chart that holds it
   ChartOwner chart(CreateChartObject(1));
-  HWND window = SubclassedWindow(*chart.chart);
-  control.window = window;
-  chart->SetDestinationControl(&control);
-  chart->ApplyRequested();
+  HWND window = ApplyControlDestination(*chart.chart, control);
   DestroyWindow(window);
-  control.log.clear();
   chart->ReleaseWindow();
   EXPECT_TRUE(control.log.empty());
   EXPECT_EQ(chart->GetSubclassEntry()->window, nullptr);
@@ -102,10 +104,7 @@ TEST(ChartDestination, DeletingAChartGivesItsWindowBack) {
   HWND window;
   {
     ChartOwner chart(CreateChartObject(1));
-    window = SubclassedWindow(*chart.chart);
-    control.window = window;
-    chart->SetDestinationControl(&control);
-    chart->ApplyRequested();
+    window = ApplyControlDestination(*chart.chart, control);
   }
   EXPECT_EQ(GetWindowLongW(window, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(OwnProcedure));
   EXPECT_EQ(control.refs, 0);
