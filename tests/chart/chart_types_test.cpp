@@ -200,14 +200,22 @@ TEST(ChartTypes, AnUnknownTypeDrawsAsACurveOfType2) {
   chart->DeletingDestructor(1);
 }
 
-TEST(ChartTypes, ABusyChartKeepsItsObject) {
+TEST(ChartTypes, ABusyChartKeepsItsObjectAndItsSources) {
   ChartOwner chart(CreateChartObject(2));
   chart->SetType(0);
+  chart->AddData(1, 3.0);
   CXChart* pointer = chart.chart;
   chart->BeginBusy();
   EXPECT_FALSE(ChangeChartType(pointer, nullptr));
   EXPECT_EQ(pointer, chart.chart);
   EXPECT_EQ(chart->TakePendingError(), 60015u);
+  const SourceDescription description{kSourceProgramming, chart.chart, u"1;2", nullptr, nullptr, 0};
+  for (int32_t n : {1, -1}) {
+    uint32_t error = 60000;
+    EXPECT_EQ(chart->SetSeriesSource(n, &description, &error), 0) << n;
+    EXPECT_EQ(error, 60015u) << n;
+  }
+  EXPECT_EQ(chart->Series().GetSeries(1, false)->GetSlotCount(), 3);  // its value stays
   chart->EndBusy();
   // The object that could not change draws with its own class and keeps its
   // applied type, so the next draw tries again.
