@@ -115,4 +115,14 @@ TEST_F(TableTemplate, FailuresLeaveTheStreamsError) {
   EXPECT_EQ(Write(u"\\t.xsl"), 1);
   EXPECT_EQ(Error()->GetLevel(), kErrorLevelNone);
   EXPECT_EQ(Write(nullptr), 0);
+
+  // A write that fails half-way is reported with the stream's error; what was
+  // written before stays in the file.
+  PlatformSetWriteLimit(100);
+  EXPECT_EQ(Write(u"\\t.xsl"), 0);
+  PlatformSetWriteLimit(-1);
+  EXPECT_EQ(Error()->GetSystemCode(), static_cast<DWORD>(ERROR_DISK_FULL));
+  ASSERT_EQ(Error()->GetMessageNumberCount(), 1);
+  EXPECT_EQ(Error()->GetMessageNumber(0), 28008u);
+  EXPECT_EQ(Get("t.xsl").size(), 100u);
 }
