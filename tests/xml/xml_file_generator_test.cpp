@@ -58,15 +58,14 @@ class Export : public ServiceObjectTest<0> {
  protected:
   void SetUp() override {
     ServiceObjectTest::SetUp();
-    m_file = (m_base / "export.xml").u16string();
+    m_file = u"\\Export.xml";
   }
 
   int Begin() { return host::CallSlot<int>(m_object, 7, m_file.c_str()); }
   int Add(ExportItem item) { return host::CallSlot<int>(m_object, 8, &item); }
   int Save() { return host::CallSlot<int>(m_object, 9); }
   std::string Saved() {
-    std::ifstream in(m_base / "export.xml", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return Get("Export.xml");
   }
 
   std::u16string m_file;
@@ -132,7 +131,7 @@ TEST_F(Export, TextObjectsAndRefusedTexts) {
             std::string::npos)
       << file;
 
-  m_file = (m_base / "missing" / "export.xml").u16string();
+  m_file = u"\\missing\\export.xml";
   ASSERT_EQ(Begin(), 1);
   EXPECT_EQ(Save(), 0);
 }
