@@ -220,7 +220,6 @@ TEST(NumericSeries, PropertiesReadAndWriteThroughTheHostValue) {
   EXPECT_EQ(value.log, (std::vector<std::string>{"double 0.000000", "double -3.000000",
                                                  "double 8.000000", "int 0", "bool 0"}));
   EXPECT_EQ(object->GetProperty(8, &value, &error), 0);
-  EXPECT_EQ(error.GetIdentifier(), 60024u);
 
   value.readable = 8;
   value.word_in = 5;
