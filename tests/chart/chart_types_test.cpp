@@ -164,6 +164,10 @@ TEST(ChartTypes, ATypeChangeMovesTheChartIntoANewObject) {
   chart->SetUserWord(&table);
   chart->HitZones().zones[2] = ChartRect{1, 2, 3, 4};
   chart->SetPendingError(60004);
+  chart->SetChecksum(4242);
+  chart->SetChangedFlag(1);
+  ChartOwner overlay(CreateChartObject(2));
+  chart->SetOverlay(overlay.chart);
   CXNumericSeries* series = chart->Series().GetSeries(1, false);
   CXChart* handle_chart = nullptr;
   auto* handle = reinterpret_cast<IChartHandle*>(&handle_chart);
@@ -180,6 +184,10 @@ TEST(ChartTypes, ATypeChangeMovesTheChartIntoANewObject) {
   EXPECT_EQ(std::u16string(chart->GetName().GetText()), u"Ventes");
   EXPECT_EQ(chart->Series().GetSeries(1, false), series);
   EXPECT_EQ(std::u16string(chart->Series().GetLabels()->GetText(1)), u"Jan");
+  EXPECT_EQ(chart->GetChecksum(), 4242);
+  EXPECT_EQ(chart->GetChangedFlag(), 1);
+  EXPECT_EQ(chart->GetOverlay(), overlay.chart);
+  EXPECT_EQ(chart->HitInfo().GetOwner(), chart);
   // What belongs to the object starts afresh.
   EXPECT_EQ(chart->GetPendingError(), 60000u);
   EXPECT_EQ(chart->GetUserWord(), nullptr);
