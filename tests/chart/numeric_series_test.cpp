@@ -119,6 +119,8 @@ TEST(NumericSeries, TextsAreNumbersOnlyInDecimalSyntax) {
       {u"12", 12}, {u"-2.5", -2.5}, {u"+4", 4}, {u" \t7", 7}, {u"1e3", 1000}, {u".5", 0.5},
       {u"3.", 3},  {u"12abc", NAN}, {u"", NAN}, {u"7 ", NAN}, {u".", NAN},    {u"-", NAN},
       {u"nan", NAN}, {u"inf", NAN}, {u"0x10", NAN}, {u"1e400", NAN}, {u"1e", NAN}, {u"1.2.3", NAN},
+      // Too small for a double: 0, a finite number.
+      {u"1e-400", 0}, {u"-1e-400", 0},
   };
   for (const Case& c : cases) {
     auto series = NewNumeric();
