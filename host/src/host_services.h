@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/host_value.h"
 
 namespace host {
@@ -61,7 +62,9 @@ class HostVM : public IXVM {
   int32_t Release() override { return m_refCount > 0 ? --m_refCount : 0; }
   int32_t IsAlive() override { return 1; }
   IXDatabase* GetDatabase() override { return nullptr; }
+  IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) override;
   int32_t RefCount() const { return m_refCount; }
+  HostFormatSettings& FormatSettings() { return m_formatSettings; }
 
   // Makes the call current for the slots above; EndCall releases what the
   // call's argument queries made.
@@ -72,6 +75,7 @@ class HostVM : public IXVM {
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
   CurrentCall* m_call = nullptr;
   int32_t m_refCount = 0;
+  HostFormatSettings m_formatSettings;
 };
 
 class HostHandleFactory;
