@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/destroy_instance.h"
 #include "framework/format_settings.h"
 #include "framework/ref_holder.h"
 #include "framework/wide_string.h"

@@ -12,12 +12,13 @@ int32_t BoundedDecimals(intptr_t decimals) {
   return static_cast<int32_t>(std::clamp<intptr_t>(decimals, 0, kMaxMaskDecimals));
 }
 
-// The grouped digits and, for a non-zero count, "," and that many "9".
+// The grouped digits and, for a positive count, "," and that many "9".
 CXWString MoneyDigits(intptr_t decimals) {
   CXWString digits(kGroupedDigits);
-  if (decimals != 0) {
+  const int32_t count = BoundedDecimals(decimals);
+  if (count > 0) {
     digits.AppendChar(u',');
-    for (int32_t i = BoundedDecimals(decimals); i > 0; --i) digits.AppendChar(u'9');
+    for (int32_t i = count; i > 0; --i) digits.AppendChar(u'9');
   }
   return digits;
 }
