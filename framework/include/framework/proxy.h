@@ -134,4 +134,4 @@ static_assert(sizeof(CXProxy) == 16);
 #endif
 
 // Number of virtual slots of CXProxy.
-enum : int { CXProxySlotCount = 42 };
+enum : int { kCXProxySlotCount = 42 };
