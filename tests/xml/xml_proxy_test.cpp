@@ -91,7 +91,7 @@ TEST(XMLProxy, StopWithoutStartChangesNothing) {
 }
 
 TEST(XMLProxy, ServiceObjectsByIdentifier) {
-  void* document = CreateComponentObject(XMLObjectDocument);
+  void* document = CreateComponentObject(kXMLObjectDocument);
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(host::CallSlot<int>(document, 0), 8);
   host::CallSlot<int>(document, 6);

@@ -7,12 +7,12 @@
 void* CreateComponentObject(int32_t identifier) {
   PrepareXmlThread();
   switch (identifier) {
-    case XMLObjectDocument:
+    case kXMLObjectDocument:
       // The caller receives the object's IXMLDocument side and destroys it
       // through its slot 6.
       return static_cast<IXMLDocument*>(CXMLDocumentProxy::Create());
-    case XMLObjectFileGenerator:
-    case XMLObjectTableWriter:
+    case kXMLObjectFileGenerator:
+    case kXMLObjectTableWriter:
       // The two writers join here as their classes are added.
       return nullptr;
     default:

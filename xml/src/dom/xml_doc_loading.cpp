@@ -43,7 +43,7 @@ constexpr size_t kMaxParseBytes = INT_MAX - 16;
 struct ParseState {
   int errors = 0;
 };
-thread_local ParseState* tParseState = nullptr;
+thread_local ParseState* gParseState = nullptr;
 
 void AppendFormatted(void* context, const char* format, va_list args) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
@@ -67,7 +67,7 @@ void AppendFormatted(void* context, const char* format, va_list args) {
 }
 
 void CollectError(void* context, const char* format, ...) {
-  if (tParseState) ++tParseState->errors;
+  if (gParseState) ++gParseState->errors;
   va_list args;
   va_start(args, format);
   AppendFormatted(context, format, args);
@@ -122,10 +122,10 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ctxt->_private = this;
 
   ParseState state;
-  ParseState* outer = tParseState;
-  tParseState = &state;
+  ParseState* outer = gParseState;
+  gParseState = &state;
   xmlParseDocument(ctxt);
-  tParseState = outer;
+  gParseState = outer;
 
   xmlDocPtr doc = ctxt->myDoc;
   ctxt->myDoc = nullptr;

@@ -13,7 +13,7 @@ constexpr int32_t kExact = 1;
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 namespace {
 
@@ -89,9 +89,9 @@ int32_t ElementType(CXProxy& proxy, const WCHAR* name) {
   return document->GetElementType();
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 namespace {
 

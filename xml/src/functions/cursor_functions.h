@@ -8,7 +8,7 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 // The moves of XMLFirst to XMLRoot.
 enum class Move { kFirst, kPrevious, kNext, kLast, kChild, kParent, kRoot };
@@ -24,7 +24,7 @@ CXString NamespaceURI(CXProxy& proxy, const WCHAR* name);
 CXString Data(CXProxy& proxy, const WCHAR* name, const WCHAR* attribute, int32_t options);
 int32_t ElementType(CXProxy& proxy, const WCHAR* name);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubFirst_s;
 ScriptHandlerFunction StubPrevious_s;

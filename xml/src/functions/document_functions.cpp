@@ -19,7 +19,7 @@ constexpr int32_t kChildItem = 16;
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 // The test for an existing name and the creation are one step of the table,
 // so that two calls with one name cannot both create a document.
@@ -83,9 +83,9 @@ bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, in
   return Checked(proxy, into->InsertDocument(*from, place));
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 int32_t StubDocument_sS(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

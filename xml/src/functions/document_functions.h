@@ -7,7 +7,7 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 // Creates the named document from the text and moves to its root element:
 // 40001 when the name is taken, 40002 when the text is not XML.
@@ -17,7 +17,7 @@ CXString BuildString(CXProxy& proxy, const WCHAR* name, int32_t encoding, int32_
 bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target);
 bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, int32_t place);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubDocument_sS;
 ScriptHandlerFunction StubDocument_s;

@@ -8,7 +8,7 @@
 #include "framework/proxy.h"
 #include "core/xml_errors.h"
 
-namespace xml_handlers {
+namespace xml {
 
 const WCHAR* NameOf(const WCHAR* name) { return name != nullptr ? name : u""; }
 
@@ -25,8 +25,8 @@ CXMLDocument* Lookup(CXProxy& proxy, const WCHAR* name, Needs needs) {
     return nullptr;
   }
   if (needs == Needs::kDocument) return document;
-  bool placed = document->HasPosition() != 0;
-  if (!placed && needs == Needs::kPositionOrEmpty) placed = document->IsEmpty() != 0;
+  bool placed = document->HasPosition();
+  if (!placed && needs == Needs::kPositionOrEmpty) placed = document->IsEmpty();
   if (!placed) {
     proxy.RaiseError(xml::kErrorNoPosition, NameOf(name));
     return nullptr;
@@ -49,4 +49,4 @@ CXString StringOf(const CXWString& text) {
   return result;
 }
 
-}  // namespace xml_handlers
+}  // namespace xml

@@ -15,7 +15,7 @@
 class CXMLDocument;
 class CXProxy;
 
-namespace xml_handlers {
+namespace xml {
 
 // What a function needs of the document before its operation runs.
 enum class Needs {
@@ -44,4 +44,4 @@ void CheckError(CXProxy& proxy);
 // A new string handle with the text (null when empty).
 CXString StringOf(const CXWString& text);
 
-}  // namespace xml_handlers
+}  // namespace xml

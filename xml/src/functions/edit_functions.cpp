@@ -14,7 +14,7 @@ constexpr int32_t kCData = 4;      // CDATA
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 namespace {
 
@@ -79,9 +79,9 @@ bool Rename(CXProxy& proxy, const WCHAR* name, const WCHAR* new_name) {
   return document != nullptr && document->Rename(new_name) != 0;
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 int32_t StubAddChild_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

@@ -9,7 +9,7 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 bool AddChild(CXProxy& proxy, const WCHAR* name, const WCHAR* child, const WCHAR* value,
               bool move);
@@ -23,7 +23,7 @@ bool Delete(CXProxy& proxy, const WCHAR* name);
 bool Modify(CXProxy& proxy, const WCHAR* name, const CXString& value);
 bool Rename(CXProxy& proxy, const WCHAR* name, const WCHAR* new_name);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubAddChild_ss;
 ScriptHandlerFunction StubAddChild_sss;

@@ -6,7 +6,7 @@
 #include "framework/wide_string.h"
 #include "functions/document_lookup.h"
 
-namespace xml_handlers {
+namespace xml {
 
 CXString Read(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const WCHAR* fallback) {
   CXMLDocument* document = Lookup(proxy, name);
@@ -25,9 +25,9 @@ bool Write(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const CXString&
   return false;
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 int32_t StubRead_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

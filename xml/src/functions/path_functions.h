@@ -4,13 +4,13 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 // A missing document answers an empty text, any other failure the default.
 CXString Read(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const WCHAR* fallback);
 bool Write(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const CXString& value);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubRead_ss;
 ScriptHandlerFunction StubRead_sss;

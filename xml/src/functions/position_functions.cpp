@@ -14,7 +14,7 @@ constexpr int32_t kChildElement = 3;    // XMLElement: XMLTag + XMLAttribute
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 CXString Path(CXProxy& proxy, const WCHAR* name) {
   CXMLDocument* document = Lookup(proxy, name, Needs::kPosition);
@@ -42,9 +42,9 @@ bool ChildExist(CXProxy& proxy, const WCHAR* name, int32_t type) {
   return Checked(proxy, document->ChildExists(type, *proxy.GetError()));
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 int32_t StubPath_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

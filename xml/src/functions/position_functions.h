@@ -7,7 +7,7 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 // A failed path gives an empty text and no error.
 CXString Path(CXProxy& proxy, const WCHAR* name);
@@ -15,7 +15,7 @@ int32_t SavePosition(CXProxy& proxy, const WCHAR* name);
 bool RestorePosition(CXProxy& proxy, const WCHAR* name, int32_t number, int32_t options);
 bool ChildExist(CXProxy& proxy, const WCHAR* name, int32_t type);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubPath_s;
 ScriptHandlerFunction StubSavePosition_s;

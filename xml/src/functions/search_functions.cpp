@@ -19,7 +19,7 @@ constexpr int32_t kFindTextPosition = 2;
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 bool Find(CXProxy& proxy, const WCHAR* name, const WCHAR* text, int32_t where, int32_t options) {
   CXMLDocument* document = Lookup(proxy, name);
@@ -44,9 +44,9 @@ void Result(CXProxy& proxy, const WCHAR* name, CXValue& value) {
   Checked(proxy, document->GetXPathResult(value, *proxy.GetError()));
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 class CXValue;
 
-namespace xml_handlers {
+namespace xml {
 
 // A null text searches with no text: every candidate matches.
 bool Find(CXProxy& proxy, const WCHAR* name, const WCHAR* text, int32_t where, int32_t options);
@@ -17,7 +17,7 @@ bool ExecuteXPath(CXProxy& proxy, const WCHAR* name, const WCHAR* expression);
 // value: type 0 with the null flag set on entry; filled on success.
 void Result(CXProxy& proxy, const WCHAR* name, CXValue& value);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubFind_ss;
 ScriptHandlerFunction StubFind_ssi;

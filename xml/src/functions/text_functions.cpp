@@ -23,7 +23,7 @@ void Upper(std::u16string& text) {
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 // The text between the n-th "<tag>" and the first "</tag>" after it. The
 // patterns are plain text: attributes inside the start tag do not match and
@@ -73,9 +73,9 @@ CXString TextToXML(const WCHAR* text) {
   return result;
 }
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-using namespace xml_handlers;
+using namespace xml;
 
 int32_t StubExtractString_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

@@ -7,14 +7,14 @@
 #include "framework/script_call.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
 
 CXString ExtractString(CXProxy& proxy, const WCHAR* text, const WCHAR* tag, int32_t occurrence,
                        int32_t options);
 CXString ToText(const WCHAR* text);
 CXString TextToXML(const WCHAR* text);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
 ScriptHandlerFunction StubExtractString_ss;
 ScriptHandlerFunction StubExtractString_ssi;
