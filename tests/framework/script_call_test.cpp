@@ -78,22 +78,36 @@ class ScriptCallTest : public ::testing::Test {
   ~ScriptCallTest() override { proxy->DeletingDestructor(1); }
 };
 
-TEST_F(ScriptCallTest, ReadsEachArgumentKindFromTheArray) {
+// One argument of each kind, as the host passes them.
+struct EveryKind {
+  EveryKind() {
+    host_bytes.Assign(reinterpret_cast<const BYTE*>("abc"), 3);
+    buffer = host_bytes.Data();
+    value.SetInt32(9);
+  }
   const WCHAR* wide = u"texte";
-  CXString host_text(u"handle");
+  CXString host_text{u"handle"};
   WCHAR* handle = host_text.Data();
   CXBuffer host_bytes;
-  host_bytes.Assign(reinterpret_cast<const BYTE*>("abc"), 3);
-  BYTE* buffer = host_bytes.Data();
+  BYTE* buffer = nullptr;
   int32_t integer = -5, boolean = 2;
   double real = 2.5;
   CXValue value;
-  value.SetInt32(9);
   int object_target = 0;
   void* object = &object_target;
-  void* arguments[] = {&wide, &handle, &buffer, &integer, &boolean, &real, &value, &object};
+  void* arguments[8] = {&wide, &handle, &buffer, &integer, &boolean, &real, &value, &object};
+};
 
-  ScriptCall call(&context, proxy, arguments);
+TEST_F(ScriptCallTest, ReadsEachArgumentKindFromTheArray) {
+  EveryKind given;
+  CXString& host_text = given.host_text;
+  CXBuffer& host_bytes = given.host_bytes;
+  WCHAR* handle = given.handle;
+  BYTE* buffer = given.buffer;
+  CXValue& value = given.value;
+  int& object_target = given.object_target;
+
+  ScriptCall call(&context, proxy, given.arguments);
   EXPECT_EQ(std::u16string(call.Text(0)), u"texte");
   {
     CXString shared = call.StringHandle(1);
@@ -210,31 +224,21 @@ void Records(CXProxy& proxy, int32_t n) { gSeen.passed = n; }
 
 TEST_F(ScriptCallTest, StubReadsEachParameterKindAndAnswersByTheHandlersType) {
   gSeen = Seen{};
-  const WCHAR* wide = u"texte";
-  CXString host_text(u"handle");
-  WCHAR* handle = host_text.Data();
-  CXBuffer host_bytes;
-  host_bytes.Assign(reinterpret_cast<const BYTE*>("abcd"), 4);
-  BYTE* buffer = host_bytes.Data();
-  int32_t integer = -5, boolean = 2;
-  double real = 2.5;
-  CXValue value;
-  void* arguments[] = {&wide, &handle, &buffer, &integer, &boolean, &real, &value};
-
-  EXPECT_EQ((ScriptStub<&TakesEveryKind>(&context, proxy, arguments)), 0);
+  EveryKind given;
+  EXPECT_EQ((ScriptStub<&TakesEveryKind>(&context, proxy, given.arguments)), 0);
   EXPECT_EQ(gSeen.proxy, proxy);
   EXPECT_EQ(gSeen.text, u"texte");
   EXPECT_EQ(gSeen.handle, u"handle");
-  EXPECT_EQ(gSeen.bytes, 4u);
+  EXPECT_EQ(gSeen.bytes, 3u);
   EXPECT_EQ(gSeen.integer, -5);
   EXPECT_TRUE(gSeen.boolean);
   EXPECT_DOUBLE_EQ(gSeen.real, 2.5);
-  EXPECT_EQ(gSeen.value, &value);
+  EXPECT_EQ(gSeen.value, &given.value);
   EXPECT_EQ(vm.code, kHostTypeBoolean);
   EXPECT_EQ(vm.word, 1);
   // The handle's and buffer's references went with the call.
-  EXPECT_EQ(host_text.RefCount(), 1);
-  EXPECT_EQ(host_bytes.RefCount(), 1);
+  EXPECT_EQ(given.host_text.RefCount(), 1);
+  EXPECT_EQ(given.host_bytes.RefCount(), 1);
 }
 
 TEST_F(ScriptCallTest, StubPassesFixedValuesAfterTheDeclaredArguments) {

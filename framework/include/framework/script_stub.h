@@ -26,39 +26,27 @@
 #include "framework/string.h"
 #include "framework/value.h"
 
-// How a handler's parameter of type T (without reference and const) is read
-// from the declared argument at an index.
+// The declared argument at the index, read as a handler's parameter of type
+// T (without reference and const) asks for it.
 template <class T>
-struct ScriptArgument;
-
-template <>
-struct ScriptArgument<const WCHAR*> {
-  static const WCHAR* Read(const ScriptCall& call, int index) { return call.Text(index); }
-};
-template <>
-struct ScriptArgument<CXString> {
-  static CXString Read(const ScriptCall& call, int index) { return call.StringHandle(index); }
-};
-template <>
-struct ScriptArgument<CXBuffer> {
-  static CXBuffer Read(const ScriptCall& call, int index) { return call.Buffer(index); }
-};
-template <>
-struct ScriptArgument<int32_t> {
-  static int32_t Read(const ScriptCall& call, int index) { return call.Integer(index); }
-};
-template <>
-struct ScriptArgument<bool> {
-  static bool Read(const ScriptCall& call, int index) { return call.Boolean(index); }
-};
-template <>
-struct ScriptArgument<double> {
-  static double Read(const ScriptCall& call, int index) { return call.Real(index); }
-};
-template <>
-struct ScriptArgument<CXValue> {
-  static CXValue& Read(const ScriptCall& call, int index) { return call.Value(index); }
-};
+decltype(auto) ReadScriptArgument(const ScriptCall& call, int index) {
+  if constexpr (std::is_same_v<T, const WCHAR*>) {
+    return call.Text(index);
+  } else if constexpr (std::is_same_v<T, CXString>) {
+    return call.StringHandle(index);
+  } else if constexpr (std::is_same_v<T, CXBuffer>) {
+    return call.Buffer(index);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return call.Integer(index);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return call.Boolean(index);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return call.Real(index);
+  } else {
+    static_assert(std::is_same_v<T, CXValue>, "a parameter kind that no argument reader gives");
+    return call.Value(index);
+  }
+}
 
 // The parameter and answer types of a handler function.
 template <class F>
@@ -93,7 +81,7 @@ int32_t ScriptStub(CXCallContext* context, CXProxy* proxy, void** arguments) {
   auto invoke = [&call]<size_t... I>(std::index_sequence<I...>) -> Result {
     if constexpr (kLead == 0) {
       return Handler(
-          ScriptArgument<std::tuple_element_t<I, Params>>::Read(call, static_cast<int>(I))...,
+          ReadScriptArgument<std::tuple_element_t<I, Params>>(call, static_cast<int>(I))...,
           Fixed...);
     } else {
       using First = std::tuple_element_t<0, Params>;
@@ -105,7 +93,7 @@ int32_t ScriptStub(CXCallContext* context, CXProxy* proxy, void** arguments) {
         }
       };
       return Handler(lead(),
-                     ScriptArgument<std::tuple_element_t<kLead + I, Params>>::Read(
+                     ReadScriptArgument<std::tuple_element_t<kLead + I, Params>>(
                          call, static_cast<int>(I))...,
                      Fixed...);
     }
@@ -121,7 +109,8 @@ int32_t ScriptStub(CXCallContext* context, CXProxy* proxy, void** arguments) {
   } else if constexpr (std::is_same_v<Result, double>) {
     return call.ReturnReal(invoke(declared));
   } else {
-    static_assert(std::is_same_v<Result, CXString>, "a handler answers bool, int32_t, double, CXString or nothing");
+    static_assert(std::is_same_v<Result, CXString>,
+                  "a handler answers bool, int32_t, double, CXString or nothing");
     return call.ReturnString(invoke(declared));
   }
 }
