@@ -1,4 +1,4 @@
-// Handlers and stubs of the script functions on whole documents.
+// Handlers of the script functions on whole documents.
 #include "functions/document_functions.h"
 
 #include "core/xml_library.h"
@@ -10,12 +10,8 @@
 
 namespace {
 
-// XMLBuildString's defaults and XMLExtractDocument's fixed choice.
-constexpr int32_t kCurrentPosition = 1;
-constexpr int32_t kDocumentDefault = 0;
+// XMLExtractDocument's fixed encoding choice.
 constexpr int32_t kNoEncoding = 1;
-// XMLInsertDocument's default place: as the last child.
-constexpr int32_t kChildItem = 16;
 
 }  // namespace
 
@@ -40,11 +36,12 @@ bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t o
     return false;
   }
   document->MoveRoot();
-  if (HasError(proxy)) {
-    proxy.OnError();
-    return false;
-  }
+  if (CheckError(proxy)) return false;
   return true;
+}
+
+bool EmptyDocument(CXProxy& proxy, const WCHAR* name) {
+  return Document(proxy, name, CXString(), 0);
 }
 
 bool Close(CXProxy& proxy, const WCHAR* name) {
@@ -68,10 +65,7 @@ bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target) {
   if (document == nullptr) return false;
   CXString text;
   document->BuildString(text, kCurrentPosition, kNoEncoding, *proxy.GetError());
-  if (HasError(proxy)) {
-    proxy.OnError();
-    return false;
-  }
+  if (CheckError(proxy)) return false;
   return Document(proxy, target, text, 0);
 }
 
@@ -84,56 +78,3 @@ bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, in
 }
 
 }  // namespace xml
-
-using namespace xml;
-
-int32_t StubDocument_sS(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Document(*proxy, call.Text(0), call.StringHandle(1), 0));
-}
-
-int32_t StubDocument_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Document(*proxy, call.Text(0), CXString(), 0));
-}
-
-int32_t StubDocument_sSi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      Document(*proxy, call.Text(0), call.StringHandle(1), call.Integer(2)));
-}
-
-int32_t StubClose_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Close(*proxy, call.Text(0)));
-}
-
-int32_t StubBuildString_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), kDocumentDefault, kCurrentPosition));
-}
-
-int32_t StubBuildString_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), call.Integer(1), kCurrentPosition));
-}
-
-int32_t StubBuildString_sii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), call.Integer(1), call.Integer(2)));
-}
-
-int32_t StubExtractDocument_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ExtractDocument(*proxy, call.Text(0), call.Text(1)));
-}
-
-int32_t StubInsertDocument_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(InsertDocument(*proxy, call.Text(0), call.Text(1), kChildItem));
-}
-
-int32_t StubInsertDocument_ssI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(InsertDocument(*proxy, call.Text(0), call.Text(1), call.Integer(2)));
-}

@@ -39,8 +39,10 @@ bool Checked(CXProxy& proxy, int answer) {
   return answer != 0;
 }
 
-void CheckError(CXProxy& proxy) {
-  if (HasError(proxy)) proxy.OnError();
+bool CheckError(CXProxy& proxy) {
+  if (!HasError(proxy)) return false;
+  proxy.OnError();
+  return true;
 }
 
 CXString StringOf(const CXWString& text) {

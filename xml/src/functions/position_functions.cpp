@@ -1,4 +1,4 @@
-// Handlers and stubs of XMLPath, XMLSavePosition, XMLRestorePosition and
+// Handlers of XMLPath, XMLSavePosition, XMLRestorePosition and
 // XMLChildExist.
 #include "functions/position_functions.h"
 
@@ -6,13 +6,6 @@
 #include "framework/proxy.h"
 #include "framework/wide_string.h"
 #include "functions/document_lookup.h"
-
-namespace {
-
-constexpr int32_t kRestoreDefault = 4;  // XMLRPDefault
-constexpr int32_t kChildElement = 3;    // XMLElement: XMLTag + XMLAttribute
-
-}  // namespace
 
 namespace xml {
 
@@ -43,37 +36,3 @@ bool ChildExist(CXProxy& proxy, const WCHAR* name, int32_t type) {
 }
 
 }  // namespace xml
-
-using namespace xml;
-
-int32_t StubPath_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Path(*proxy, call.Text(0)));
-}
-
-int32_t StubSavePosition_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnInteger(SavePosition(*proxy, call.Text(0)));
-}
-
-int32_t StubRestorePosition_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      RestorePosition(*proxy, call.Text(0), call.Integer(1), kRestoreDefault));
-}
-
-int32_t StubRestorePosition_sii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      RestorePosition(*proxy, call.Text(0), call.Integer(1), call.Integer(2)));
-}
-
-int32_t StubChildExist_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ChildExist(*proxy, call.Text(0), kChildElement));
-}
-
-int32_t StubChildExist_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ChildExist(*proxy, call.Text(0), call.Integer(1)));
-}

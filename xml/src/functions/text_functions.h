@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "framework/script_call.h"
+#include "framework/script_stub.h"
 #include "framework/string.h"
+#include "functions/document_lookup.h"
 
 namespace xml {
 
@@ -16,8 +17,10 @@ CXString TextToXML(const WCHAR* text);
 
 }  // namespace xml
 
-ScriptHandlerFunction StubExtractString_ss;
-ScriptHandlerFunction StubExtractString_ssi;
-ScriptHandlerFunction StubExtractString_ssii;
-ScriptHandlerFunction StubToText_s;
-ScriptHandlerFunction StubTextToXML_s;
+inline constexpr ScriptHandlerFunction& StubExtractString_ss =
+    ScriptStub<&xml::ExtractString, 1, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubExtractString_ssi =
+    ScriptStub<&xml::ExtractString, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubExtractString_ssii = ScriptStub<&xml::ExtractString>;
+inline constexpr ScriptHandlerFunction& StubToText_s = ScriptStub<&xml::ToText>;
+inline constexpr ScriptHandlerFunction& StubTextToXML_s = ScriptStub<&xml::TextToXML>;
