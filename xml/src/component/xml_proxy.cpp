@@ -15,7 +15,7 @@ void CXMLProxy::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags
 intptr_t CXMLProxy::ComponentStart() {
   if (++gStartCount == 1) {
     gXMLDocumentTable.EnableLock();
-    RegisterEncodingAliases();
+    xml::RegisterEncodingAliases();
   }
   return 1;
 }
@@ -26,11 +26,15 @@ intptr_t CXMLProxy::ComponentStop() {
   if (gStartCount <= 0) return 0;
   if (gStartCount-- == 1) {
     gXMLDocumentTable.Shutdown();
-    RemoveEncodingAliases();
+    xml::RemoveEncodingAliases();
   }
   return 0;
 }
 
+namespace xml {
+
 int32_t XMLStartCount() { return gStartCount; }
 
 CXProxy* CreateXMLProxy() { return CXProxy::Create<CXMLProxy>(); }
+
+}  // namespace xml

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace xml {
+
 namespace {
 
 xmlExternalEntityLoader gPreviousLoader = nullptr;
@@ -60,3 +62,5 @@ void InstallExternalEntityLoader() {
     xmlSetExternalEntityLoader(Loader);
   });
 }
+
+}  // namespace xml

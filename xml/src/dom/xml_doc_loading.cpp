@@ -188,7 +188,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
     }
     return;
   }
-  std::string declared = DeclaredEncoding(utf8, size);
+  std::string declared = xml::DeclaredEncoding(utf8, size);
   if (!declared.empty() && !EncodingKnown(declared.c_str())) {
     std::string message = "Unsupported encoding " + declared + "\n";
     AppendMessageUTF8(message.c_str());
@@ -240,7 +240,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       while (units > 0 && !UTF16ToUTF8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
         --units;  // a pair cut at the end
       if (head) {
-        declared = DeclaredEncoding(head, size);
+        declared = xml::DeclaredEncoding(head, size);
         free(head);
       }
       utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
@@ -261,7 +261,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
   FreeDocument();
   PrepareXmlThread();
-  InstallExternalEntityLoader();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     // A size of 0 gives no parser; a negative length is no length.
@@ -277,7 +277,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
                         int options) {
   FreeDocument();
   PrepareXmlThread();
-  InstallExternalEntityLoader();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     if (length < -1) return 0;
