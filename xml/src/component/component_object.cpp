@@ -6,7 +6,7 @@
 #include "component/xsl_table_writer.h"
 
 void* CreateComponentObject(int32_t identifier) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   switch (identifier) {
     case kXMLObjectDocument:
       // The caller receives the object's IXMLDocument side and destroys it

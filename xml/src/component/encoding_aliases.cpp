@@ -16,12 +16,12 @@ const EncodingAlias gXMLEncodingAliases[12] = {
 };
 
 void RegisterEncodingAliases() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   for (const EncodingAlias& a : gXMLEncodingAliases) xmlAddEncodingAlias(a.encoding, a.alias);
 }
 
 void RemoveEncodingAliases() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   for (const EncodingAlias& a : gXMLEncodingAliases) xmlDelEncodingAlias(a.alias);
 }
 

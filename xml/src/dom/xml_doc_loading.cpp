@@ -260,7 +260,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
 
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
   FreeDocument();
-  PrepareXmlThread();
+  PrepareXMLThread();
   xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
@@ -276,7 +276,7 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
                         int options) {
   FreeDocument();
-  PrepareXmlThread();
+  PrepareXMLThread();
   xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);

@@ -127,7 +127,7 @@ WCHAR* DecodeUnits32(const unsigned char* bytes, size_t size, size_t* count) {
 int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   IndentOutput();
   ClearMessages();
-  PrepareXmlThread();
+  PrepareXMLThread();
   int result = -1;
   errno = 0;
   if (Doc() && file) {
@@ -150,7 +150,7 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
 int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, int constant,
                               xmlNodePtr subtree, int subtree_type, CXError* error) {
   IndentOutput();
-  PrepareXmlThread();
+  PrepareXMLThread();
   const char* name = encoding;
   int kind = constant;
   if (!name || !*name) {

@@ -22,7 +22,7 @@ namespace xml {
 // find the document only once it is loaded and placed on its root, and a
 // failed load gives the name back without any other call having seen it.
 bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocumentTable& table = gXMLDocumentTable;
   int exists = 0;
   CXMLDocument* document = table.Reserve(NameOf(name), &exists);
@@ -47,7 +47,7 @@ bool EmptyDocument(CXProxy& proxy, const WCHAR* name) {
 }
 
 bool Close(CXProxy& proxy, const WCHAR* name) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return gXMLDocumentTable.Remove(NameOf(name)) != 0;
 }
 

@@ -18,7 +18,7 @@ bool HasError(CXProxy& proxy) {
 }
 
 CXMLDocument* Lookup(CXProxy& proxy, const WCHAR* name, Needs needs) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocument* document = gXMLDocumentTable.Find(NameOf(name));
   if (document == nullptr) {
     proxy.RaiseError(xml::kErrorNoDocument, NameOf(name));
