@@ -14,6 +14,14 @@
 # is an error when a folder at or below <base> holds C++ sources (*.cpp) and
 # is not one of the listed folders.
 
+# Globs are looked at again at each build, except under cmake -P (where the
+# checks are tested), which has no build to look again.
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(quill_glob_depends "")
+else()
+  set(quill_glob_depends CONFIGURE_DEPENDS)
+endif()
+
 function(quill_sources out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PATTERN" "")
   if(NOT arg_PATTERN)
@@ -26,7 +34,7 @@ function(quill_sources out)
     if(NOT IS_DIRECTORY ${dir})
       message(FATAL_ERROR "${shown} is listed as a source folder but is missing")
     endif()
-    file(GLOB found CONFIGURE_DEPENDS ${dir}/${arg_PATTERN})
+    file(GLOB found ${quill_glob_depends} ${dir}/${arg_PATTERN})
     if(NOT found)
       message(FATAL_ERROR "${shown} is listed as a source folder but has no ${arg_PATTERN}")
     endif()
@@ -42,7 +50,7 @@ function(quill_no_unlisted_folders base)
     get_filename_component(dir ${folder} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     list(APPEND listed ${dir})
   endforeach()
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${base_dir}/*.cpp)
+  file(GLOB_RECURSE all ${quill_glob_depends} ${base_dir}/*.cpp)
   foreach(file ${all})
     get_filename_component(dir ${file} DIRECTORY)
     if(NOT dir IN_LIST listed)
