@@ -13,8 +13,7 @@
 
 namespace {
 
-// The library's process heap and the host's settings.
-CXStringHeap* g_processHeap = nullptr;
+// The host's settings.
 bool g_hostOwned = false;
 DWORD g_tlsIndex = 0;
 bool g_tlsIndexGiven = false;
@@ -30,11 +29,11 @@ void ClearTerminator(void* data, uint32_t offset) {
 }
 
 // Which list of a pair holds blocks of this capacity; -1 for none.
-int ListIndex(uint32_t capacity) {
+[[gnu::always_inline]] inline int ListIndex(uint32_t capacity) {
   return capacity == kSmallBlockCapacity ? 0 : capacity == kMediumBlockCapacity ? 1 : -1;
 }
 
-void* PopBlock(BlockLists& lists, int which) {
+[[gnu::always_inline]] inline void* PopBlock(BlockLists& lists, int which) {
   void* data = lists.heads[which];
   if (!data) return nullptr;
   lists.heads[which] = HeaderAt(data)->nextFree;
@@ -42,7 +41,7 @@ void* PopBlock(BlockLists& lists, int which) {
   return data;
 }
 
-bool PushBlock(BlockLists& lists, int which, void* data) {
+[[gnu::always_inline]] inline bool PushBlock(BlockLists& lists, int which, void* data) {
   if (lists.counts[which] >= kFreeListLimit) return false;
   HeaderAt(data)->nextFree = lists.heads[which];
   lists.heads[which] = data;
@@ -148,7 +147,7 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
   return GrowCapacity(size, 0);
 }
 
-CXBlockCache* CXStringHeap::ChooseCache() {
+[[gnu::always_inline]] inline CXBlockCache* CXStringHeap::ChooseCache() {
   const LONG* word = g_switchWord;
   if (!word) return nullptr;
   if (__atomic_load_n(word, __ATOMIC_RELAXED) != 0) {
@@ -163,12 +162,12 @@ CXBlockCache* CXStringHeap::ChooseCache() {
   return m_destroyed ? nullptr : this;
 }
 
-const BlockLists* CXStringHeap::ThreadListsIfServing() const {
+[[gnu::always_inline]] inline const BlockLists* CXStringHeap::ThreadListsIfServing() const {
   const ThreadBlockLists& own = t_lists;
   return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
 }
 
-BlockLists* CXStringHeap::ThreadLists() {
+[[gnu::always_inline]] inline BlockLists* CXStringHeap::ThreadLists() {
   ThreadBlockLists& own = t_lists;
   if (own.heap == this && own.serial == m_serial) return &own.lists;
   if (!IsEmpty(own.lists)) return nullptr;
@@ -181,7 +180,7 @@ BlockLists* CXStringHeap::ThreadLists() {
   return &own.lists;
 }
 
-void* CXStringHeap::TakeOwn(uint32_t size) {
+[[gnu::always_inline]] inline void* CXStringHeap::TakeOwn(uint32_t size) {
   const int which = ListIndex(size);
   if (which < 0) return nullptr;
   if (BlockLists* lists = ThreadLists()) return PopBlock(*lists, which);
@@ -189,7 +188,7 @@ void* CXStringHeap::TakeOwn(uint32_t size) {
   return PopBlock(m_shared, which);
 }
 
-int CXStringHeap::ReturnOwn(void* data) {
+[[gnu::always_inline]] inline int CXStringHeap::ReturnOwn(void* data) {
   const int which = ListIndex(HeaderAt(data)->capacity);
   if (which < 0) return 0;
   if (BlockLists* lists = ThreadLists()) return PushBlock(*lists, which, data) ? 1 : 0;
@@ -260,7 +259,7 @@ int CXStringHeap::AllocString(void* handle, uint32_t size) {
   if (!data) data = AllocateBlock(capacity);
   if (!data) return kStringStatusOutOfMemory;
   StringBlockHeader* header = HeaderAt(data);
-  header->nextFree = nullptr;
+  header->nextFree = nullptr;  // the whole link word, then the count in it
   header->refCount = 1;
   header->flags = 0;
   header->length = 0;
@@ -327,20 +326,20 @@ void CXStringHeap::FreeDirect(void* data) {
 
 // ---- process heap and settings ----
 
+CXStringHeap* gProcessHeap = nullptr;
+
 int CreateStringHeap(const WCHAR* tag) {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = new (std::nothrow) CXStringHeap(tag);
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = new (std::nothrow) CXStringHeap(tag);
   g_hostOwned = false;
-  return g_processHeap ? 1 : 0;
+  return gProcessHeap ? 1 : 0;
 }
 
 void DestroyStringHeap() {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = nullptr;
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = nullptr;
   g_hostOwned = false;
 }
-
-CXStringHeap* ProcessStringHeap() { return g_processHeap; }
 
 bool ProcessStringHeapIsHostOwned() { return g_hostOwned; }
 
@@ -352,8 +351,8 @@ void SetBlockCacheTlsIndex(DWORD index) {
 void SetBlockCacheSwitch(const LONG* word) { g_switchWord = word; }
 
 void SetHostStringHeap(CXStringHeap* heap) {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = heap;
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = heap;
   g_hostOwned = true;
 }
 

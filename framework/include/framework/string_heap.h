@@ -138,8 +138,10 @@ int CreateStringHeap(const WCHAR* tag);
 // At library detach: destroys the process heap unless the host owns it;
 // the process heap is null afterwards.
 void DestroyStringHeap();
-// The heap that makes every new block; null before CreateStringHeap.
-CXStringHeap* ProcessStringHeap();
+// The heap that makes every new block; null before CreateStringHeap. Read
+// for every new text, so the accessor is inline.
+extern CXStringHeap* gProcessHeap;
+inline CXStringHeap* ProcessStringHeap() { return gProcessHeap; }
 bool ProcessStringHeapIsHostOwned();
 
 // The host's TLS index of its per-thread block caches.
