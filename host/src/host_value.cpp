@@ -34,6 +34,8 @@ std::string FormatHostValue(const HostValue& value) {
     }
     case HostValue::Kind::kBytes:
       return "<" + std::to_string(value.bytes.size()) + " bytes>";
+    case HostValue::Kind::kControl:
+      return "@" + UTF16ToUTF8(value.text);
   }
   return "";
 }

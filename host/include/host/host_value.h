@@ -1,6 +1,7 @@
 // A typed value as the host passes it to a script function and receives it
 // back: nothing, an absent argument, a boolean, an integer, a real, a text or
-// bytes (a byte buffer argument).
+// bytes (a byte buffer argument), or a control of the program named by its
+// name (a destination control argument).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace host {
 
 struct HostValue {
-  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText, kBytes };
+  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText, kBytes, kControl };
 
   Kind kind = Kind::kNone;
   bool boolean = false;
@@ -29,6 +30,11 @@ struct HostValue {
 
   static HostValue Bytes(std::string b) {
     HostValue v; v.kind = Kind::kBytes; v.bytes = std::move(b); return v;
+  }
+
+  // The control of that name (Host::FindControl); text holds the name.
+  static HostValue Control(std::u16string name) {
+    HostValue v; v.kind = Kind::kControl; v.text = std::move(name); return v;
   }
 
   bool operator==(const HostValue& o) const;
