@@ -9,15 +9,9 @@
 #include "framework/string_heap.h"
 #include "platform/core.h"
 
-namespace {
-
-constexpr uint32_t kDescriptorIndex = 4;
-
-}  // namespace
-
 // The descriptor texts are two: any other argument has no text.
 QUILL_EXPORT intptr_t InfoComposante(uint32_t index, int32_t argument) {
-  if (index == kDescriptorIndex && argument != 0 && argument != 1) return 0;
+  if (index == kInfoDescriptor && argument != 0 && argument != 1) return 0;
   return FrameworkInfoComposante(index, argument);
 }
 

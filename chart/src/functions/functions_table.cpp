@@ -35,7 +35,7 @@ enum : uint16_t {
 // Result type bytes.
 enum : uint8_t { rn = 0x00, rb = 0x01, ri = 0x08, rr = 0x0C, rS = 0x13, rv = 0x1F };
 
-constexpr uint8_t kFurther = SyntaxFurtherArguments;
+constexpr uint8_t kFurther = kSyntaxFurtherArguments;
 constexpr uint8_t kNumber = kChartComponentNumber;
 
 // Syntaxes in table order; a null handler is listed but not available.

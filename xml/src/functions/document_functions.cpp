@@ -21,25 +21,27 @@ constexpr int32_t kChildItem = 16;
 
 namespace xml_handlers {
 
-// The test for an existing name and the creation are one step of the table,
-// so that two calls with one name cannot both create a document.
+// The name is reserved in one step with the test for an existing one, so
+// that two calls with one name cannot both create a document; other calls
+// find the document only once it is loaded and placed on its root, and a
+// failed load gives the name back without any other call having seen it.
 bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
   PrepareXmlThread();
   CXMLDocumentTable& table = gXMLDocumentTable;
-  int created = 0;
-  CXMLDocument* document = table.FindOrCreate(NameOf(name), &created);
-  if (document == nullptr) return false;  // out of memory
-  if (!created) {
-    proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
-    return false;
+  int exists = 0;
+  CXMLDocument* document = table.Reserve(NameOf(name), &exists);
+  if (document == nullptr) {
+    if (exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
+    return false;  // else out of memory
   }
   const WCHAR* characters = text.IsNull() ? u"" : text.Data();
   if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
-    table.Remove(NameOf(name));
+    table.Discard(document);
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
   document->MoveRoot();
+  table.Publish(document);
   if (HasError(proxy)) {
     proxy.OnError();
     return false;
