@@ -7,6 +7,7 @@
 
 #include "chart/chart.h"
 #include "component/chart_proxy.h"
+#include "component/font_description.h"
 #include "framework/error.h"
 #include "functions/chart_functions.h"
 #include "functions/functions_table.h"
@@ -151,6 +152,47 @@ TEST_F(ChartGlue, DeletingAChartByItsOwnName) {
   const WCHAR* own = proxy->FindChart(name)->GetName().GetText();
   EXPECT_TRUE(proxy->DeleteChart(own));
   EXPECT_EQ(proxy->FindChart(name), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The font description's two slots, by number; the last release destroys it.
+TEST(FontDescription, SlotsByNumberAndDefaults) {
+  auto* font = new CXFontDescription();
+  EXPECT_EQ(std::u16string(font->m_faceName), u"Arial");
+  EXPECT_EQ(font->m_size, 12);
+  EXPECT_EQ(font->m_style, 1);
+  EXPECT_EQ(font->m_colour, kFontDefaultColour);
+  font->SetFace(u"A face name far longer than the thirty-one units it keeps");
+  EXPECT_EQ(std::u16string(font->m_faceName).size(), 31u);
+  font->m_refCount = 2;
+  using Release = int32_t (*)(void*);
+  EXPECT_EQ(chart_test::SlotOf<Release>(font, 1)(font), 1);
+  EXPECT_EQ(chart_test::SlotOf<Release>(font, 1)(font), 0);  // destroyed here
+}
+
+TEST(FontDescription, LogfontFromTheStyleBits) {
+  auto* made = new CXFontDescription();
+  CXFontDescription& font = *made;
+  font.m_size = -INT32_MAX - 1;
+  font.m_style = kFontBold | kFontItalic | kFontStrikeOut;
+  // The host may hand a face without a terminator.
+  for (WCHAR& unit : font.m_faceName) unit = u'x';
+  ChartLogFont logfont;
+  LogfontFromDescription(font, logfont);
+  EXPECT_EQ(logfont.lfWeight, 700);
+  EXPECT_EQ(logfont.lfItalic, 1);
+  EXPECT_EQ(logfont.lfUnderline, 0);
+  EXPECT_EQ(logfont.lfStrikeOut, 1);
+  EXPECT_EQ(logfont.lfFaceName[30], u'x');
+  EXPECT_EQ(logfont.lfFaceName[31], 0);
+  EXPECT_EQ(logfont.lfHeight, 1);  // a size beyond 32 bits of pixels: -(-1)
+  font.m_size = 12;
+  LogfontFromDescription(font, logfont);
+  EXPECT_EQ(logfont.lfHeight, -16);
+  made->DeletingDestructor(1);
 }
 
 }  // namespace
