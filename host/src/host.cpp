@@ -20,7 +20,7 @@ namespace host {
 namespace {
 
 enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
-                 kBuffer = 28, kValueSlot = 31, kControlArgument = 57 };
+                 kBuffer = 28, kValueSlot = 31, kControlArgument = 57, kFontObject = 65 };
 
 // Proxy slots the host drives.
 enum : int {
@@ -101,6 +101,7 @@ int Fit(const HostValue& v, int type) {
     case kBuffer: return v.kind == K::kBytes ? 2 : 0;
     case kValueSlot: return 1;
     case kControlArgument: return v.kind == K::kControl ? 2 : 0;
+    case kFontObject: return v.kind == K::kObject ? 2 : 0;
     default: return 0;
   }
 }
@@ -480,6 +481,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
         slot.address = &slot.object;
         break;
       default:
+        slot.object = v.kind == K::kObject ? v.object : nullptr;
         slot.address = &slot.object;
         break;
     }
@@ -540,6 +542,8 @@ bool HostValue::operator==(const HostValue& o) const {
     case Kind::kReal: return real == o.real;
     case Kind::kText: return text == o.text;
     case Kind::kBytes: return bytes == o.bytes;
+    case Kind::kControl: return text == o.text;
+    case Kind::kObject: return object == o.object;
     default: return true;
   }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "component/font_description.h"
 #include "support/chart_component.h"
 
 namespace {
@@ -203,6 +204,15 @@ TEST_F(ChartFunctions, Fonts) {
     EXPECT_EQ(ErrorOf(setter, {T(u"Ventes"), N(3)}), 0u) << host::UTF16ToUTF8(setter);
   EXPECT_EQ(ErrorOf(u"grCreateFont", {N(INT32_MIN), N(INT32_MIN), N(0), T(u"")}), 0u);
   EXPECT_EQ(ErrorOf(u"grLabelFont", {T(u"Ventes"), N(INT32_MIN)}), 0u);
+
+  // A description the host hands in, its face name without a terminator.
+  auto* font = new CXFontDescription();
+  for (WCHAR& unit : font->m_faceName) unit = u'F';
+  font->m_colour = 0xFF00;
+  EXPECT_EQ(ErrorOf(u"grPoliceL\u00e9gende", {T(u"Ventes"), HostValue::Object(font)}), 0u);
+  EXPECT_EQ(ErrorOf(u"grLegendFont", {T(u"Ventes"), HostValue::Object(nullptr)}), 60007u);
+  EXPECT_EQ(ErrorOf(u"grLegendFont", {T(u"Absent"), HostValue::Object(font)}), 60006u);
+  font->DeletingDestructor(1);
 }
 
 TEST_F(ChartFunctions, Overlays) {

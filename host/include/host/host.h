@@ -50,7 +50,8 @@
 //   setting releaseExecution is off.
 // - A control argument (parameter type 0x39) is the element of the control
 //   named by a HostValue::Control; a name the host does not know gets a
-//   picture control (kind 8) on first use.
+//   picture control (kind 8) on first use. A parameter of type 0x41 (a font
+//   description) takes the address of a HostValue::Object.
 // - IXVM slot 149 with type 31 reads booleans, every integer code (8 when
 //   the number fits 32 bits, else a real), currencies, singles and doubles
 //   as reals, and texts, characters, dates, times, date-times and buffers as
