@@ -66,7 +66,8 @@ class CXMLDocNode : public CXMLNode {
 
   // ---- host text and tree text ----
   // The conversions need a document whose text is UTF-8, and answer 0 (with
-  // *out null) otherwise.
+  // *out null) otherwise, as they do for a text that does not convert (see
+  // text/utf16_text.h).
   // Host text to a new UTF-8 text (*length in bytes).
   int HostToUTF8(const WCHAR* text, unsigned char** out, int* length);
   // UTF-8 to a new host text; *length in characters.
@@ -116,6 +117,9 @@ class CXMLDocNode : public CXMLNode {
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);
+
+  // True when a document is held and its text is UTF-8.
+  bool HoldsUTF8Tree() const { return Doc() && Doc()->charset == XML_CHAR_ENCODING_UTF8; }
 
   xmlDocPtr m_doc = nullptr;
   CXWString m_messages;

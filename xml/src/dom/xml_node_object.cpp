@@ -12,7 +12,7 @@
 #include "xml/xml_namespace.h"
 #include "dom/xml_attribute_object.h"
 #include "text/xml_content_text.h"
-#include "text/xml_host_text.h"
+#include "text/utf16_text.h"
 #include "dom/xml_inner_nodes.h"
 #include "text/xml_name.h"
 #include "dom/xml_node_path.h"
@@ -249,13 +249,10 @@ namespace {
 // matches the host-text name, case and accents ignored.
 xmlNodePtr FindNamed(xmlNodePtr start, const WCHAR* name, bool forward) {
   if (start == nullptr || name == nullptr) return nullptr;
-  xmlDocPtr doc = DocumentOf(start);
-  CXWString wanted;
-  if (!HostTextToWide(doc, name, wanted)) return nullptr;
   CXWString candidate;
   for (xmlNodePtr n = start; n != nullptr; n = forward ? n->next : n->prev) {
-    if (!UTF8ToWide(doc, n->name, candidate)) continue;
-    if (CompareText(candidate.GetText(), wanted.GetText(), 3) == 0) return n;
+    if (!AssignUTF8(n->name, candidate)) continue;
+    if (CompareText(candidate.GetText(), name, 3) == 0) return n;
   }
   return nullptr;
 }
@@ -278,7 +275,7 @@ int CXMLNode::GetAttributeValue(const unsigned char* name, CXWString* value) {
   xmlChar* text = xmlGetProp(m_node, name);
   if (text == nullptr) return 0;
   CXWString converted;
-  bool ok = UTF8ToWide(m_node->doc, text, converted);
+  bool ok = AssignUTF8(text, converted);
   xmlFree(text);
   if (!ok) return 0;
   if (value != nullptr) *value = converted;
@@ -330,20 +327,18 @@ const unsigned char* CXMLNode::GetNamespaceURI() {
 namespace {
 
 // The sanitised UTF-8 form of a host-text name, or null.
-xmlChar* SanitizedName(xmlDocPtr doc, const WCHAR* name) {
+xmlChar* SanitizedName(const WCHAR* name) {
   if (name == nullptr) return nullptr;
-  CXWString wide;
-  if (!HostTextToWide(doc, name, wide)) return nullptr;
   CXWString sanitized;
-  return WideToUTF8(doc, SanitizeXMLName(wide.GetText(), sanitized));
+  return HostTextToUTF8(SanitizeXMLName(name, sanitized));
 }
 
 }  // namespace
 
 IXMLAttribute* CXMLNode::AddAttribute(const WCHAR* name, const WCHAR* value) {
   if (m_node == nullptr || name == nullptr) return nullptr;
-  xmlChar* n = SanitizedName(m_node->doc, name);
-  xmlChar* v = HostTextToUTF8(m_node->doc, value);
+  xmlChar* n = SanitizedName(name);
+  xmlChar* v = HostTextToUTF8(value);
   IXMLAttribute* result = nullptr;
   if (n != nullptr && (value == nullptr || v != nullptr)) result = AddAttributeRaw(n, v);
   std::free(n);
@@ -378,9 +373,8 @@ xmlNodePtr NewChild(xmlNodePtr parent, xmlNsPtr ns, const xmlChar* name, const x
 IXMLNode* AddSanitizedChild(xmlNodePtr parent, const WCHAR* name, const WCHAR* content,
                             IXMLNamespace* ns, ChildKind kind) {
   if (parent == nullptr || name == nullptr) return nullptr;
-  xmlDocPtr doc = DocumentOf(parent);
-  xmlChar* n = SanitizedName(doc, name);
-  xmlChar* c = HostTextToUTF8(doc, content);
+  xmlChar* n = SanitizedName(name);
+  xmlChar* c = HostTextToUTF8(content);
   IXMLNode* result = nullptr;
   if (n != nullptr && (content == nullptr || c != nullptr)) {
     result = Wrap(NewChild(parent, NsOf(ns), n, c, kind));
