@@ -81,12 +81,12 @@ int CXMLDocument::HasPosition() {
 
 int CXMLDocument::IsEmpty() {
   DocumentLock lock(*this);
-  return !GetRootLocked();
+  return RootRawLocked() == nullptr;
 }
 
 void CXMLDocument::GetElementName(CXWString& out) {
   DocumentLock lock(*this);
-  if (IXMLNode* current = m_cursor.Current()) AssignFromUTF8(current->GetName(), out);
+  if (xmlNodePtr current = m_cursor.CurrentRaw()) AssignFromUTF8(current->name, out);
 }
 
 void CXMLDocument::GetNamespacePrefix(CXWString& out) {

@@ -20,15 +20,6 @@
 
 namespace {
 
-// The document a node belongs to (a document node is its own).
-xmlDocPtr DocumentOf(xmlNodePtr node) {
-  if (node == nullptr) return nullptr;
-  if (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE) {
-    return reinterpret_cast<xmlDocPtr>(node);
-  }
-  return node->doc;
-}
-
 bool IsDocumentKind(int t) { return t == XML_DOCUMENT_NODE || t == XML_HTML_DOCUMENT_NODE; }
 
 // Kinds that belong to a DTD's own structures (and its hash tables).
@@ -175,7 +166,7 @@ bool DetachEntityReferences(xmlDtdPtr dtd) {
 
 CXMLNode::CXMLNode(xmlNodePtr node)
     : m_node(node != nullptr && node->type == XML_NAMESPACE_DECL ? nullptr : node) {
-  CXMLNodeRegistry::Add(this, DocumentOf(m_node));
+  CXMLNodeRegistry::Add(this, CXMLNode::DocumentOf(m_node));
 }
 
 CXMLNode::~CXMLNode() { CXMLNodeRegistry::Remove(this); }
@@ -190,7 +181,7 @@ CXMLNode* CXMLNode::Create(xmlNodePtr node) {
 void CXMLNode::SetNode(xmlNodePtr node) {
   if (node != nullptr && node->type == XML_NAMESPACE_DECL) node = nullptr;
   m_node = node;
-  CXMLNodeRegistry::Move(this, DocumentOf(node));
+  CXMLNodeRegistry::Move(this, CXMLNode::DocumentOf(node));
 }
 
 void CXMLNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
@@ -222,7 +213,7 @@ IXMLNode* CXMLNode::GetFirstChild() {
 IXMLNode* CXMLNode::GetLastChild() { return m_node != nullptr ? Wrap(m_node->last) : nullptr; }
 
 IXMLDocument* CXMLNode::GetOwnerDocument() {
-  xmlDocPtr doc = DocumentOf(m_node);
+  xmlDocPtr doc = CXMLNode::DocumentOf(m_node);
   return doc != nullptr ? CreateXMLDocumentObjectOver(doc) : nullptr;
 }
 
