@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dom/xml_doc_node.h"
 #include "named_document_support.h"
 #include "text/utf16_text.h"
 
@@ -151,6 +152,34 @@ TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
     EXPECT_EQ(stream.Fault().index, f.index);
     EXPECT_EQ(stream.Fault().is_nul, f.is_nul);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A load converts the text piece by piece as the parser reads it: a long
+// text whose pairs straddle the pieces loads exactly, and one with a unit
+// that does not convert far into it leaves no document and only the
+// message that says where.
+TEST(HostTextConversion, LoadReadsLongTextsPieceByPiece) {
+  std::u16string body;
+  for (int i = 0; i < 20000; ++i) body += i % 5 == 0 ? u"\U0001F600" : u"x\u00e9";
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r>" + body + u"</r>"), 1);
+  CXWString value;
+  document->GetItemValueW(value);
+  EXPECT_TRUE(std::u16string(value.GetText()) == body);
+
+  CXMLDocNode* node = document->GetDocumentProxy()->DocNode();
+  node->ClearMessages();
+  const std::u16string bad = u"<r>" + body + char16_t(0xDC00) + u"</r>";
+  EXPECT_EQ(document.Load(bad), 0);
+  EXPECT_EQ(document->GetDocumentObject()->GetXmlDoc(), nullptr);
+  const std::string expected = "\r\nInvalid UTF-16: unpaired surrogate 0xDC00 at character " +
+                               std::to_string(3 + body.size()) + "\n";
+  EXPECT_TRUE(std::u16string(node->GetMessages()) ==
+              std::u16string(expected.begin(), expected.end()));
 }
 
 }  // namespace

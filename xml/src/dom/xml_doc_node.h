@@ -111,8 +111,8 @@ class CXMLDocNode : public CXMLNode {
   // results by the rules of the mode; frees the context.
   void ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mode mode, bool utf16,
                     const char* declared);
-  // Parses length units of UTF-16 (in the byte order) through the one-pass
-  // UTF-8 conversion.
+  // Parses length units of UTF-16 (in the byte order), converted to UTF-8
+  // piece by piece as the parser reads it.
   void ParseUTF16(const void* text, size_t length, UTF16Order order, int validate, int keep,
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -28,6 +29,28 @@ void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
   fault->index = index;
   fault->value = value;
   fault->is_nul = is_nul;
+}
+
+constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+// Copies runs of ASCII (U+0001 to U+007F) from little-endian units to
+// bytes four units at a time, the bulk of most documents; stops before the
+// first block holding anything else. Answers the units copied.
+size_t CopyASCIIBlocks(const unsigned char* in, size_t units, unsigned char* out, size_t room) {
+  size_t done = 0;
+  while (units - done >= 4 && room - done >= 4) {
+    uint64_t v;
+    std::memcpy(&v, in + 2 * done, 8);
+    const bool high = (v & 0xFF80FF80FF80FF80ull) != 0;
+    const bool zero = ((v - 0x0001000100010001ull) & ~v & 0x8000800080008000ull) != 0;
+    if (high || zero) break;
+    const uint32_t packed = static_cast<uint32_t>((v & 0xFF) | ((v >> 8) & 0xFF00) |
+                                                  ((v >> 16) & 0xFF0000) |
+                                                  ((v >> 24) & 0xFF000000));
+    std::memcpy(out + done, &packed, 4);
+    done += 4;
+  }
+  return done;
 }
 
 bool IsHighSurrogate(unsigned c) { return (c & 0xFC00) == 0xD800; }
@@ -94,6 +117,12 @@ template <class Units>
 unsigned char* WriteUnits(Units unit, size_t count, unsigned char* o) {
   size_t i = 0;
   while (i < count) {
+    if constexpr (std::is_same_v<Units, NativeUnits> && kLittleEndianHost) {
+      const size_t copied = CopyASCIIBlocks(reinterpret_cast<const unsigned char*>(unit.text + i),
+                                            count - i, o, SIZE_MAX);
+      i += copied;
+      o += copied;
+    }
     // Runs of ASCII, the bulk of most texts, go without the branches below.
     while (i < count && unit(i) < 0x80) *o++ = static_cast<unsigned char>(unit(i++));
     if (i < count) i += WriteCharacter(unit, i, o);
@@ -256,24 +285,34 @@ int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
   if (m_failed) return -1;
   OrderedUnits unit{m_text, m_order == UTF16Order::kLittleEndian};
   unsigned char* o = buffer;
-  unsigned char* const end = buffer + size;
+  unsigned char* const end = buffer + (size > 0 ? size : 0);
   size_t i = m_next;
-  // Every character takes at most four bytes.
-  while (i < m_count && end - o >= 4) {
+  const bool blocks = kLittleEndianHost && m_order == UTF16Order::kLittleEndian;
+  while (i < m_count) {
+    if (blocks) {
+      const size_t copied =
+          CopyASCIIBlocks(m_text + 2 * i, m_count - i, o, static_cast<size_t>(end - o));
+      i += copied;
+      o += copied;
+      if (i == m_count) break;
+    }
     unsigned c = unit(i);
     if (c - 1 < 0x7F) {
+      if (o == end) break;
       *o++ = static_cast<unsigned char>(c);
       ++i;
       continue;
     }
-    if (c == 0 || (IsHighSurrogate(c) && !(i + 1 < m_count && IsLowSurrogate(unit(i + 1)))) ||
-        IsLowSurrogate(c)) {
+    const bool pair = IsHighSurrogate(c) && i + 1 < m_count && IsLowSurrogate(unit(i + 1));
+    if (c == 0 || (!pair && (c & 0xF800) == 0xD800)) {
       // What came before the fault is handed out first.
       if (o != buffer) break;
       Fail(&m_fault, i, c, c == 0);
       m_failed = true;
       return -1;
     }
+    const long needed = c < 0x800 ? 2 : pair ? 4 : 3;
+    if (end - o < needed) break;
     i += WriteCharacter(unit, i, o);
   }
   m_next = i;

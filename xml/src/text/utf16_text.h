@@ -77,9 +77,10 @@ class UTF16ToUTF8Stream {
  public:
   UTF16ToUTF8Stream(const void* text, size_t count, UTF16Order order)
       : m_text(static_cast<const unsigned char*>(text)), m_count(count), m_order(order) {}
-  // Converts the next units into buffer (at least 4 bytes); answers the
-  // bytes written, 0 at the end of the text, or -1 at a unit that does not
-  // convert (a lone surrogate or U+0000; Fault() tells which and where).
+  // Converts the next units into buffer (size at least 4, the longest
+  // character); answers the bytes written, 0 at the end of the text, or -1
+  // at a unit that does not convert (a lone surrogate or U+0000; Fault()
+  // tells which and where).
   int Read(unsigned char* buffer, int size);
   const UTF16Fault& Fault() const { return m_fault; }
   bool Failed() const { return m_failed; }
