@@ -1,6 +1,7 @@
 // Reading a date or time value text with a parse mask.
 #include <climits>
 
+#include "core/host_settings.h"
 #include "framework/wide_text.h"
 #include "masks/calendar.h"
 #include "masks/date_names.h"
@@ -11,9 +12,6 @@ namespace {
 using chart::DateTimeRecord;
 using chart::IsSet;
 using chart::kFieldNotSet;
-
-// The century that completes two-digit years.
-constexpr int32_t kDefaultCentury = 20;
 
 bool IsNameToken(int32_t code) {
   return code == chart::kTokenDayNameShort || code == chart::kTokenDayName ||
@@ -111,7 +109,7 @@ DateTimeRecord CXDateTimeMask::Parse(const WCHAR* text, const WCHAR* parse_mask,
         break;
       }
       case chart::kTokenYear2:
-        record.wYear = IsSet(value) ? Sum(value, kDefaultCentury * 100) : kFieldNotSet;
+        record.wYear = IsSet(value) ? Sum(value, chart::gDefaultCentury * 100) : kFieldNotSet;
         break;
       case chart::kTokenYear4:
         record.wYear = value;

@@ -29,7 +29,8 @@
 //   and refuses with 105 an object the factory did not make, 23 answers 1
 //   while it is 0); slot 1 frees it and ignores objects it did not make.
 // - The call handle carries the argument count in its low 16 bits and the
-//   call's serial number (from 1, wrapping) in its high 16 bits.
+//   call's serial number (from 1, wrapping, one count for every thread) in
+//   its high 16 bits.
 // - The words at offsets 8 and 12 of the call context are 0.
 // - Host pQueryProxy: 102 answers the handle factory, every other identifier
 //   null.
@@ -38,6 +39,20 @@
 // - An argument for a parameter of type 31 is a new CXValue: booleans 1,
 //   integers 8, reals 12, texts 19 (a string handle of the host's heap), an
 //   absent argument an empty value with the null flag.
+// - IXVM slot 52 adds a reference and slot 113 drops one (counted); slot 88
+//   answers the setting vmAlive.
+// - The host module's Execution answers code 3053 with the answer set for
+//   the key (SetExecutionAnswer; keys 1 and 5 answer 6 until set, others 0)
+//   and 3052 with 1; it logs every call. Component::Bind hands a component
+//   that exports Execution an execution context (3985, with the host module
+//   at +4) and the locale (4876, then 4877 with the host's regional
+//   settings: charset 0, the built-in locale record); Component::Unload
+//   releases the context (4875) before freeing the library unless the
+//   setting releaseExecution is off.
+// - A control argument (parameter type 0x39) is the element of the control
+//   named by a HostValue::Control; a name the host does not know gets a
+//   picture control (kind 8) on first use. A parameter of type 0x41 (a font
+//   description) takes the address of a HostValue::Object.
 // - IXVM slot 149 with type 31 reads booleans, every integer code (8 when
 //   the number fits 32 bits, else a real), currencies, singles and doubles
 //   as reals, and texts, characters, dates, times, date-times and buffers as
@@ -45,6 +60,7 @@
 //   nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +69,7 @@
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
 #include "host/format_settings.h"
+#include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
 #include "platform/types.h"
@@ -63,6 +80,7 @@ class CXStringHeap;
 namespace host {
 
 class Host;
+class HostVM;
 
 struct HostSettings {
   // IXHost slot 9 accepts the registration "Vandrel".
@@ -72,6 +90,23 @@ struct HostSettings {
   bool exportQueryProxy = true;
   // What IXHost slot 7 answers for "MainIMG".
   ImageModuleMode imageModule = ImageModuleMode::kPresent;
+  // The host module exports Execution.
+  bool exportExecution = true;
+  // Component::Bind hands over an execution context and the locale.
+  bool attachExecution = true;
+  // Component::Unload releases the execution context first.
+  bool releaseExecution = true;
+  // IXVM slot 88's answer.
+  bool vmAlive = true;
+  // Given with CommandeComposante 2 at binding when set: the host's source of
+  // message texts (number, buffer, size in characters) -> characters.
+  int (*messageCallback)(DWORD number, WCHAR* buffer, int size) = nullptr;
+};
+
+// One call of the host module's Execution.
+struct ExecutionCall {
+  uint32_t code;
+  uintptr_t argument;
 };
 
 // The error a call left in the proxy's CXError.
@@ -107,6 +142,8 @@ class Component {
   // string heap). Answers bInitKSConvFromVM's answer.
   int32_t Bind(int32_t version_a = 2, int32_t version_b = 2);
   int32_t InitKSConvFromVM(int32_t version_a, int32_t version_b);
+  // The component's Execution entry; 0 when it exports none.
+  uint32_t Execution(uint32_t code, uintptr_t argument);
   uint32_t GeneralParam(uint32_t code, uintptr_t value);
   intptr_t Info(uint32_t index, int32_t argument = 0);
   void Command(int32_t command, void* block);
@@ -148,7 +185,15 @@ class Component {
 
  private:
   friend class Host;
+  friend class ScriptProgram;
   Component(Host* host, HMODULE module);
+
+  // Start through the given proxy; see Start.
+  intptr_t StartProxy(void* proxy, int32_t language, const WCHAR* language_name, int32_t charset,
+                      const void* locale);
+  // A call through the given proxy, with the given program interface.
+  CallResult CallThrough(void* proxy, HostVM& vm, const std::u16string& name,
+                         const std::vector<HostValue>& arguments);
 
   Host* m_host;
   HMODULE m_module;
@@ -158,6 +203,10 @@ class Component {
   CommandeComposanteProc m_command = nullptr;
   QueryProxyProc m_queryProxy = nullptr;
   InitKSConvFromVMProc m_initConv = nullptr;
+  // The component's Execution entry (null when it has none) and whether it
+  // holds an execution context from this host.
+  uint32_t (*m_execution)(uint32_t code, uintptr_t argument) = nullptr;
+  bool m_executionAttached = false;
 };
 
 // The host. One at a time in a process: it registers its host module with
@@ -192,6 +241,9 @@ class Host {
   // The calling thread's block cache (a heap of the host's used as a cache).
   CXStringHeap* ThreadBlockCache() const { return m_threadCache; }
   LONG* BlockCacheSwitch() { return &m_switchWord; }
+  // Sets the switch word: while it is on, every thread that has a block
+  // cache (ThreadBlockCache) takes and returns blocks through its own.
+  void UseThreadBlockCaches(bool on) { m_switchWord = on ? 1 : 0; }
 
   // Registrations accepted and refused through IXHost slot 9.
   int AcceptedRegistrations() const { return m_accepted; }
@@ -200,6 +252,26 @@ class Host {
   // The component whose document object IXHost slot 13 hands out as
   // "XMLDoc" (null: none). The host does not own it.
   void ServeXMLDoc(Component* component) { m_xmlDoc = component; }
+
+  // The answer of the host's Execution 3053 for a key.
+  void SetExecutionAnswer(uint32_t key, uint32_t answer);
+  uint32_t ExecutionAnswer(uint32_t key) const;
+  // Every call the host's Execution received, in order.
+  const std::vector<ExecutionCall>& ExecutionCalls() const { return m_executionCalls; }
+  int CountExecutionCalls(uint32_t code) const;
+  void LogExecutionCall(uint32_t code, uintptr_t argument) {
+    m_executionCalls.push_back({code, argument});
+  }
+
+  // The program's control of that name, made as a picture control (kind 8)
+  // when the host has none yet.
+  HostElement& FindControl(const std::u16string& name);
+  // Makes or changes the named control's kind (0: an element without a
+  // control).
+  HostElement& AddControl(const std::u16string& name, int32_t kind);
+
+  // IXVM's reference count (slots 52 and 113).
+  int32_t VMRefCount() const;
 
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
@@ -213,11 +285,63 @@ class Host {
   CXStringHeap* m_threadCache = nullptr;
   DWORD m_tlsIndex = 0;
   LONG m_switchWord = 0;
-  int m_accepted = 0;
-  int m_refused = 0;
+  std::atomic<int> m_accepted{0};
+  std::atomic<int> m_refused{0};
   Component* m_xmlDoc = nullptr;
+  std::vector<std::pair<uint32_t, uint32_t>> m_executionAnswers;
+  std::vector<ExecutionCall> m_executionCalls;
+  std::vector<std::pair<std::u16string, std::unique_ptr<HostElement>>> m_controls;
   struct ServiceObjects;
   std::unique_ptr<ServiceObjects> m_serviceObjects;
+};
+
+// A running program of the host calling one component, as a host with
+// several programs running at once does: it has a proxy of its own (made by
+// pQueryProxy 60 and started through slots 18, 19, 25 and 20 as
+// Component::Start does, stopped and destroyed with the program), so that
+// its calls' contexts and errors are its own; its own program interface
+// (IXVM); and a new call context for every call. Several programs may call
+// one component at once, each from its own thread; a program is used by one
+// thread at a time. The component must outlive its programs.
+class ScriptProgram {
+ public:
+  explicit ScriptProgram(Component& component, int32_t language = 0,
+                         const WCHAR* language_name = nullptr, int32_t charset = 0,
+                         const void* locale = nullptr);
+  ~ScriptProgram();
+  ScriptProgram(const ScriptProgram&) = delete;
+  ScriptProgram& operator=(const ScriptProgram&) = delete;
+
+  // Whether slot 20 accepted the start.
+  bool IsStarted() const { return m_started; }
+  void* Proxy() const { return m_proxy; }
+  // As Component::Call, through this program's proxy; "component not
+  // started" when the start was refused.
+  CallResult Call(const std::u16string& name, const std::vector<HostValue>& arguments);
+
+ private:
+  Component& m_component;
+  std::unique_ptr<HostVM> m_vm;
+  void* m_proxy = nullptr;
+  bool m_started = false;
+};
+
+// The calling thread's block cache for as long as this object lives: a heap
+// of the host's stored under the host's TLS index (GeneralParam 2005), which
+// the string heaps use as this thread's cache while the switch word is on.
+// Made and destroyed on the thread it serves; at the end its blocks go back
+// to the heaps that made them. The thread that made the host has one of its
+// own already (Host::ThreadBlockCache).
+class ThreadBlockCache {
+ public:
+  explicit ThreadBlockCache(Host& host);
+  ~ThreadBlockCache();
+  ThreadBlockCache(const ThreadBlockCache&) = delete;
+  ThreadBlockCache& operator=(const ThreadBlockCache&) = delete;
+
+ private:
+  Host& m_host;
+  CXStringHeap* m_cache;
 };
 
 // Text helpers for the host and its tools.

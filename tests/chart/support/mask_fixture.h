@@ -1,33 +1,26 @@
 // What the display masks read from around them, set for each test: the
-// component's French names (through the host's message source, as the unit
-// tests do not load the component's own block), the platform's locale
-// answers, a fixed clock and the host's format settings.
+// platform's locale answers, a fixed clock and the host's format settings.
+// The French names come from the component's message block.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "framework/message_text.h"
 #include "framework/wide_string.h"
 #include "host/format_settings.h"
 #include "platform/settings.h"
 
 namespace chart_test {
 
-// Texts of the messages the masks use.
-int MaskMessages(DWORD number, WCHAR* buffer, int size);
-
 class MaskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMessageCallback(&MaskMessages);
     PlatformResetLocaleInfo();
     SYSTEMTIME now{2026, 12, 6, 19, 8, 30, 0, 0};
     PlatformSetClock(&now);
   }
   void TearDown() override {
-    SetMessageCallback(nullptr);
     PlatformResetLocaleInfo();
     PlatformSetClock(nullptr);
   }
