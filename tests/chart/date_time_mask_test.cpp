@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "framework/value.h"
+#include "framework/ref_holder.h"
 #include "masks/date_time_mask.h"
+#include "series/text_series.h"
 #include "support/mask_fixture.h"
 
 namespace {
@@ -229,6 +231,38 @@ TEST_F(DateTimeMaskTest, TheBaseSlotsOfTheDateTimeMask) {
   CXWString edit(u"kept");
   base->GetEditMask(edit);
   EXPECT_EQ(Text(edit), u"kept");
+}
+
+}  // namespace
+
+namespace {
+
+using TextSeriesDatesTest = chart_test::MaskTest;
+
+// Category labels read as dates or times are shown through the mask text of
+// the host's date or time record.
+TEST_F(TextSeriesDatesTest, DateAndTimeValuesAreShownThroughTheHostsMasks) {
+  const RefHolder<CXTextSeries> labels = ShareRef(CXTextSeries::Create(nullptr, nullptr));
+  ASSERT_TRUE(labels);
+  m_settings.date.maskText = u"JJJJ JJ/MM/AAAA";
+  m_settings.time.maskText = u"HH:MM AM";
+  CXValue value;
+  value.SetWideText(u"19991231");
+  labels->AppendValue(&value, 0, kHostTypeDate, &m_settings);
+  value.SetWideText(u"223000");
+  labels->AppendValue(&value, 0, kHostTypeTime, &m_settings);
+  labels->AppendValue(&value, 0, 0, &m_settings);
+  labels->AppendValue(&value, 0, kHostTypeTime, nullptr);
+  m_settings.time.maskText.reset();
+  labels->AppendValue(&value, 0, kHostTypeTime, &m_settings);
+  labels->AppendValue(&value, 1, kHostTypeTime, &m_settings);
+  EXPECT_EQ(std::u16string(labels->GetText(1)), u"Vendredi 31/12/1999");
+  EXPECT_EQ(std::u16string(labels->GetText(2)), u"10:30 PM");
+  EXPECT_EQ(std::u16string(labels->GetText(3)), u"223000");
+  EXPECT_EQ(std::u16string(labels->GetText(4)), u"223000");
+  EXPECT_EQ(std::u16string(labels->GetText(5)), u"223000");
+  EXPECT_EQ(std::u16string(labels->GetText(6)), u"");
+  EXPECT_EQ(m_settings.RefCount(), 0);
 }
 
 }  // namespace
