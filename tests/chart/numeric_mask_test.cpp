@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "host/slot_call.h"
+#include "masks/date_time_mask.h"
 #include "masks/numeric_mask.h"
 #include "support/mask_fixture.h"
 
@@ -197,6 +199,40 @@ TEST_F(NumericMaskTest, TheExchangeRateCurrencyTextIsWrittenForDollar) {
   CXWString out;
   mask->Format(u"12", out);
   EXPECT_EQ(Text(out), u"12 USD");
+}
+
+}  // namespace
+
+namespace {
+
+using DisplayMaskSlotsTest = chart_test::MaskTest;
+
+// The label code reaches both masks through the base's slots; here they are
+// called by number through the raw table.
+TEST_F(DisplayMaskSlotsTest, BothMasksAnswerTheirSlotsByNumber) {
+  using host::CallSlot;
+  CXDisplayMask* masks[2] = {new CXNumericMask(u"99,9 %"),
+                             new CXDateTimeMask(u"JJ/MM", CXDateTimeMask::kDate, nullptr)};
+  const char16_t* values[2] = {u"0.125", u"20081225"};
+  const char16_t* shown[2] = {u"12,5 %", u"25/12"};
+  const int32_t sign_or_percent[2] = {1, 0};
+  for (int i = 0; i < 2; ++i) {
+    void* mask = masks[i];
+    EXPECT_EQ(CallSlot<int32_t>(mask, 1), 0);
+    CallSlot<void>(mask, 5, static_cast<IXFormatSettings*>(&m_settings), 0, 0);
+    EXPECT_EQ(m_settings.RefCount(), 1);
+    CXWString out;
+    CallSlot<void>(mask, 2, static_cast<const WCHAR*>(values[i]), &out);
+    EXPECT_EQ(Text(out), shown[i]);
+    CallSlot<void>(mask, 3, static_cast<const CXValue*>(nullptr), static_cast<const CXValue*>(nullptr));
+    EXPECT_EQ(CallSlot<int32_t>(mask, 4), 0);
+    EXPECT_EQ(CallSlot<int32_t>(mask, 6), sign_or_percent[i]);
+    CXWString edit;
+    CallSlot<void>(mask, 7, &edit);
+    EXPECT_EQ(Text(edit), i == 0 ? u"99,9" : u"");
+    CallSlot<void>(mask, 0, 1u);
+    EXPECT_EQ(m_settings.RefCount(), 0);
+  }
 }
 
 }  // namespace
