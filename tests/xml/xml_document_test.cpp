@@ -225,14 +225,17 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(doc->children->next, nullptr);
   raw->Release();
 
-  // The DTD, declaration and query slots answer null for now.
+  // The DTD and declaration slots answer null for now.
   EXPECT_EQ(Slot<void*>(d, 11), nullptr);
   EXPECT_EQ(Slot<void*>(d, 12), nullptr);
   EXPECT_EQ(Slot<void*>(d, 14, u"r"), nullptr);
   EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
                         static_cast<const WCHAR*>(nullptr)),
             nullptr);
-  EXPECT_EQ(Slot<void*>(d, 35, U("/r")), nullptr);
+  void* query = Slot<void*>(d, 35, U("/r"));
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(Slot<int>(query, 4), 1);
+  Slot<int32_t>(query, 1);
   EXPECT_EQ(Slot<void*>(d, 41, U("r")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 42, U("r"), static_cast<const unsigned char*>(nullptr), U("a")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 43, U("e")), nullptr);
