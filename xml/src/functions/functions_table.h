@@ -15,13 +15,11 @@
 
 #include <cstdint>
 
+#include "core/component_number.h"
 #include "framework/component.h"
 #include "framework/error.h"
 
 namespace xml {
-
-// Component number of the XML component in the descriptor records.
-constexpr uint8_t kXMLComponentNumber = 4;
 
 // The full tables.
 constexpr int32_t kXMLFunctionCount = 39;
