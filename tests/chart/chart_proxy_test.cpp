@@ -12,6 +12,7 @@
 #include "functions/chart_functions.h"
 #include "functions/functions_table.h"
 #include "functions/series_functions.h"
+#include "platform/settings.h"
 #include "series/missing_value.h"
 #include "support/chart_fakes.h"
 
@@ -193,6 +194,31 @@ TEST(FontDescription, LogfontFromTheStyleBits) {
   LogfontFromDescription(font, logfont);
   EXPECT_EQ(logfont.lfHeight, -16);
   made->DeletingDestructor(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The environment takes GradientFill from the platform library; a platform
+// that hides it leaves the band fallback.
+TEST(ChartEnvironment, GradientFillThroughTheLoader) {
+  CXChartProxy* proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_NE(proxy->Environment().GetGradientFill(), nullptr);
+  EXPECT_TRUE(proxy->Environment().IsNotStarted());
+  // A start without the host's services answers 0 but counts as started.
+  using Start = intptr_t (*)(void*);
+  EXPECT_EQ(chart_test::SlotOf<Start>(proxy, 38)(proxy), 0);
+  EXPECT_FALSE(proxy->Environment().IsNotStarted());
+  EXPECT_EQ(chart_test::SlotOf<Start>(proxy, 39)(proxy), 0);
+  proxy->DeletingDestructor(1);
+
+  PlatformHidePlatformExport("GradientFill", TRUE);
+  proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  EXPECT_EQ(proxy->Environment().GetGradientFill(), nullptr);
+  proxy->DeletingDestructor(1);
+  PlatformHidePlatformExport("GradientFill", FALSE);
 }
 
 }  // namespace
