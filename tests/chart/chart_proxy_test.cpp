@@ -149,6 +149,35 @@ TEST_F(ChartGlue, GettersMakeNoSeries) {
   EXPECT_EQ(Error(), 60004u);
 }
 
+// While a chart is drawn (script code called back by its sources), nothing
+// may delete it, draw it again or replace its sources.
+TEST_F(ChartGlue, ABusyChartRefusesWhatWouldPullItAway) {
+  CXChart* chart = proxy->FindChart(name);
+  chart->BeginBusy();
+  Run(&StubDeleteAll_s, {&name});
+  EXPECT_EQ(Error(), 60015u);
+  Run(&StubCreate_sI, {&name, &type});
+  EXPECT_EQ(Error(), 60015u);
+  Run(&StubDraw_s, {&name});
+  EXPECT_EQ(Error(), 60015u);
+  const WCHAR* path = u"\\c.bmp";
+  Run(&StubSaveBMP_ss, {&name, &path});
+  EXPECT_EQ(Error(), 60015u);
+  int32_t series = 1;
+  int32_t kind = 0;
+  Run(&StubSourceSeries_sIi, {&name, &series, &kind});
+  EXPECT_EQ(Error(), 60015u);
+  // Values still go in.
+  double value = 4;
+  Run(&StubAddData_sIR, {&name, &series, &value});
+  EXPECT_EQ(Error(), 0u);
+  EXPECT_EQ(proxy->FindChart(name), chart);
+  chart->EndBusy();
+  Run(&StubDeleteAll_s, {&name});
+  EXPECT_EQ(Error(), 0u);
+  EXPECT_EQ(proxy->FindChart(name), nullptr);
+}
+
 TEST_F(ChartGlue, DeletingAChartByItsOwnName) {
   const WCHAR* own = proxy->FindChart(name)->GetName().GetText();
   EXPECT_TRUE(proxy->DeleteChart(own));
