@@ -1,6 +1,8 @@
 // Handlers and stubs of the script functions on whole documents.
 #include "functions/document_functions.h"
 
+#include <libxml/tree.h>
+
 #include "core/xml_library.h"
 #include "document/document.h"
 #include "document/document_table.h"
@@ -10,10 +12,9 @@
 
 namespace {
 
-// XMLBuildString's defaults and XMLExtractDocument's fixed choice.
+// XMLBuildString's defaults.
 constexpr int32_t kCurrentPosition = 1;
 constexpr int32_t kDocumentDefault = 0;
-constexpr int32_t kNoEncoding = 1;
 // XMLInsertDocument's default place: as the last child.
 constexpr int32_t kChildItem = 16;
 
@@ -21,30 +22,45 @@ constexpr int32_t kChildItem = 16;
 
 namespace xml_handlers {
 
-// The test for an existing name and the creation are one step of the table,
-// so that two calls with one name cannot both create a document.
-bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
+namespace {
+
+// Creates the table entry of a new document named name; 40001 when one of
+// that name exists. The test and the creation are one step of the table, so
+// that two calls with one name cannot both create a document.
+CXMLDocument* CreateNamed(CXProxy& proxy, const WCHAR* name) {
   PrepareXmlThread();
-  CXMLDocumentTable& table = gXMLDocumentTable;
   int created = 0;
-  CXMLDocument* document = table.FindOrCreate(NameOf(name), &created);
-  if (document == nullptr) return false;  // out of memory
+  CXMLDocument* document = gXMLDocumentTable.FindOrCreate(NameOf(name), &created);
+  if (document == nullptr) return nullptr;  // out of memory
   if (!created) {
     proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
-    return false;
+    return nullptr;
   }
-  const WCHAR* characters = text.IsNull() ? u"" : text.Data();
-  if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
-    table.Remove(NameOf(name));
-    proxy.RaiseError(xml::kErrorNotXML);
-    return false;
-  }
-  document->MoveRoot();
+  return document;
+}
+
+// A new document is positioned on its root element.
+bool MoveToRoot(CXProxy& proxy, CXMLDocument& document) {
+  document.MoveRoot();
   if (HasError(proxy)) {
     proxy.OnError();
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
+  CXMLDocument* document = CreateNamed(proxy, name);
+  if (document == nullptr) return false;
+  const WCHAR* characters = text.IsNull() ? u"" : text.Data();
+  if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
+    gXMLDocumentTable.Remove(NameOf(name));
+    proxy.RaiseError(xml::kErrorNotXML);
+    return false;
+  }
+  return MoveToRoot(proxy, *document);
 }
 
 bool Close(CXProxy& proxy, const WCHAR* name) {
@@ -61,18 +77,29 @@ CXString BuildString(CXProxy& proxy, const WCHAR* name, int32_t encoding, int32_
   return text;
 }
 
-// The source is serialised under its own lock, the new document loaded
-// under its own: never both at once.
+// The copy is made under the source's lock, the new document filled under
+// its own: never both at once.
 bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target) {
   CXMLDocument* document = Lookup(proxy, source);
   if (document == nullptr) return false;
-  CXString text;
-  document->BuildString(text, kCurrentPosition, kNoEncoding, *proxy.GetError());
+  xmlDocPtr tree = document->CopyCurrentItem(*proxy.GetError());
   if (HasError(proxy)) {
+    xmlFreeDoc(tree);
     proxy.OnError();
     return false;
   }
-  return Document(proxy, target, text, 0);
+  CXMLDocument* extracted = CreateNamed(proxy, target);
+  if (extracted == nullptr) {
+    xmlFreeDoc(tree);
+    return false;
+  }
+  if (tree == nullptr) {
+    gXMLDocumentTable.Remove(NameOf(target));
+    proxy.RaiseError(xml::kErrorNotXML);
+    return false;
+  }
+  extracted->AdoptTree(tree);
+  return MoveToRoot(proxy, *extracted);
 }
 
 bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, int32_t place) {
