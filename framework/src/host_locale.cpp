@@ -5,26 +5,26 @@
 
 namespace {
 
-int g_charset = 0;
-const LocaleRecord* g_record = nullptr;  // null: the built-in record
-IXRegionalSettings* g_provider = nullptr;
+int gCharset = 0;
+const LocaleRecord* gLocaleRecord = nullptr;  // null: the built-in record
+IXRegionalSettings* gRegionalSettings = nullptr;
 
 }  // namespace
 
 void SetHostLocale(int charset, const LocaleRecord* record) {
-  g_charset = charset;
-  g_record = record;
+  gCharset = charset;
+  gLocaleRecord = record;
 }
 
-void SetRegionalSettings(IXRegionalSettings* provider) { g_provider = provider; }
+void SetRegionalSettings(IXRegionalSettings* provider) { gRegionalSettings = provider; }
 
 int GetHostCharset() {
-  int charset = g_provider != nullptr ? g_provider->GetCharset() : g_charset;
+  int charset = gRegionalSettings != nullptr ? gRegionalSettings->GetCharset() : gCharset;
   // 127 is the host's "default" charset: the ANSI one.
   return charset == 127 ? 0 : charset;
 }
 
 const LocaleRecord* GetHostLocaleRecord() {
-  const LocaleRecord* record = g_provider != nullptr ? g_provider->GetLocaleRecord() : g_record;
+  const LocaleRecord* record = gRegionalSettings != nullptr ? gRegionalSettings->GetLocaleRecord() : gLocaleRecord;
   return record != nullptr ? record : BuiltinLocaleRecord();
 }

@@ -103,7 +103,7 @@ intptr_t CXProxy::GetSecondDescription(WCHAR* buffer, int32_t length) {
 }
 
 const WCHAR* CXProxy::GetDescriptor() {
-  return reinterpret_cast<const WCHAR*>(FrameworkInfoComposante(InfoDescriptor, gModuleState.language));
+  return reinterpret_cast<const WCHAR*>(FrameworkInfoComposante(kInfoDescriptor, gModuleState.language));
 }
 
 void CXProxy::GetOptionalInfoA(uint32_t* w1, uint16_t* s1, uint32_t* w2, uint16_t* s2,

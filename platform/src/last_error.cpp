@@ -2,9 +2,9 @@
 #include "platform/core.h"
 
 namespace {
-thread_local DWORD t_last_error = ERROR_SUCCESS;
+thread_local DWORD gLastError = ERROR_SUCCESS;
 }
 
-PLATFORM_API DWORD GetLastError(void) { return t_last_error; }
+PLATFORM_API DWORD GetLastError(void) { return gLastError; }
 
-PLATFORM_API void SetLastError(DWORD error) { t_last_error = error; }
+PLATFORM_API void SetLastError(DWORD error) { gLastError = error; }

@@ -52,24 +52,24 @@ TEST_F(BufferFixture, NullSourceReservesTheLength) {
   EXPECT_EQ(b.Capacity(), 1000u);
 }
 
-TEST_F(BufferFixture, TruncateActsAtTheCurrentLength) {
+TEST_F(BufferFixture, TruncateAtTheCurrentLengthChangesNothing) {
   CXBuffer a;
   ASSERT_EQ(a.Assign(Bytes("abcdef"), 6), kStringStatusOk);
   a.Header()->flags |= kStringFlagHost;
-  // Unshared at the same length: only the host's bit goes.
+  // Unshared at the same length: nothing is shortened, the host's bit stays.
   const BYTE* block = a.Data();
   a.Truncate(6);
   EXPECT_EQ(a.Data(), block);
-  EXPECT_EQ(a.Flags() & kStringFlagHost, 0u);
-  // Shared at the same length: a private copy.
+  EXPECT_EQ(a.Flags() & kStringFlagHost, kStringFlagHost);
+  // Shared at the same length: still shared.
   CXBuffer b(a);
   ASSERT_EQ(b.Truncate(6), kStringStatusOk);
-  EXPECT_NE(b.Data(), a.Data());
+  EXPECT_EQ(b.Data(), a.Data());
   EXPECT_EQ(Read(b), "abcdef");
-  // Sharing with the current length therefore copies too.
+  // Sharing with the current length therefore shares too.
   CXBuffer c;
   c.AssignHandle(a.Data(), 6);
-  EXPECT_NE(c.Data(), a.Data());
+  EXPECT_EQ(c.Data(), a.Data());
   c.AssignHandle(a.Data(), 2);
   EXPECT_EQ(Read(c), "ab");
   EXPECT_EQ(Read(a), "abcdef");

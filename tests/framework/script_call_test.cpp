@@ -36,17 +36,17 @@ class RecordingVM : public IXVM {
     handles.push_back(call_handle);
     code = type_code;
     switch (type_code) {
-      case HostTypeBoolean:
-      case HostTypeInt32: word = *static_cast<const int32_t*>(value); break;
-      case HostTypeDouble: real = *static_cast<const double*>(value); break;
-      case HostTypeString: {
+      case kHostTypeBoolean:
+      case kHostTypeInt32: word = *static_cast<const int32_t*>(value); break;
+      case kHostTypeDouble: real = *static_cast<const double*>(value); break;
+      case kHostTypeString: {
         // The host takes its own reference, as it does.
         const WCHAR* data = *static_cast<const WCHAR* const*>(value);
         text = CXString();
         text.Share(data, -1);
         break;
       }
-      case HostTypeWholeValue: static_cast<const CXValue*>(value)->GetInt32(&int_value); break;
+      case kHostTypeWholeValue: static_cast<const CXValue*>(value)->GetInt32(&int_value); break;
     }
     return 0;
   }
@@ -116,16 +116,16 @@ TEST_F(ScriptCallTest, ReadsEachArgumentKindFromTheArray) {
 TEST_F(ScriptCallTest, HandsEachResultKindBackWithTheCallHandle) {
   ScriptCall call(&context, proxy, nullptr);
   EXPECT_EQ(call.ReturnBoolean(true), 0);
-  EXPECT_EQ(vm.code, HostTypeBoolean);
+  EXPECT_EQ(vm.code, kHostTypeBoolean);
   EXPECT_EQ(vm.word, 1);
   EXPECT_EQ(call.ReturnInteger(-3), 0);
-  EXPECT_EQ(vm.code, HostTypeInt32);
+  EXPECT_EQ(vm.code, kHostTypeInt32);
   EXPECT_EQ(vm.word, -3);
   EXPECT_EQ(call.ReturnReal(1.25), 0);
-  EXPECT_EQ(vm.code, HostTypeDouble);
+  EXPECT_EQ(vm.code, kHostTypeDouble);
   EXPECT_DOUBLE_EQ(vm.real, 1.25);
   EXPECT_EQ(call.ReturnString(CXString(u"abc")), 0);
-  EXPECT_EQ(vm.code, HostTypeString);
+  EXPECT_EQ(vm.code, kHostTypeString);
   EXPECT_EQ(std::u16string(vm.text.Data()), u"abc");
   EXPECT_EQ(vm.text.RefCount(), 1);  // ours went once the call returned
   EXPECT_EQ(call.ReturnString(CXString()), 0);
@@ -133,7 +133,7 @@ TEST_F(ScriptCallTest, HandsEachResultKindBackWithTheCallHandle) {
   CXValue value;
   value.SetInt32(4);
   EXPECT_EQ(call.ReturnValue(value), 0);
-  EXPECT_EQ(vm.code, HostTypeWholeValue);
+  EXPECT_EQ(vm.code, kHostTypeWholeValue);
   EXPECT_EQ(vm.int_value, 4);
   for (uint32_t handle : vm.handles) EXPECT_EQ(handle, context.callHandle);
   EXPECT_EQ(call.Return(), 0);
@@ -150,10 +150,10 @@ TEST_F(ScriptCallTest, AsksTheHostOnlyAboutArgumentsPassed) {
   EXPECT_TRUE(call.IsAbsent(2));
   EXPECT_FALSE(call.IsAbsent(3));
   EXPECT_TRUE(call.IsAbsent(4));  // beyond the arguments passed: unasked
-  EXPECT_EQ(call.Further(3, HostTypeWideText), &vm.further);
-  EXPECT_EQ(vm.further_code, HostTypeWideText);
-  EXPECT_EQ(call.Further(4, HostTypeWideText), nullptr);
-  EXPECT_EQ(call.Further(0, HostTypeWideText), nullptr);
+  EXPECT_EQ(call.Further(3, kHostTypeWideText), &vm.further);
+  EXPECT_EQ(vm.further_code, kHostTypeWideText);
+  EXPECT_EQ(call.Further(4, kHostTypeWideText), nullptr);
+  EXPECT_EQ(call.Further(0, kHostTypeWideText), nullptr);
   EXPECT_EQ(vm.asked, (std::vector<int32_t>{2, 3, 3}));
 
   // The proxy's current call context is asked before the one given.

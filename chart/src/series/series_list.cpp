@@ -305,25 +305,24 @@ int32_t CXSeriesList::Refresh(CXChart* chart) {
   // A fill may run script code that adds or deletes series: the count is
   // read again at every step, and each series is held while it fills.
   for (int32_t i = 0; i < GetCount(); ++i) {
-    CXNumericSeries* series = Slots()[i];
-    if (series == nullptr) continue;
-    series->AddRef();
-    series->BeginBusy();
-    int32_t ok = 1;
-    if (series->GetSource()->IsPending()) ok = series->GetSource()->Fill(chart, i + 1);
-    series->EndBusy();
-    if (ok == 0) result = 0;
+    if (Slots()[i] == nullptr) continue;
+    const RefHolder<CXNumericSeries> series = ShareRef(Slots()[i]);
+    if (FillSeries(*series, chart, i + 1) == 0) result = 0;
     // A series deleted during its fill no longer counts in the bounds.
-    if (i < GetCount() && Slots()[i] == series) MergeSeries(*series);
-    series->Release();
+    if (i < GetCount() && Slots()[i] == series.Get()) MergeSeries(*series);
   }
-  CXTextSeries* labels = m_labels;
-  if (labels != nullptr && labels->GetSource()->IsPending()) {
-    labels->AddRef();
-    labels->BeginBusy();
-    if (labels->GetSource()->Fill(chart, -1) == 0) result = 0;
-    labels->EndBusy();
-    labels->Release();
+  if (m_labels != nullptr) {
+    const RefHolder<CXTextSeries> labels = ShareRef(m_labels);
+    if (FillSeries(*labels, chart, -1) == 0) result = 0;
   }
   return result;
+}
+
+int32_t CXSeriesList::FillSeries(CXSeries& series, CXChart* chart, int32_t number) {
+  CXSeriesSource* source = series.GetSource();
+  if (!source->IsPending()) return 1;
+  series.BeginBusy();
+  const int32_t ok = source->Fill(chart, number);
+  series.EndBusy();
+  return ok;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/array.h"
+#include "framework/ref_holder.h"
 #include "series/numeric_series.h"
 #include "series/text_series.h"
 
@@ -91,6 +92,9 @@ class CXSeriesList {
   bool ExtendTo(int32_t count);
   CXNumericSeries* MakeSeries(int32_t n, const SourceDescription* description, uint32_t* error);
   void MergeSeries(const CXNumericSeries& series);
+  // Runs the series' fill when its source is pending (1 when not); the
+  // series is marked busy meanwhile so that its source stays in place.
+  static int32_t FillSeries(CXSeries& series, CXChart* chart, int32_t number);
   void WidenIndex(int32_t index);
   void WidenValue(double value);
 

@@ -5,19 +5,15 @@
 
 #include <cstdint>
 
-#include "framework/string_block.h"
+#include "framework/handle.h"
 #include "platform/types.h"
 
-class CXBuffer {
+class CXBuffer : public CXHandle {
  public:
   CXBuffer() = default;
   // Shares the other's block.
   CXBuffer(const CXBuffer& other);
-  ~CXBuffer();
   CXBuffer& operator=(const CXBuffer& other);
-
-  // As CXString::ReleaseData.
-  static void ReleaseData(const void* data);
 
   // Releases the current data, then, unless length is 0, shares source
   // truncated to length (-1: whole).
@@ -25,9 +21,10 @@ class CXBuffer {
   // Takes one reference to source (if not null) in place of the current
   // data, then truncates to length (-1: whole).
   void Share(const BYTE* source, int32_t length);
-  // Shortens to length; also acts at the current length: clears the host's
-  // flag bit 0 and, when the block is shared, makes a private copy. -1, a
-  // length above the current one or a null handle change nothing.
+  // Shortens to length; -1, a length at or above the current one or a null
+  // handle change nothing. A shared block is copied into a new one (the
+  // handle is null when that fails); an unshared one is cut in place.
+  // Shortening clears the host's flag bit 0.
   int Truncate(int32_t length);
   // Replaces the bytes by length bytes of source. Length 0 empties. A null
   // source with a non-zero length gives a buffer of that length whose bytes
@@ -41,18 +38,11 @@ class CXBuffer {
   // length to offset + count. The caller guarantees the room.
   void CopyBytes(const BYTE* source, uint32_t count, uint32_t offset);
 
-  // ---- access ----
-  BYTE* Data() { return m_data; }
-  const BYTE* Data() const { return m_data; }
-  bool IsNull() const { return m_data == nullptr; }
-  uint32_t Length() const { return m_data ? Header()->length : 0; }
-  uint32_t Capacity() const { return m_data ? Header()->capacity : 0; }
-  uint32_t Flags() const { return m_data ? Header()->flags : 0; }
-  int32_t RefCount() const { return m_data ? Header()->refCount : 0; }
-  StringBlockHeader* Header() const { return StringBlockOf(m_data); }
+  BYTE* Data() { return static_cast<BYTE*>(m_data); }
+  const BYTE* Data() const { return static_cast<const BYTE*>(m_data); }
 
  private:
-  BYTE* m_data = nullptr;
+  static constexpr HandleUnits kUnits{1, false, kOriginBytes};
 };
 
 static_assert(sizeof(CXBuffer) == sizeof(void*), "a handle is one pointer");

@@ -1,10 +1,5 @@
-// CXString: the text handle that the host and the components exchange. The
-// handle is one pointer to the first UTF-16 character of a block whose header
-// sits in front of it (string_block.h); null is the empty text. Copies share
-// the block by reference count, and every write first makes the data private
-// (copy on write). New blocks come from the process string heap; a block is
-// grown and freed by the heap named in its header. A text keeps one zero
-// character after its last one.
+// CXString: the text handle that the host and the components exchange
+// (handle.h): UTF-16 characters with one zero character after the last one.
 //
 // Operations that answer a status answer 0, 100 (out of memory), 105
 // (conversion impossible) or 108 (length from kMaxHandleLength up). Text
@@ -13,23 +8,18 @@
 
 #include <cstdint>
 
-#include "framework/string_block.h"
+#include "framework/handle.h"
 #include "platform/types.h"
 
-class CXString {
+class CXString : public CXHandle {
  public:
   CXString() = default;
   // A copy of the whole text; null and "" give the null handle.
   CXString(const WCHAR* text);  // NOLINT: texts convert implicitly
   // Shares the other's block.
   CXString(const CXString& other);
-  ~CXString();
   // Shares the other's block (AssignHandle with length -1).
   CXString& operator=(const CXString& other);
-
-  // Drops one reference to a block: a count of 1 gives the block back to its
-  // heap's FreeString, a larger one is decremented; null does nothing.
-  static void ReleaseData(const void* data);
 
   // Releases the current data, then, unless length is 0, shares source
   // (Share) truncated to length (-1: whole).
@@ -60,23 +50,14 @@ class CXString {
   // length to offset + count and terminates. The caller guarantees the room.
   void CopyChars(const WCHAR* text, uint32_t count, uint32_t offset);
 
-  // ---- access ----
-  WCHAR* Data() { return m_data; }
-  const WCHAR* Data() const { return m_data; }
-  bool IsNull() const { return m_data == nullptr; }
-  // Characters; 0 for the null handle.
-  uint32_t Length() const { return m_data ? Header()->length : 0; }
-  // Bytes of the data area; 0 for the null handle.
-  uint32_t Capacity() const { return m_data ? Header()->capacity : 0; }
-  uint32_t Flags() const { return m_data ? Header()->flags : 0; }
-  int32_t RefCount() const { return m_data ? Header()->refCount : 0; }
-  StringBlockHeader* Header() const { return StringBlockOf(m_data); }
+  WCHAR* Data() { return static_cast<WCHAR*>(m_data); }
+  const WCHAR* Data() const { return static_cast<const WCHAR*>(m_data); }
 
  private:
+  static constexpr HandleUnits kUnits{2, true, kOriginWide};
+
   // AssignAnsi's work on a handle already null.
   int AssignAnsiFrom(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra);
-
-  WCHAR* m_data = nullptr;
 };
 
 static_assert(sizeof(CXString) == sizeof(void*), "a handle is one pointer");

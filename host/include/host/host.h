@@ -153,14 +153,14 @@ class Component {
   HMODULE m_module;
   void* m_proxy = nullptr;
   InfoComposanteProc m_info = nullptr;
-  GeneralParamProc generalParam_ = nullptr;
+  GeneralParamProc m_generalParam = nullptr;
   CommandeComposanteProc m_command = nullptr;
-  QueryProxyProc queryProxy_ = nullptr;
-  InitKSConvFromVMProc initConv_ = nullptr;
+  QueryProxyProc m_queryProxy = nullptr;
+  InitKSConvFromVMProc m_initConv = nullptr;
 };
 
 // The host. One at a time in a process: it registers its host module with
-// the platform under HostModuleName.
+// the platform under kHostModuleName.
 class Host {
  public:
   explicit Host(HostSettings settings = {});
@@ -168,10 +168,10 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  static constexpr const WCHAR* HostModuleName = u"QuillVM.dll";
+  static constexpr const WCHAR* kHostModuleName = u"QuillVM.dll";
 
   HostSettings& Settings() { return m_settings; }
-  HMODULE HostModule() const { return hostModule_; }
+  HMODULE HostModule() const { return m_hostModule; }
   IXHost* Services();
   IXVM* VM();
   IXHandleFactory* HandleFactory();
@@ -185,10 +185,10 @@ class Host {
   CXStringHeap* StringHeap() const { return m_heap; }
   CXStringHeap* MakeStringHeap();
   // The TLS index of the per-thread block caches and the switch word.
-  DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
+  DWORD BlockCacheTlsIndex() const { return m_tlsIndex; }
   // The calling thread's block cache (a heap of the host's used as a cache).
-  CXStringHeap* ThreadBlockCache() const { return threadCache_; }
-  LONG* BlockCacheSwitch() { return &switchWord_; }
+  CXStringHeap* ThreadBlockCache() const { return m_threadCache; }
+  LONG* BlockCacheSwitch() { return &m_switchWord; }
 
   // Registrations accepted and refused through IXHost slot 9.
   int AcceptedRegistrations() const { return m_accepted; }
@@ -196,7 +196,7 @@ class Host {
 
   // The component whose document object IXHost slot 13 hands out as
   // "XMLDoc" (null: none). The host does not own it.
-  void ServeXMLDoc(Component* component) { xmlDoc_ = component; }
+  void ServeXMLDoc(Component* component) { m_xmlDoc = component; }
 
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
@@ -204,17 +204,17 @@ class Host {
 
  private:
   HostSettings m_settings;
-  HMODULE hostModule_ = nullptr;
+  HMODULE m_hostModule = nullptr;
   CXStringHeap* m_heap = nullptr;
-  std::vector<CXStringHeap*> extraHeaps_;
-  CXStringHeap* threadCache_ = nullptr;
-  DWORD tlsIndex_ = 0;
-  LONG switchWord_ = 0;
+  std::vector<CXStringHeap*> m_extraHeaps;
+  CXStringHeap* m_threadCache = nullptr;
+  DWORD m_tlsIndex = 0;
+  LONG m_switchWord = 0;
   int m_accepted = 0;
   int m_refused = 0;
-  Component* xmlDoc_ = nullptr;
-  struct Parts;
-  std::unique_ptr<Parts> m_parts;
+  Component* m_xmlDoc = nullptr;
+  struct ServiceObjects;
+  std::unique_ptr<ServiceObjects> m_serviceObjects;
 };
 
 // Text helpers for the host and its tools.

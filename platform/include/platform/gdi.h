@@ -161,6 +161,10 @@ struct LOGFONTW {
 };
 typedef LOGFONTW* LPLOGFONTW;
 static_assert(sizeof(LOGFONTW) == 92, "LOGFONTW is 92 bytes");
+static_assert(offsetof(LOGFONTW, lfEscapement) == 8 && offsetof(LOGFONTW, lfWeight) == 16 &&
+                  offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfCharSet) == 23 &&
+                  offsetof(LOGFONTW, lfFaceName) == 28,
+              "LOGFONTW field offsets");
 
 // What GetObjectW answers for a bitmap. bmBits is null: pixels are read with
 // GetPixel or PlatformGetBitmapRows.

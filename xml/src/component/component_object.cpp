@@ -3,6 +3,7 @@
 #include "xml/xml_document.h"
 #include "dom/xml_document_proxy.h"
 #include "core/xml_library.h"
+#include "component/xsl_table_writer.h"
 
 void* CreateComponentObject(int32_t identifier) {
   PrepareXmlThread();
@@ -11,9 +12,10 @@ void* CreateComponentObject(int32_t identifier) {
       // The caller receives the object's IXMLDocument side and destroys it
       // through its slot 6.
       return static_cast<IXMLDocument*>(CXMLDocumentProxy::Create());
-    case XMLObjectFileGenerator:
     case XMLObjectTableWriter:
-      // The two writers join here as their classes are added.
+      return CXSLTableWriter::Create();
+    case XMLObjectFileGenerator:
+      // The export writer joins here as its class is added.
       return nullptr;
     default:
       return nullptr;

@@ -37,6 +37,18 @@ xmlParserInputPtr Loader(const char* url, const char* id, xmlParserCtxtPtr ctxt)
   return gPreviousLoader(url, id, ctxt);
 }
 
+// libxml2 outlives this library in a process that closes the library (the
+// host unloads components; tests load and unload them): when the library
+// goes, the loader it installed goes with it, or libxml2 would call into
+// unmapped code at the next parse.
+struct LoaderRemoval {
+  ~LoaderRemoval() {
+    if (gPreviousLoader != nullptr && xmlGetExternalEntityLoader() == Loader) {
+      xmlSetExternalEntityLoader(gPreviousLoader);
+    }
+  }
+} gLoaderRemoval;
+
 }  // namespace
 
 bool IsNetworkAddress(const char* url) {

@@ -24,24 +24,21 @@ namespace xml_handlers {
 
 namespace {
 
-// Creates the table entry of a new document named name; 40001 when one of
-// that name exists. The test and the creation are one step of the table, so
-// that two calls with one name cannot both create a document.
-CXMLDocument* CreateNamed(CXProxy& proxy, const WCHAR* name) {
+// Reserves the name of a new document in one step with the test for an
+// existing one (40001), so that two calls with one name cannot both create
+// a document; other calls find the document only once Published.
+CXMLDocument* ReserveNamed(CXProxy& proxy, const WCHAR* name) {
   PrepareXmlThread();
-  int created = 0;
-  CXMLDocument* document = gXMLDocumentTable.FindOrCreate(NameOf(name), &created);
-  if (document == nullptr) return nullptr;  // out of memory
-  if (!created) {
-    proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
-    return nullptr;
-  }
-  return document;
+  int exists = 0;
+  CXMLDocument* document = gXMLDocumentTable.Reserve(NameOf(name), &exists);
+  if (document == nullptr && exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
+  return document;  // null without exists: out of memory
 }
 
-// A new document is positioned on its root element.
-bool MoveToRoot(CXProxy& proxy, CXMLDocument& document) {
+// A filled document is placed on its root element and opened to every call.
+bool Publish(CXProxy& proxy, CXMLDocument& document) {
   document.MoveRoot();
+  gXMLDocumentTable.Publish(&document);
   if (HasError(proxy)) {
     proxy.OnError();
     return false;
@@ -52,15 +49,15 @@ bool MoveToRoot(CXProxy& proxy, CXMLDocument& document) {
 }  // namespace
 
 bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
-  CXMLDocument* document = CreateNamed(proxy, name);
+  CXMLDocument* document = ReserveNamed(proxy, name);
   if (document == nullptr) return false;
   const WCHAR* characters = text.IsNull() ? u"" : text.Data();
   if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
-    gXMLDocumentTable.Remove(NameOf(name));
+    gXMLDocumentTable.Discard(document);
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
-  return MoveToRoot(proxy, *document);
+  return Publish(proxy, *document);
 }
 
 bool Close(CXProxy& proxy, const WCHAR* name) {
@@ -88,18 +85,18 @@ bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target) {
     proxy.OnError();
     return false;
   }
-  CXMLDocument* extracted = CreateNamed(proxy, target);
+  CXMLDocument* extracted = ReserveNamed(proxy, target);
   if (extracted == nullptr) {
     xmlFreeDoc(tree);
     return false;
   }
   if (tree == nullptr) {
-    gXMLDocumentTable.Remove(NameOf(target));
+    gXMLDocumentTable.Discard(extracted);
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
   extracted->AdoptTree(tree);
-  return MoveToRoot(proxy, *extracted);
+  return Publish(proxy, *extracted);
 }
 
 bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, int32_t place) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/xml_chars.h"
+
 int IsXMLNameChar(WCHAR c, int first) {
   if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return 1;
   if (c > 0xBF) return (c != 0xD7 && c != 0xF7) ? 1 : 0;
@@ -14,6 +16,25 @@ const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output) {
   if (name != nullptr) {
     for (int i = 0; name[i] != 0; ++i) {
       output.AppendChar(IsXMLNameChar(name[i], i == 0) ? name[i] : u'_');
+    }
+  }
+  const WCHAR* text = output.GetText();
+  return text != nullptr ? text : u"";
+}
+
+const WCHAR* SanitizeTemplateName(const WCHAR* name, CXWString& output) {
+  if (name != nullptr) {
+    for (int i = 0; name[i] != 0;) {
+      int units = XMLCharUnits(name, i);
+      if (units == 2) {
+        output.AppendChar(name[i]);
+        output.AppendChar(name[i + 1]);
+        i += 2;
+        continue;
+      }
+      bool kept = units == 1 && (name[i] == u'/' || IsXMLNameChar(name[i], i == 0));
+      output.AppendChar(kept ? name[i] : u'_');
+      ++i;
     }
   }
   const WCHAR* text = output.GetText();

@@ -15,6 +15,12 @@ int IsXMLNameChar(WCHAR c, int first);
 // the output's text (empty for an empty or null name).
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output);
 
+// The sanitiser of the names a table template shows: SanitizeXMLName's
+// rule with '/' kept (a name may be a path of elements), and '_' also in the
+// place of each unit XML cannot carry (lone surrogates, U+FFFE, U+FFFF), so
+// that the template stays readable. A surrogate pair is kept.
+const WCHAR* SanitizeTemplateName(const WCHAR* name, CXWString& output);
+
 // The name check of the functions that create or rename elements and
 // attributes: not empty, none of the characters " \t\r\n<>&'\\\"", and every
 // character a colon or valid at its place in an XML name.
