@@ -643,6 +643,35 @@ TEST_F(XmlDocumentTest, SaveToAPathThatCannotBeMadeLeavesOneMessage) {
   EXPECT_EQ(W(m_doc->GetMessages()), u"\r\nCannot save " + path + u"\r\n3");
 }
 
+// A name the encoding cannot write: the dump answers 0 with 40022 and
+// leaves the text as it was; the save writes no file and says why (the
+// platform's "no mapping" error, 1113). An encoding that has it writes.
+TEST_F(XmlDocumentTest, NamesTheEncodingCannotWriteAreNotWritten) {
+  ASSERT_EQ(m_doc->LoadText(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><\u03a9/></r>", 0, 0, -1), 1);
+  CXString out;
+  out.Assign(u"kept", 4);
+  auto* error_object = new CXError;
+  error_object->AddRef();
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, nullptr, 0, nullptr, error_object), 0);
+  EXPECT_EQ(error_object->GetIdentifier(), 40022u);
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, "ISO-8859-7", 12, nullptr, nullptr), 1);
+  EXPECT_EQ(W(out), u"<?xml version=\"1.0\" encoding=\"ISO-8859-7\"?>\n<r><\u00d9/></r>\n");
+  error_object->Release();
+
+  TempDir dir;
+  for (const char* encoding : {static_cast<const char*>(nullptr), "ISO-8859-1", "ISO-8859-2"}) {
+    SCOPED_TRACE(S(encoding));
+    const std::u16string path = FromUTF8(dir.path + "/refused.xml");
+    EXPECT_EQ(m_doc->SaveToFile(path.c_str(), encoding), 0);
+    EXPECT_EQ(W(m_doc->GetMessages()), u"\r\nCannot save " + path + u"\r\n1113");
+    EXPECT_NE(access((dir.path + "/refused.xml").c_str(), F_OK), 0);
+  }
+  const std::u16string path = FromUTF8(dir.path + "/greek.xml");
+  EXPECT_EQ(m_doc->SaveToFile(path.c_str(), "ISO-8859-7"), 1);
+  EXPECT_EQ(ReadFile(dir.path + "/greek.xml"),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-7\"?>\n<r>\n  <\xd9/>\n</r>\n");
+}
+
 TEST_F(XmlDocumentTest, LocalDtdValidatesAndOnlyWhenAsked) {
   TempDir dir;
   std::ofstream(dir.path + "/r.dtd") << "<!ELEMENT r (#PCDATA)>\n<!ATTLIST r k CDATA \"d\">\n";

@@ -89,6 +89,9 @@ class CXMLDocNode : public CXMLNode {
   static void CollectMessage(void* context, const char* format, ...);
 
   // ---- saving and text (xml_doc_text.cpp) ----
+  // Writes the document in the encoding (null: its declared one); 0, with
+  // the failure in the messages, when the file cannot be written or a name
+  // of the tree cannot be written in that encoding (then nothing is).
   int SaveToFile(const WCHAR* file, const char* encoding);
   int DumpToString(CXString* out, int options, const char* encoding, int constant,
                    xmlNodePtr subtree, int subtree_type, CXError* error);
@@ -116,6 +119,9 @@ class CXMLDocNode : public CXMLNode {
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);
+
+  // Appends the "Cannot save" entry for file with the last error number.
+  void AppendSaveFailure(const WCHAR* file);
 
   xmlDocPtr m_doc = nullptr;
   CXWString m_messages;

@@ -32,6 +32,6 @@ extern const ConstantEntry gXMLConstants[kXMLConstantCount];
 constexpr int32_t kXMLPublishedFunctionCount = 39;
 extern const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount];
 
-// The error table gstErrorDef (identifiers 40001 to 40021).
-constexpr int kXMLErrorCount = 21;
+// The error table gstErrorDef (identifiers 40001 to 40022).
+constexpr int kXMLErrorCount = 22;
 extern const ErrorDefinition gstErrorDef[kXMLErrorCount];
