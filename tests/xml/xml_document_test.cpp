@@ -36,15 +36,6 @@
 
 namespace {
 
-// Calls slot k of an object through its raw table, as another library does.
-template <class R, class... A>
-R Slot(void* object, int k, A... args) {
-  void** table = *static_cast<void***>(object);
-  return reinterpret_cast<R (*)(void*, A...)>(table[k])(object, args...);
-}
-
-const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
-std::string S(const void* s) { return s ? static_cast<const char*>(s) : "<null>"; }
 std::u16string W(const CXString& s) { return s.IsNull() ? u"" : std::u16string(s.Data(), s.Length()); }
 std::u16string W(const WCHAR* s) { return s ? std::u16string(s) : u"<null>"; }
 
@@ -225,18 +216,33 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(doc->children->next, nullptr);
   raw->Release();
 
-  // The DTD, declaration and query slots answer null for now.
+  // Without a DTD the DTD and declaration slots answer null; 17 makes the
+  // internal subset (once), which 12 and 14 then answer. The query slot
+  // answers null for now.
   EXPECT_EQ(Slot<void*>(d, 11), nullptr);
   EXPECT_EQ(Slot<void*>(d, 12), nullptr);
   EXPECT_EQ(Slot<void*>(d, 14, u"r"), nullptr);
-  EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
-                        static_cast<const WCHAR*>(nullptr)),
-            nullptr);
-  EXPECT_EQ(Slot<void*>(d, 35, U("/r")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 41, U("r")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 42, U("r"), static_cast<const unsigned char*>(nullptr), U("a")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 43, U("e")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 45, U("r"), static_cast<const unsigned char*>(nullptr)), nullptr);
+  auto* subset = Slot<IXMLNode*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
+                                 static_cast<const WCHAR*>(nullptr));
+  ASSERT_NE(subset, nullptr);
+  EXPECT_EQ(subset->GetType(), 14);
+  EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
+                        static_cast<const WCHAR*>(nullptr)),
+            nullptr);
+  auto* subset_again = Slot<IXMLNode*>(d, 12);
+  ASSERT_NE(subset_again, nullptr);
+  EXPECT_EQ(subset_again->GetRawNode(), subset->GetRawNode());
+  subset_again->Release();
+  auto* found = Slot<IXMLNode*>(d, 14, u"R");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetRawNode(), subset->GetRawNode());
+  found->Release();
+  subset->Release();
+  EXPECT_EQ(Slot<void*>(d, 35, U("/r")), nullptr);
 
   // 22, 23: the messages.
   Slot<void>(d, 23, u"one");
