@@ -206,4 +206,179 @@ TEST_F(DtdObjects, InternalSubsetBeforeExternal) {
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+// The validity of a saved file, by the library's validating parser.
+bool SavedFileIsValid(const std::string& path) {
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  xmlDocPtr doc = xmlCtxtReadFile(ctxt, path.c_str(), nullptr, XML_PARSE_DTDVALID | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const bool valid = doc != nullptr && ctxt->valid == 1;
+  xmlFreeDoc(doc);
+  xmlFreeParserCtxt(ctxt);
+  return valid;
+}
+
+std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+// A DTD built through the slots, saved with an instance: a conforming one
+// validates against it, a non-conforming one does not.
+TEST_F(DtdObjects, DeclarationsBuiltThroughTheSlotsValidate) {
+  char pattern[] = "/tmp/dtdobj_XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  struct Row {
+    const char16_t* instance;
+    bool valid;
+  } rows[] = {{u"<r><x k=\"1\"/><y v=\"q\"/><x k=\"2\"/></r>", true},
+              {u"<r><x/></r>", false},                 // k is required
+              {u"<r><y v=\"z\"/></r>", false},        // not one of the values
+              {u"<r><x k=\"1\"><y/></x></r>", false}};  // x is empty
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.instance, row.instance + std::char_traits<char16_t>::length(row.instance)));
+    Load(row.instance);
+    void* dtd = Slot<void*>(m_doc, kCreateInternalSubset, u"r", static_cast<const WCHAR*>(nullptr),
+                            static_cast<const WCHAR*>(nullptr));
+    ASSERT_NE(dtd, nullptr);
+    // (x|y)+
+    void* model = Slot<void*>(dtd, kNewContent, static_cast<const unsigned char*>(nullptr), 4);
+    ASSERT_NE(model, nullptr);
+    void* x = Slot<void*>(model, kNewFirst, U("x"), 2);
+    void* y = Slot<void*>(model, kNewSecond, U("y"), 2);
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    Slot<void>(model, kSetOccurrence, 4);
+    void* r = Slot<void*>(dtd, kAddElementDecl, U("r"), 4, model);
+    ASSERT_NE(r, nullptr);
+    // The declaration holds an equal copy of the model.
+    void* held = Slot<void*>(r, kGetContentModel);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Slot<int>(held, kContentType), 4);
+    EXPECT_EQ(Slot<int>(held, kOccurrence), 4);
+    void* held_x = Slot<void*>(held, kContentFirst);
+    void* held_y = Slot<void*>(held, kContentSecond);
+    EXPECT_EQ(S(Slot<const unsigned char*>(held_x, kContentName)), "x");
+    EXPECT_EQ(S(Slot<const unsigned char*>(held_y, kContentName)), "y");
+    for (void* o : {held_x, held_y, held, x, y, model}) Release(o);
+    for (const char* name : {"x", "y"}) {
+      void* decl = Slot<void*>(dtd, kAddElementDecl, U(name), 1, static_cast<void*>(nullptr));
+      ASSERT_NE(decl, nullptr);
+      Release(decl);
+    }
+    void* k = Slot<void*>(dtd, kAddAttributeDecl, U("x"), U("k"), 1, 2,
+                          static_cast<const unsigned char*>(nullptr),
+                          static_cast<const unsigned char*>(nullptr),
+                          static_cast<const unsigned char*>(nullptr));
+    void* v = Slot<void*>(dtd, kAddAttributeDecl, U("y"), U("v"), 9, 1, U("p"), U(" (p | q) "),
+                          static_cast<const unsigned char*>(nullptr));
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Slot<int>(v, kAttributeType), 9);
+    for (void* o : {k, v, r, dtd}) Release(o);
+    const std::string path = dir + "/built.xml";
+    ASSERT_EQ(Slot<int>(m_doc, kSaveToFile, Wide(path).c_str(), static_cast<const char*>(nullptr)), 1);
+    EXPECT_EQ(SavedFileIsValid(path), row.valid);
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// What the creation slots refuse changes nothing.
+TEST_F(DtdObjects, CreationRefusals) {
+  Load(u"<r/>");
+  void* dtd = Slot<void*>(m_doc, kCreateInternalSubset, u"r", static_cast<const WCHAR*>(nullptr),
+                          static_cast<const WCHAR*>(nullptr));
+  ASSERT_NE(dtd, nullptr);
+  const unsigned char* none = nullptr;
+  // Content: a bad type, a name where none goes, no name where one must.
+  EXPECT_EQ(Slot<void*>(dtd, kNewContent, U("x"), 9), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kNewContent, U("x"), 1), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kNewContent, none, 2), nullptr);
+  // Element types out of range, a model where none goes, none where one must.
+  void* pcdata = Slot<void*>(dtd, kNewContent, none, 1);
+  ASSERT_NE(pcdata, nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddElementDecl, U("a"), 7, pcdata), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddElementDecl, U("a"), 1, pcdata), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddElementDecl, U("a"), 3, static_cast<void*>(nullptr)), nullptr);
+  // Attribute types and default kinds out of range; a list where none goes
+  // and none where one must; an empty value in a list.
+  EXPECT_EQ(Slot<void*>(dtd, kAddAttributeDecl, U("a"), U("b"), 11, 1, none, none, none), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddAttributeDecl, U("a"), U("b"), 1, 5, none, none, none), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddAttributeDecl, U("a"), U("b"), 1, 1, none, U("p|q"), none), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddAttributeDecl, U("a"), U("b"), 9, 1, none, none, none), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kAddAttributeDecl, U("a"), U("b"), 9, 1, none, U("p||q"), none), nullptr);
+  XMLHashState state{};
+  EXPECT_EQ(Slot<void*>(dtd, kFirstElement, &state), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kFirstAttributeDecl, &state), nullptr);
+  Release(pcdata);
+  Release(dtd);
+}
+
+// A model tree has one owner: only the root of a free tree is attached,
+// never into itself; what is replaced stands free and may be attached
+// again; a free tree goes with its last object.
+TEST_F(DtdObjects, ContentTreesHaveOneOwner) {
+  Load(u"<!DOCTYPE r [<!ELEMENT r (a,b)>]><r/>");
+  void* dtd = Internal();
+  const unsigned char* none = nullptr;
+  void* seq = Slot<void*>(dtd, kNewContent, none, 3);
+  void* a = Slot<void*>(seq, kNewFirst, U("a"), 2);
+  void* other = Slot<void*>(dtd, kNewContent, none, 4);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(other, nullptr);
+  // a belongs to seq's tree; seq holds the node other would go under.
+  Slot<void>(other, kSetFirst, a);
+  EXPECT_EQ(Slot<void*>(other, kContentFirst), nullptr);
+  Slot<void>(a, kSetFirst, seq);
+  Slot<void>(seq, kSetFirst, seq);
+  EXPECT_EQ(Slot<void*>(a, kContentFirst), nullptr);
+  // other goes under seq in a's place; a stands free and can go under other.
+  Slot<void>(seq, kSetFirst, other);
+  void* first = Slot<void*>(seq, kContentFirst);
+  EXPECT_EQ(Slot<int>(first, kContentType), 4);
+  Release(first);
+  EXPECT_EQ(S(Slot<const unsigned char*>(a, kContentName)), "a");
+  Slot<void>(other, kSetFirst, a);
+  void* again = Slot<void*>(other, kContentFirst);
+  EXPECT_EQ(S(Slot<const unsigned char*>(again, kContentName)), "a");
+  Release(again);
+
+  // The declaration's model is replaced by seq's tree; the old model
+  // stands free and stays readable through an object over it.
+  void* r = Slot<void*>(dtd, kDtdFindElement, U("r"));
+  void* old_model = Slot<void*>(r, kGetContentModel);
+  ASSERT_NE(old_model, nullptr);
+  EXPECT_NE(Slot<void*>(r, kSetContentModel, seq), nullptr);
+  EXPECT_EQ(Slot<void*>(r, kSetContentModel, a), nullptr);  // not a root
+  void* model = Slot<void*>(r, kGetContentModel);
+  EXPECT_EQ(Slot<int>(model, kContentType), 3);
+  Release(model);
+  EXPECT_EQ(Slot<int>(old_model, kContentType), 3);
+  void* old_first = Slot<void*>(old_model, kContentFirst);
+  EXPECT_EQ(S(Slot<const unsigned char*>(old_first, kContentName)), "a");
+  for (void* o : {old_first, old_model, r, a, other, seq}) Release(o);
+  Release(dtd);
+}
+
+// Objects that outlive their tree answer null and 0, and reach nothing;
+// a free content tree outlives the document.
+TEST_F(DtdObjects, ObjectsOutliveTheirDocument) {
+  Load(kDtdDocument);
+  void* dtd = Internal();
+  void* r = Slot<void*>(dtd, kDtdFindElement, U("r"));
+  void* model = Slot<void*>(r, kGetContentModel);
+  void* entity = Slot<void*>(dtd, kDtdFindEntity, U("a"));
+  void* free_tree = Slot<void*>(dtd, kNewContent, U("z"), 2);
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(free_tree, nullptr);
+  m_doc->FreeDocument();
+  EXPECT_EQ(Slot<void*>(dtd, 45), nullptr);
+  XMLHashState state{};
+  EXPECT_EQ(Slot<void*>(dtd, kFirstEntity, &state), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kDtdFindEntity, U("a")), nullptr);
+  EXPECT_EQ(Slot<void*>(dtd, kNewContent, U("z"), 2), nullptr);
+  EXPECT_EQ(Slot<int>(r, kElementType), 0);
+  EXPECT_EQ(Slot<void*>(r, kGetContentModel), nullptr);
+  EXPECT_EQ(Slot<int>(model, kContentType), 0);
+  EXPECT_EQ(Slot<void*>(model, kContentFirst), nullptr);
+  EXPECT_EQ(Slot<void*>(entity, kContent), nullptr);
+  EXPECT_EQ(S(Slot<const unsigned char*>(free_tree, kContentName)), "z");
+  for (void* o : {model, r, entity, dtd, free_tree}) Release(o);
+}
+
 }  // namespace

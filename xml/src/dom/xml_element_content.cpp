@@ -35,8 +35,11 @@ xmlElementContentPtr RootOf(xmlElementContentPtr node) {
   return node;
 }
 
-bool ValidType(int type) {
-  return type >= XML_ELEMENT_CONTENT_PCDATA && type <= XML_ELEMENT_CONTENT_OR;
+// An element node needs a name; the others take none. (The library only
+// reports a wrong combination and makes the node all the same.)
+bool ValidNode(const unsigned char* name, int type) {
+  if (type < XML_ELEMENT_CONTENT_PCDATA || type > XML_ELEMENT_CONTENT_OR) return false;
+  return (type == XML_ELEMENT_CONTENT_ELEMENT) == (name != nullptr && name[0] != 0);
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ bool CXMLElementContent::AttachableLocked(xmlElementContentPtr node, xmlElementC
 // ---- making objects ----
 
 IXMLElementContent* CXMLElementContent::CreateFree(const unsigned char* name, int type) {
-  if (!ValidType(type)) return nullptr;
+  if (!ValidNode(name, type)) return nullptr;
   PrepareXmlThread();
   xmlElementContentPtr node =
       xmlNewDocElementContent(nullptr, name, static_cast<xmlElementContentType>(type));
