@@ -1,12 +1,16 @@
 #include "framework/host_locale.h"
 
+#include <atomic>
+
 #include "framework/locale_record.h"
 #include "framework/regional_settings.h"
 
 namespace {
 
-int gCharset = 0;
-const LocaleRecord* gLocaleRecord = nullptr;  // null: the built-in record
+// Every proxy's start hands the host's settings over again, possibly on
+// another thread while calls read them.
+std::atomic<int> gCharset{0};
+std::atomic<const LocaleRecord*> gLocaleRecord{nullptr};  // null: the built-in record
 IXRegionalSettings* gRegionalSettings = nullptr;
 
 }  // namespace
@@ -19,12 +23,12 @@ void SetHostLocale(int charset, const LocaleRecord* record) {
 void SetRegionalSettings(IXRegionalSettings* provider) { gRegionalSettings = provider; }
 
 int GetHostCharset() {
-  int charset = gRegionalSettings != nullptr ? gRegionalSettings->GetCharset() : gCharset;
+  int charset = gRegionalSettings != nullptr ? gRegionalSettings->GetCharset() : gCharset.load();
   // 127 is the host's "default" charset: the ANSI one.
   return charset == 127 ? 0 : charset;
 }
 
 const LocaleRecord* GetHostLocaleRecord() {
-  const LocaleRecord* record = gRegionalSettings != nullptr ? gRegionalSettings->GetLocaleRecord() : gLocaleRecord;
+  const LocaleRecord* record = gRegionalSettings != nullptr ? gRegionalSettings->GetLocaleRecord() : gLocaleRecord.load();
   return record != nullptr ? record : BuiltinLocaleRecord();
 }

@@ -1,5 +1,7 @@
 #include "framework/proxy.h"
 
+#include <mutex>
+
 #include "framework/component.h"
 #include "framework/error.h"
 #include "framework/host_locale.h"
@@ -33,6 +35,12 @@ WCHAR* CopyName(const WCHAR* name) {
   return copy;
 }
 
+// The kept language name belongs to the library, and every proxy of it
+// keeps or frees it: the host may make, set and destroy proxies on several
+// threads at once (one per running program).
+std::mutex gLanguageNameLock;
+
+// Under gLanguageNameLock.
 void FreeLanguageName() {
   if (gModuleState.languageName != nullptr) LocalFree(gModuleState.languageName);
   gModuleState.languageName = nullptr;
@@ -67,6 +75,7 @@ CXProxy::CXProxy() : m_context(nullptr), m_error(nullptr), m_host(nullptr) {
 CXProxy::~CXProxy() {
   if (m_error != nullptr) m_error->Release();
   m_error = nullptr;
+  std::lock_guard<std::mutex> lock(gLanguageNameLock);
   FreeLanguageName();
 }
 
@@ -124,6 +133,7 @@ intptr_t CXProxy::SetLanguage(int32_t number, const WCHAR* name) {
     if (gModuleState.language != number) gModuleState.language = number;
     return 1;
   }
+  std::lock_guard<std::mutex> lock(gLanguageNameLock);
   if (CompareTextSafe(name, gModuleState.languageName, 3) != 0) {
     WCHAR* copy = CopyName(name);
     FreeLanguageName();

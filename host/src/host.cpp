@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "framework/message_text.h"
@@ -93,7 +94,16 @@ struct ArgumentSlot {
   void* address = nullptr;
 };
 
-uint16_t gCallSerial = 0;
+// The serial number of the next call, shared by every thread: from 1,
+// wrapping past 0.
+uint16_t NextCallSerial() {
+  static std::atomic<uint16_t> serial{0};
+  uint16_t next;
+  do {
+    next = static_cast<uint16_t>(serial.fetch_add(1, std::memory_order_relaxed) + 1);
+  } while (next == 0);
+  return next;
+}
 
 }  // namespace
 
@@ -263,11 +273,16 @@ bool Component::MakeProxy() {
 
 intptr_t Component::Start(int32_t language, const WCHAR* language_name, int32_t charset,
                           const void* locale) {
-  if (m_proxy == nullptr) return 0;
-  CallSlot<void>(m_proxy, kSlotSetHost, m_host->Services());
-  CallSlot<intptr_t>(m_proxy, kSlotSetLanguage, language, language_name);
-  CallSlot<intptr_t>(m_proxy, kSlotSetLocale, charset, locale);
-  return CallSlot<intptr_t>(m_proxy, kSlotStart);
+  return StartProxy(m_proxy, language, language_name, charset, locale);
+}
+
+intptr_t Component::StartProxy(void* proxy, int32_t language, const WCHAR* language_name,
+                               int32_t charset, const void* locale) {
+  if (proxy == nullptr) return 0;
+  CallSlot<void>(proxy, kSlotSetHost, m_host->Services());
+  CallSlot<intptr_t>(proxy, kSlotSetLanguage, language, language_name);
+  CallSlot<intptr_t>(proxy, kSlotSetLocale, charset, locale);
+  return CallSlot<intptr_t>(proxy, kSlotStart);
 }
 
 intptr_t Component::Stop() {
@@ -315,6 +330,11 @@ bool Component::FindConstant(const std::u16string& name, HostValue& value) {
 }
 
 CallResult Component::Call(const std::u16string& name, const std::vector<HostValue>& arguments) {
+  return CallThrough(m_proxy, *static_cast<HostVM*>(m_host->VM()), name, arguments);
+}
+
+CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string& name,
+                                  const std::vector<HostValue>& arguments) {
   CallResult out;
   const FunctionEntry* functions = Functions();
   int32_t n = FunctionCount();
@@ -327,7 +347,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
     out.failure = u"no such function";
     return out;
   }
-  if (m_proxy == nullptr) {
+  if (proxy == nullptr) {
     out.failure = u"component not started";
     return out;
   }
@@ -406,20 +426,18 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
 
   CurrentCall call;
   call.arguments = &arguments;
-  if (++gCallSerial == 0) gCallSerial = 1;
-  call.handle = (static_cast<uint32_t>(gCallSerial) << 16) | (arguments.size() & 0xFFFF);
+  call.handle = (static_cast<uint32_t>(NextCallSerial()) << 16) | (arguments.size() & 0xFFFF);
   CXCallContext context{};
-  context.vm = m_host->VM();
+  context.vm = &vm;
   context.callHandle = call.handle;
 
-  auto* vm = static_cast<HostVM*>(m_host->VM());
-  vm->BeginCall(&call);
-  auto* previous = CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, &context);
-  CXError* error = ProxyError();
+  vm.BeginCall(&call);
+  auto* previous = CallSlot<CXCallContext*>(proxy, kSlotSwapCallContext, &context);
+  CXError* error = CallSlot<CXError*>(proxy, kSlotGetError);
   ClearError(error);
-  chosen->handler(&context, static_cast<CXProxy*>(m_proxy), addresses.data());
-  CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, previous);
-  vm->EndCall();
+  chosen->handler(&context, static_cast<CXProxy*>(proxy), addresses.data());
+  CallSlot<CXCallContext*>(proxy, kSlotSwapCallContext, previous);
+  vm.EndCall();
   for (ArgumentSlot& slot : slots) {
     if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
     if (slot.buffer != nullptr) ReleaseBufferHandle(slot.buffer);
@@ -428,7 +446,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
 
   out.called = true;
   if (call.hasResult) out.value = call.result;
-  error = ProxyError();
+  error = CallSlot<CXError*>(proxy, kSlotGetError);
   if (error != nullptr) {
     out.error = ReadError(error);
     out.hasError = out.error.level != 1;
@@ -436,6 +454,41 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
       out.error.messageText = MessageText(out.error.messageNumber);
   }
   return out;
+}
+
+// ---- programs and thread caches ----
+
+ScriptProgram::ScriptProgram(Component& component, int32_t language, const WCHAR* language_name,
+                             int32_t charset, const void* locale)
+    : m_component(component), m_vm(new HostVM) {
+  m_proxy = component.QueryProxy(kProxyIdComponent);
+  m_started = component.StartProxy(m_proxy, language, language_name, charset, locale) != 0;
+}
+
+ScriptProgram::~ScriptProgram() {
+  if (m_proxy == nullptr) return;
+  // Only a started program stops: a component counts its starts and stops
+  // for the whole process, so a stop without a start would end another
+  // program's start.
+  if (m_started) CallSlot<intptr_t>(m_proxy, kSlotStop);
+  CallSlot<intptr_t>(m_proxy, kSlotDeleteObject);
+}
+
+CallResult ScriptProgram::Call(const std::u16string& name,
+                               const std::vector<HostValue>& arguments) {
+  return m_component.CallThrough(m_started ? m_proxy : nullptr, *m_vm, name, arguments);
+}
+
+ThreadBlockCache::ThreadBlockCache(Host& host) : m_host(host), m_cache(NewHostStringHeap()) {
+  if (host.BlockCacheTlsIndex() != TLS_OUT_OF_INDEXES)
+    TlsSetValue(host.BlockCacheTlsIndex(), m_cache);
+}
+
+ThreadBlockCache::~ThreadBlockCache() {
+  if (m_host.BlockCacheTlsIndex() != TLS_OUT_OF_INDEXES)
+    TlsSetValue(m_host.BlockCacheTlsIndex(), nullptr);
+  // Deleting the heap flushes it: each cached block goes back to its maker.
+  DeleteHostStringHeap(m_cache);
 }
 
 bool Component::Unload() {

@@ -77,7 +77,13 @@ TEST(ChartTypes, ClassSlotsAnswerByNumber) {
     int32_t type;
     int32_t bar_slots;  // slot 32 with three series
     int32_t bar_like;   // slot 33
-  } cases[] = {{1, 3, 1}, {9, 1, 1}, {8, 1, 1}, {2, 0, 0}, {5, 0, 0}, {6, 0, 1}, {7, 0, 1}};
+    bool category_ticks;  // slot 14 names the category of the tick
+  } cases[] = {{1, 3, 1, true},  {9, 1, 1, true},  {8, 1, 1, true}, {2, 0, 0, true},
+               {5, 0, 0, false}, {6, 0, 1, true}, {7, 0, 1, true}};
+  using TickLabelSlot = void (*)(CXChart*, int32_t, CXWString*, void*);
+  using OverlaySlot = CXChart* (*)(CXChart*);
+  using SetOverlaySlot = void (*)(CXChart*, CXChart*);
+  ChartOwner curve(CreateChartObject(2));
   for (const Case& c : cases) {
     ChartOwner chart(CreateChartObject(c.type));
     for (int32_t n = 1; n <= 3; ++n) chart->AddData(n, 1.0);
@@ -86,6 +92,14 @@ TEST(ChartTypes, ClassSlotsAnswerByNumber) {
     EXPECT_EQ(SlotOf<IntSlot>(chart.chart, 6)(chart.chart), 3) << c.type;
     // Before any drawing the X scale is 0: no value under a pixel.
     EXPECT_EQ(SlotOf<PixelSlot>(chart.chart, 1)(chart.chart, 40), -1.0) << c.type;
+    // Undrawn, every tick sits at 0: the label of category 0, or for a
+    // scatter chart the X value's text, which needs the drawing's masks.
+    chart->SetCategoryLabel(0, u"Zéro");
+    CXWString label(u"old");
+    SlotOf<TickLabelSlot>(chart.chart, 14)(chart.chart, 3, &label, nullptr);
+    EXPECT_EQ(std::u16string(label.GetText()), c.category_ticks ? u"Zéro" : u"") << c.type;
+    SlotOf<SetOverlaySlot>(chart.chart, 12)(chart.chart, curve.chart);
+    EXPECT_EQ(SlotOf<OverlaySlot>(chart.chart, 10)(chart.chart), curve.chart) << c.type;
   }
   // A pie counts its points: from the first to the last category index.
   ChartOwner pie(CreateChartObject(0));
@@ -94,6 +108,8 @@ TEST(ChartTypes, ClassSlotsAnswerByNumber) {
   pie->AddDataAt(1, 6, 5.0);
   EXPECT_EQ(SlotOf<IntSlot>(pie.chart, 6)(pie.chart), 5);
   EXPECT_EQ(SlotOf<PixelSlot>(pie.chart, 1)(pie.chart, 40), -1.0);
+  SlotOf<SetOverlaySlot>(pie.chart, 12)(pie.chart, curve.chart);  // a pie has none
+  EXPECT_EQ(SlotOf<OverlaySlot>(pie.chart, 10)(pie.chart), nullptr);
   pie->AddDataAt(1, 1, 5.0);
   EXPECT_EQ(SlotOf<IntSlot>(pie.chart, 6)(pie.chart), 6);
   // Legend entries are the categories.
@@ -148,6 +164,10 @@ TEST(ChartTypes, ATypeChangeMovesTheChartIntoANewObject) {
   chart->SetUserWord(&table);
   chart->HitZones().zones[2] = ChartRect{1, 2, 3, 4};
   chart->SetPendingError(60004);
+  chart->SetChecksum(4242);
+  chart->SetChangedFlag(1);
+  ChartOwner overlay(CreateChartObject(2));
+  chart->SetOverlay(overlay.chart);
   CXNumericSeries* series = chart->Series().GetSeries(1, false);
   CXChart* handle_chart = nullptr;
   auto* handle = reinterpret_cast<IChartHandle*>(&handle_chart);
@@ -164,6 +184,10 @@ TEST(ChartTypes, ATypeChangeMovesTheChartIntoANewObject) {
   EXPECT_EQ(std::u16string(chart->GetName().GetText()), u"Ventes");
   EXPECT_EQ(chart->Series().GetSeries(1, false), series);
   EXPECT_EQ(std::u16string(chart->Series().GetLabels()->GetText(1)), u"Jan");
+  EXPECT_EQ(chart->GetChecksum(), 4242);
+  EXPECT_EQ(chart->GetChangedFlag(), 1);
+  EXPECT_EQ(chart->GetOverlay(), overlay.chart);
+  EXPECT_EQ(chart->HitInfo().GetOwner(), chart);
   // What belongs to the object starts afresh.
   EXPECT_EQ(chart->GetPendingError(), 60000u);
   EXPECT_EQ(chart->GetUserWord(), nullptr);

@@ -152,6 +152,18 @@ TEST_F(FileStream, WritesPrintsAndSizes) {
   EXPECT_EQ(Messages(), std::vector<DWORD>{28005});
 }
 
+TEST_F(FileStream, AFullStorageFailsTheWrite) {
+  ASSERT_EQ(m_stream->Open(u"\\full", kReadWrite, 0, CREATE_ALWAYS, 0, nullptr), 1);
+  PlatformSetWriteLimit(3);
+  DWORD written = 0;
+  EXPECT_EQ(m_stream->Write("abcd", 4, &written), 0);
+  PlatformSetWriteLimit(-1);
+  EXPECT_EQ(written, 3u);
+  EXPECT_EQ(m_stream->GetPosition(), 3u);
+  EXPECT_EQ(Messages(), std::vector<DWORD>{28008});
+  EXPECT_EQ(m_stream->GetError()->GetSystemCode(), static_cast<DWORD>(ERROR_DISK_FULL));
+}
+
 TEST_F(FileStream, WritingToAClosedStreamFails) {
   EXPECT_EQ(m_stream->Write("x", 1, nullptr), 0);
   EXPECT_EQ(Messages(), std::vector<DWORD>{28008});

@@ -183,7 +183,9 @@ namespace {
 
 GradientFillProc PlatformGradientFill() {
   HMODULE core = LoadLibraryW(u"CoreDll.dll");
-  auto proc = reinterpret_cast<GradientFillProc>(GetProcAddressA(core, "GradientFill"));
+  // Through void (*)(), the generic function pointer type, as callers of
+  // the loader convert an entry point to its own type.
+  auto proc = reinterpret_cast<GradientFillProc>(reinterpret_cast<void (*)()>(GetProcAddressA(core, "GradientFill")));
   FreeLibrary(core);
   return proc;
 }

@@ -84,7 +84,7 @@ TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
 }
 
 TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
-  for (int32_t id : {0, 3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
+  for (int32_t id : {3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
 
   // The document object, by slot number as other components use it.
   void* direct = component->QueryProxy(1);

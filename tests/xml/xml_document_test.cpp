@@ -217,11 +217,14 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   raw->Release();
 
   // Without a DTD the DTD and declaration slots answer null; 17 makes the
-  // internal subset (once), which 12 and 14 then answer. The query slot
-  // answers null for now.
+  // internal subset (once), which 12 and 14 then answer.
   EXPECT_EQ(Slot<void*>(d, 11), nullptr);
   EXPECT_EQ(Slot<void*>(d, 12), nullptr);
   EXPECT_EQ(Slot<void*>(d, 14, u"r"), nullptr);
+  void* query = Slot<void*>(d, 35, U("/r"));
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(Slot<int>(query, 4), 1);
+  Slot<int32_t>(query, 1);
   EXPECT_EQ(Slot<void*>(d, 41, U("r")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 42, U("r"), static_cast<const unsigned char*>(nullptr), U("a")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 43, U("e")), nullptr);
@@ -242,7 +245,6 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(found->GetRawNode(), subset->GetRawNode());
   found->Release();
   subset->Release();
-  EXPECT_EQ(Slot<void*>(d, 35, U("/r")), nullptr);
 
   // 22, 23: the messages.
   Slot<void>(d, 23, u"one");

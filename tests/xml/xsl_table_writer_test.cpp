@@ -8,33 +8,18 @@
 #include <string>
 
 #include "framework/error.h"
-#include "host/host.h"
-#include "host/slot_call.h"
-#include "platform/support/temporary_root.h"
+#include "support/service_object_fixture.h"
 #include "support/well_formed.h"
 
 namespace {
 
-class TableTemplate : public TemporaryRoot {
+class TableTemplate : public ServiceObjectTest<2> {
  protected:
-  void SetUp() override {
-    TemporaryRoot::SetUp();
-    m_component = m_host.Load(std::string(QUILL_XML_COMPONENT));
-    ASSERT_NE(m_component, nullptr);
-    ASSERT_EQ(m_component->Bind(), 1);
-    m_writer = m_component->QueryProxy(2);
-    ASSERT_NE(m_writer, nullptr);
-  }
-  void TearDown() override {
-    if (m_writer != nullptr) EXPECT_EQ(host::CallSlot<int>(m_writer, 6), 0);
-    if (m_component != nullptr) EXPECT_TRUE(m_component->Unload());
-    TemporaryRoot::TearDown();
-  }
 
-  int SetTable(const WCHAR* name, const WCHAR* path) { return host::CallSlot<int>(m_writer, 7, name, path); }
-  int AddColumn(const WCHAR* name) { return host::CallSlot<int>(m_writer, 8, name); }
-  int Write(const WCHAR* file) { return host::CallSlot<int>(m_writer, 9, file); }
-  CXError* Error() { return host::CallSlot<CXError*>(m_writer, 10); }
+  int SetTable(const WCHAR* name, const WCHAR* path) { return host::CallSlot<int>(m_object, 7, name, path); }
+  int AddColumn(const WCHAR* name) { return host::CallSlot<int>(m_object, 8, name); }
+  int Write(const WCHAR* file) { return host::CallSlot<int>(m_object, 9, file); }
+  CXError* Error() { return host::CallSlot<CXError*>(m_object, 10); }
 
   // The file's UTF-16 text after its byte-order mark, which must be there.
   std::u16string Template(const std::string& relative) {
@@ -48,10 +33,6 @@ class TableTemplate : public TemporaryRoot {
     }
     return text;
   }
-
-  host::Host m_host;
-  std::unique_ptr<host::Component> m_component;
-  void* m_writer = nullptr;
 };
 
 bool Contains(const std::u16string& text, const std::u16string& part) {
@@ -61,9 +42,9 @@ bool Contains(const std::u16string& text, const std::u16string& part) {
 }  // namespace
 
 TEST_F(TableTemplate, IdentifiesItself) {
-  EXPECT_EQ(host::CallSlot<int>(m_writer, 0), 1);
-  EXPECT_EQ(host::CallSlot<int>(m_writer, 1), 1);
-  EXPECT_EQ(host::CallSlot<int>(m_writer, 2), 4);
+  EXPECT_EQ(host::CallSlot<int>(m_object, 0), 1);
+  EXPECT_EQ(host::CallSlot<int>(m_object, 1), 1);
+  EXPECT_EQ(host::CallSlot<int>(m_object, 2), 4);
 }
 
 TEST_F(TableTemplate, NamesAreSanitisedAndThePathEscaped) {
@@ -134,4 +115,14 @@ TEST_F(TableTemplate, FailuresLeaveTheStreamsError) {
   EXPECT_EQ(Write(u"\\t.xsl"), 1);
   EXPECT_EQ(Error()->GetLevel(), kErrorLevelNone);
   EXPECT_EQ(Write(nullptr), 0);
+
+  // A write that fails half-way is reported with the stream's error; what was
+  // written before stays in the file.
+  PlatformSetWriteLimit(100);
+  EXPECT_EQ(Write(u"\\t.xsl"), 0);
+  PlatformSetWriteLimit(-1);
+  EXPECT_EQ(Error()->GetSystemCode(), static_cast<DWORD>(ERROR_DISK_FULL));
+  ASSERT_EQ(Error()->GetMessageNumberCount(), 1);
+  EXPECT_EQ(Error()->GetMessageNumber(0), 28008u);
+  EXPECT_EQ(Get("t.xsl").size(), 100u);
 }

@@ -9,14 +9,12 @@
 #include "series/series_palette.h"
 
 CXSeriesList::CXSeriesList() : m_slots(sizeof(CXNumericSeries*), 1, 30) {
-  m_labels = CXTextSeries::Create(nullptr, nullptr);
-  if (m_labels != nullptr) m_labels->AddRef();
+  m_labels = ShareRef(CXTextSeries::Create(nullptr, nullptr));
   ResetBounds();
 }
 
 CXSeriesList::~CXSeriesList() {
   Clear();
-  if (m_labels != nullptr) m_labels->Release();
 }
 
 bool CXSeriesList::ExtendTo(int32_t count) {
@@ -132,7 +130,7 @@ int32_t CXSeriesList::GetThickness(int32_t n) const {
 
 int32_t CXSeriesList::SetAutoRefresh(int32_t n, int32_t flag) {
   if (n == -1) {
-    if (m_labels == nullptr) return 0;
+    if (!m_labels) return 0;
     m_labels->SetAutoRefresh(flag);
     return 1;
   }
@@ -149,7 +147,7 @@ int32_t CXSeriesList::SetAutoRefresh(int32_t n, int32_t flag) {
 }
 
 int32_t CXSeriesList::GetAutoRefresh(int32_t n) const {
-  if (n == -1) return m_labels != nullptr ? m_labels->GetSource()->GetAutoRefresh() : 0;
+  if (n == -1) return m_labels ? m_labels->GetSource()->GetAutoRefresh() : 0;
   if (!Exists(n)) return 0;
   return Slots()[n - 1]->GetSource()->GetAutoRefresh();
 }
@@ -179,7 +177,7 @@ int32_t CXSeriesList::SetSource(int32_t n, const SourceDescription* description,
   uint32_t ignored = chart::kErrorNone;
   if (error == nullptr) error = &ignored;
   if (n == -1) {
-    if (m_labels == nullptr) {
+    if (!m_labels) {
       *error = chart::kErrorInternal;
       return 0;
     }
@@ -228,9 +226,7 @@ int32_t CXSeriesList::SetCategoryLabelSeries(ISeriesHandle* handle) {
   if (handle == nullptr) return 0;
   auto* labels = dynamic_cast<CXTextSeries*>(handle->GetSeriesObject());
   if (labels == nullptr) return 0;
-  labels->AddRef();
-  if (m_labels != nullptr) m_labels->Release();
-  m_labels = labels;
+  m_labels = ShareRef(labels);
   return 1;
 }
 
@@ -298,7 +294,7 @@ int32_t CXSeriesList::Refresh(CXChart* chart) {
       series->GetSource()->SetPending(true);
     }
   }
-  if (m_labels != nullptr && m_labels->GetSource()->GetAutoRefresh() != 0) {
+  if (m_labels && m_labels->GetSource()->GetAutoRefresh() != 0) {
     m_labels->GetSource()->SetPending(true);
   }
   int32_t result = 1;
@@ -311,8 +307,8 @@ int32_t CXSeriesList::Refresh(CXChart* chart) {
     // A series deleted during its fill no longer counts in the bounds.
     if (i < GetCount() && Slots()[i] == series.Get()) MergeSeries(*series);
   }
-  if (m_labels != nullptr) {
-    const RefHolder<CXTextSeries> labels = ShareRef(m_labels);
+  if (m_labels) {
+    const RefHolder<CXTextSeries> labels = m_labels;
     if (FillSeries(*labels, chart, -1) == 0) result = 0;
   }
   return result;

@@ -66,7 +66,7 @@ class CXSeriesList {
   // Holds the text series behind the handle instead of the current labels;
   // 0 (labels kept) for a null handle or a series that holds no texts.
   int32_t SetCategoryLabelSeries(ISeriesHandle* handle);
-  CXTextSeries* GetLabels() const { return m_labels; }
+  CXTextSeries* GetLabels() const { return m_labels.Get(); }
 
   // Shares every series of other at the same numbers, copies the default
   // thickness, then exchanges the two lists' label series.
@@ -99,7 +99,7 @@ class CXSeriesList {
   void WidenValue(double value);
 
   CXArray m_slots;
-  CXTextSeries* m_labels;
+  RefHolder<CXTextSeries> m_labels;
   int32_t m_lowIndex;
   int32_t m_highIndex;
   double m_minimum;

@@ -29,7 +29,8 @@
 //   and refuses with 105 an object the factory did not make, 23 answers 1
 //   while it is 0); slot 1 frees it and ignores objects it did not make.
 // - The call handle carries the argument count in its low 16 bits and the
-//   call's serial number (from 1, wrapping) in its high 16 bits.
+//   call's serial number (from 1, wrapping, one count for every thread) in
+//   its high 16 bits.
 // - The words at offsets 8 and 12 of the call context are 0.
 // - Host pQueryProxy: 102 answers the handle factory, every other identifier
 //   null.
@@ -45,6 +46,7 @@
 //   nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +64,7 @@ class CXStringHeap;
 namespace host {
 
 class Host;
+class HostVM;
 
 struct HostSettings {
   // IXHost slot 9 accepts the registration "Vandrel".
@@ -147,7 +150,15 @@ class Component {
 
  private:
   friend class Host;
+  friend class ScriptProgram;
   Component(Host* host, HMODULE module);
+
+  // Start through the given proxy; see Start.
+  intptr_t StartProxy(void* proxy, int32_t language, const WCHAR* language_name, int32_t charset,
+                      const void* locale);
+  // A call through the given proxy, with the given program interface.
+  CallResult CallThrough(void* proxy, HostVM& vm, const std::u16string& name,
+                         const std::vector<HostValue>& arguments);
 
   Host* m_host;
   HMODULE m_module;
@@ -189,6 +200,9 @@ class Host {
   // The calling thread's block cache (a heap of the host's used as a cache).
   CXStringHeap* ThreadBlockCache() const { return m_threadCache; }
   LONG* BlockCacheSwitch() { return &m_switchWord; }
+  // Sets the switch word: while it is on, every thread that has a block
+  // cache (ThreadBlockCache) takes and returns blocks through its own.
+  void UseThreadBlockCaches(bool on) { m_switchWord = on ? 1 : 0; }
 
   // Registrations accepted and refused through IXHost slot 9.
   int AcceptedRegistrations() const { return m_accepted; }
@@ -210,11 +224,60 @@ class Host {
   CXStringHeap* m_threadCache = nullptr;
   DWORD m_tlsIndex = 0;
   LONG m_switchWord = 0;
-  int m_accepted = 0;
-  int m_refused = 0;
+  std::atomic<int> m_accepted{0};
+  std::atomic<int> m_refused{0};
   Component* m_xmlDoc = nullptr;
   struct ServiceObjects;
   std::unique_ptr<ServiceObjects> m_serviceObjects;
+};
+
+// A running program of the host calling one component, as a host with
+// several programs running at once does: it has a proxy of its own (made by
+// pQueryProxy 60 and started through slots 18, 19, 25 and 20 as
+// Component::Start does, stopped and destroyed with the program), so that
+// its calls' contexts and errors are its own; its own program interface
+// (IXVM); and a new call context for every call. Several programs may call
+// one component at once, each from its own thread; a program is used by one
+// thread at a time. The component must outlive its programs.
+class ScriptProgram {
+ public:
+  explicit ScriptProgram(Component& component, int32_t language = 0,
+                         const WCHAR* language_name = nullptr, int32_t charset = 0,
+                         const void* locale = nullptr);
+  ~ScriptProgram();
+  ScriptProgram(const ScriptProgram&) = delete;
+  ScriptProgram& operator=(const ScriptProgram&) = delete;
+
+  // Whether slot 20 accepted the start.
+  bool IsStarted() const { return m_started; }
+  void* Proxy() const { return m_proxy; }
+  // As Component::Call, through this program's proxy; "component not
+  // started" when the start was refused.
+  CallResult Call(const std::u16string& name, const std::vector<HostValue>& arguments);
+
+ private:
+  Component& m_component;
+  std::unique_ptr<HostVM> m_vm;
+  void* m_proxy = nullptr;
+  bool m_started = false;
+};
+
+// The calling thread's block cache for as long as this object lives: a heap
+// of the host's stored under the host's TLS index (GeneralParam 2005), which
+// the string heaps use as this thread's cache while the switch word is on.
+// Made and destroyed on the thread it serves; at the end its blocks go back
+// to the heaps that made them. The thread that made the host has one of its
+// own already (Host::ThreadBlockCache).
+class ThreadBlockCache {
+ public:
+  explicit ThreadBlockCache(Host& host);
+  ~ThreadBlockCache();
+  ThreadBlockCache(const ThreadBlockCache&) = delete;
+  ThreadBlockCache& operator=(const ThreadBlockCache&) = delete;
+
+ private:
+  Host& m_host;
+  CXStringHeap* m_cache;
 };
 
 // Text helpers for the host and its tools.

@@ -200,6 +200,8 @@ struct GRADIENT_RECT {
   ULONG LowerRight;
 };
 static_assert(sizeof(TRIVERTEX) == 16 && sizeof(GRADIENT_RECT) == 8);
+static_assert(offsetof(TRIVERTEX, Red) == 8 && offsetof(TRIVERTEX, Alpha) == 14 &&
+              offsetof(GRADIENT_RECT, LowerRight) == 4);
 #define GRADIENT_FILL_RECT_H 0x00000000u
 #define GRADIENT_FILL_RECT_V 0x00000001u
 typedef BOOL (*GradientFillProc)(HDC dc, TRIVERTEX* vertices, ULONG vertex_count, void* mesh,

@@ -3,6 +3,7 @@
 #include "xml/xml_document.h"
 #include "dom/xml_document_proxy.h"
 #include "core/xml_library.h"
+#include "component/xml_file_generator.h"
 #include "component/xsl_table_writer.h"
 
 void* CreateComponentObject(int32_t identifier) {
@@ -15,8 +16,7 @@ void* CreateComponentObject(int32_t identifier) {
     case XMLObjectTableWriter:
       return CXSLTableWriter::Create();
     case XMLObjectFileGenerator:
-      // The export writer joins here as its class is added.
-      return nullptr;
+      return CXMLFileGenerator::Create();
     default:
       return nullptr;
   }

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "dom/external_entity_loader.h"
+#include "dom/platform_file_io.h"
 #include "framework/code_page.h"
 #include "dom/xml_declaration.h"
 #include "dom/xml_doc_node.h"
@@ -209,7 +210,16 @@ void CXMLDocNode::ParseBytes(const char* bytes, int size, int validate, int keep
 void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode) {
   std::string path = UTF8Path(file);
   if (path.empty()) return;
-  xmlParserCtxtPtr ctxt = xmlCreateFileParserCtxt(path.c_str());
+  // A file name is handed to libxml2 as a URL of '/'-separated parts, which
+  // the component's entity loader opens through the platform; an address
+  // goes to libxml2 as it is.
+  xmlParserCtxtPtr ctxt = nullptr;
+  if (IsAddress(path.c_str())) {
+    ctxt = xmlCreateFileParserCtxt(path.c_str());
+  } else if (char* url = FileURL(path.c_str())) {
+    ctxt = xmlCreateFileParserCtxt(url);
+    xmlFree(url);
+  }
   if (!ctxt) {
     std::string message = "failed to load external entity \"" + path + "\"\n";
     AppendMessageUTF8(message.c_str());

@@ -16,6 +16,7 @@
 #include "platform/core.h"
 #include "dom/name_writability.h"
 #include "dom/xml_doc_node.h"
+#include "dom/platform_file_io.h"
 #include "core/xml_library.h"
 #include "core/xml_errors.h"
 
@@ -47,6 +48,29 @@ DWORD SaveErrorNumber(int error) {
     case ENOSPC: return 112;       // disk full
     default: return 29;            // write fault
   }
+}
+
+// Writes the document indented to a file through the platform's file
+// calls, in the encoding (null: the declared one). Answers -1 with *code set
+// to the platform's error when it fails.
+int SaveThroughPlatform(xmlDocPtr doc, const WCHAR* file, const char* encoding, DWORD* code) {
+  const char* name = encoding != nullptr ? encoding : reinterpret_cast<const char*>(doc->encoding);
+  xmlCharEncodingHandlerPtr encoder = nullptr;
+  if (name != nullptr) {
+    encoder = xmlFindCharEncodingHandler(name);
+    if (encoder == nullptr) return -1;
+  }
+  xmlOutputBufferPtr output = CreateFileOutput(file, encoder);
+  if (output == nullptr) {
+    *code = GetLastError();
+    if (encoder != nullptr) xmlCharEncCloseFunc(encoder);
+    return -1;
+  }
+  SetLastError(0);
+  // The buffer is closed (and the file with it) by the save.
+  int result = xmlSaveFormatFileTo(output, doc, name, 1);
+  if (result == -1) *code = GetLastError();
+  return result;
 }
 
 // The encoding constant of the document text for a declared encoding.
@@ -145,6 +169,7 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   ClearMessages();
   PrepareXmlThread();
   int result = -1;
+  DWORD code = 0;
   errno = 0;
   // A name the encoding cannot write would make a file that no parser
   // reads: nothing is written then.
@@ -159,12 +184,17 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
     size_t size = 0;
     if (UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, INT_MAX - 2, &path,
                     &size, nullptr)) {
-      result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
+      if (IsAddress(reinterpret_cast<const char*>(path))) {
+        result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
+        if (result == -1) code = SaveErrorNumber(errno);
+      } else {
+        result = SaveThroughPlatform(Doc(), file, encoding, &code);
+      }
       free(path);
     }
   }
   if (result != -1) return 1;
-  SetLastError(SaveErrorNumber(errno));
+  SetLastError(code != 0 ? code : SaveErrorNumber(errno));
   AppendSaveFailure(file);
   return 0;
 }

@@ -1,4 +1,5 @@
 #include "dom/xml_document_proxy.h"
+#include "dom/xml_xpath_query.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -269,7 +270,10 @@ int CXMLDocumentProxy::SetNodeText(IXMLNode* node, const unsigned char* text, in
   return CXMLDocNode::SetNodeText(RawOf(node), text, length);
 }
 
-IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char*) { return nullptr; }
+IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char* expression) {
+  PrepareXmlThread();
+  return CXMLXPathQuery::Evaluate(m_inner->Doc(), expression);
+}
 
 int CXMLDocumentProxy::LoadFileEx(const WCHAR* file, int validate, int keep) {
   return m_inner->LoadEx(file, validate, keep, nullptr, -1, 0);
