@@ -7,15 +7,15 @@
 #include "component/xsl_table_writer.h"
 
 void* CreateComponentObject(int32_t identifier) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   switch (identifier) {
-    case XMLObjectDocument:
+    case kXMLObjectDocument:
       // The caller receives the object's IXMLDocument side and destroys it
       // through its slot 6.
       return static_cast<IXMLDocument*>(CXMLDocumentProxy::Create());
-    case XMLObjectTableWriter:
+    case kXMLObjectTableWriter:
       return CXSLTableWriter::Create();
-    case XMLObjectFileGenerator:
+    case kXMLObjectFileGenerator:
       return CXMLFileGenerator::Create();
     default:
       return nullptr;

@@ -22,7 +22,7 @@ intptr_t CXMLProxy::ComponentStart() {
   std::lock_guard<std::mutex> lock(gStartLock);
   if (++gStartCount == 1) {
     gXMLDocumentTable.EnableLock();
-    RegisterEncodingAliases();
+    xml::RegisterEncodingAliases();
   }
   return 1;
 }
@@ -34,10 +34,12 @@ intptr_t CXMLProxy::ComponentStop() {
   if (gStartCount <= 0) return 0;
   if (gStartCount-- == 1) {
     gXMLDocumentTable.Shutdown();
-    RemoveEncodingAliases();
+    xml::RemoveEncodingAliases();
   }
   return 0;
 }
+
+namespace xml {
 
 int32_t XMLStartCount() {
   std::lock_guard<std::mutex> lock(gStartLock);
@@ -45,3 +47,5 @@ int32_t XMLStartCount() {
 }
 
 CXProxy* CreateXMLProxy() { return CXProxy::Create<CXMLProxy>(); }
+
+}  // namespace xml

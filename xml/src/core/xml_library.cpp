@@ -12,7 +12,7 @@ void DropGenericError(void* context, const char* message, ...) {}
 
 }  // namespace
 
-void PrepareXmlThread() {
+void PrepareXMLThread() {
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
   // xmlGenericError reads the calling thread's handler. Another copy of this
@@ -21,6 +21,6 @@ void PrepareXmlThread() {
   if (xmlGenericError != &DropGenericError) xmlSetGenericErrorFunc(nullptr, &DropGenericError);
 }
 
-void ReleaseXmlThread() {
+void ReleaseXMLThread() {
   if (xmlGenericError == &DropGenericError) xmlSetGenericErrorFunc(nullptr, nullptr);
 }

@@ -8,6 +8,8 @@
 
 #include "dom/platform_file_io.h"
 
+namespace xml {
+
 namespace {
 
 xmlExternalEntityLoader gPreviousLoader = nullptr;
@@ -102,3 +104,5 @@ void InstallExternalEntityLoader() {
     xmlSetExternalEntityLoader(Loader);
   });
 }
+
+}  // namespace xml

@@ -44,7 +44,7 @@ constexpr size_t kMaxParseBytes = INT_MAX - 16;
 struct ParseState {
   int errors = 0;
 };
-thread_local ParseState* tParseState = nullptr;
+thread_local ParseState* gParseState = nullptr;
 
 void AppendFormatted(void* context, const char* format, va_list args) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
@@ -68,7 +68,7 @@ void AppendFormatted(void* context, const char* format, va_list args) {
 }
 
 void CollectError(void* context, const char* format, ...) {
-  if (tParseState) ++tParseState->errors;
+  if (gParseState) ++gParseState->errors;
   va_list args;
   va_start(args, format);
   AppendFormatted(context, format, args);
@@ -123,10 +123,10 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ctxt->_private = this;
 
   ParseState state;
-  ParseState* outer = tParseState;
-  tParseState = &state;
+  ParseState* outer = gParseState;
+  gParseState = &state;
   xmlParseDocument(ctxt);
-  tParseState = outer;
+  gParseState = outer;
 
   xmlDocPtr doc = ctxt->myDoc;
   ctxt->myDoc = nullptr;
@@ -189,7 +189,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
     }
     return;
   }
-  std::string declared = DeclaredEncoding(utf8, size);
+  std::string declared = xml::DeclaredEncoding(utf8, size);
   if (!declared.empty() && !EncodingKnown(declared.c_str())) {
     std::string message = "Unsupported encoding " + declared + "\n";
     AppendMessageUTF8(message.c_str());
@@ -250,7 +250,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       while (units > 0 && !UTF16ToUTF8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
         --units;  // a pair cut at the end
       if (head) {
-        declared = DeclaredEncoding(head, size);
+        declared = xml::DeclaredEncoding(head, size);
         free(head);
       }
       utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
@@ -270,8 +270,8 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
 
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
   FreeDocument();
-  PrepareXmlThread();
-  InstallExternalEntityLoader();
+  PrepareXMLThread();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     // A size of 0 gives no parser; a negative length is no length.
@@ -286,8 +286,8 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
                         int options) {
   FreeDocument();
-  PrepareXmlThread();
-  InstallExternalEntityLoader();
+  PrepareXMLThread();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     if (length < -1) return 0;

@@ -167,7 +167,7 @@ WCHAR* DecodeUnits32(const unsigned char* bytes, size_t size, size_t* count) {
 int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   IndentOutput();
   ClearMessages();
-  PrepareXmlThread();
+  PrepareXMLThread();
   int result = -1;
   DWORD code = 0;
   errno = 0;
@@ -208,7 +208,7 @@ void CXMLDocNode::AppendSaveFailure(const WCHAR* file) {
 int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, int constant,
                               xmlNodePtr subtree, int subtree_type, CXError* error) {
   IndentOutput();
-  PrepareXmlThread();
+  PrepareXMLThread();
   const char* name = encoding;
   int kind = constant;
   if (!name || !*name) {

@@ -39,13 +39,13 @@ CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::Create() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return MakeProxy(new (std::nothrow) CXMLDocNode());
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {
   if (!doc) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocumentProxy* proxy = MakeProxy(CXMLDocNode::CreateBorrowing(doc));
   if (proxy) proxy->NodePart()->AddRef();
   return proxy;
@@ -119,14 +119,14 @@ xmlDtdPtr FindDtdFrom(xmlDtdPtr start, const WCHAR* name) {
 IXMLDtd* CXMLDocumentProxy::FindSubset(const WCHAR* name) {
   xmlDocPtr doc = m_inner->Doc();
   if (!doc || !name) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   xmlDtdPtr found = FindDtdFrom(doc->intSubset, name);
   if (!found) found = FindDtdFrom(doc->extSubset, name);
   return CXMLDtd::Create(found);
 }
 
 int CXMLDocumentProxy::NewDocument(const char* encoding) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return m_inner->NewDocument(encoding);
 }
 
@@ -236,7 +236,7 @@ int CXMLDocumentProxy::LoadText(const WCHAR* text, int validate, int keep, int l
 
 int CXMLDocumentProxy::ToUTF8(const WCHAR* text_a, unsigned char** out_a, int* length_a,
                               const WCHAR* text_b, unsigned char** out_b, int* length_b) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
   bool good = true;
@@ -253,13 +253,13 @@ int CXMLDocumentProxy::ToUTF8(const WCHAR* text_a, unsigned char** out_a, int* l
 
 int CXMLDocumentProxy::ToDocumentEncoding(const unsigned char* text, unsigned char** out,
                                           int* length) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (!out) return 0;
   return m_inner->UTF8ToDocumentEncoding(text, out, length);
 }
 
 int CXMLDocumentProxy::FromUTF8(const unsigned char* text, WCHAR** out, int* length) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (!out) return 0;
   return m_inner->UTF8ToHost(text, out, length);
 }
@@ -271,7 +271,7 @@ int CXMLDocumentProxy::SetNodeText(IXMLNode* node, const unsigned char* text, in
 }
 
 IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char* expression) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return CXMLXPathQuery::Evaluate(m_inner->Doc(), expression);
 }
 
@@ -299,7 +299,7 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
                                            unsigned char** out_b, int* length_b) {
   if (!text_a) return ToUTF8(text_a, out_a, length_a, text_b, out_b, length_b);
   // Names are sanitised as UTF-16.
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
   xmlDocPtr doc = m_inner->Doc();
@@ -324,7 +324,7 @@ namespace {
 template <class Answer, class Ask>
 Answer* AskSubsets(xmlDocPtr doc, Ask ask) {
   if (!doc) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   for (xmlDtdPtr dtd : {doc->intSubset, doc->extSubset}) {
     RefHolder<CXMLDtd> subset = AdoptRef(CXMLDtd::Create(dtd));
     if (!subset) continue;

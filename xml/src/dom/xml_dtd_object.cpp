@@ -171,7 +171,7 @@ IXMLElementDecl* CXMLDtd::AddElementDecl(const unsigned char* name, int type,
   // The library wants a model exactly for mixed and element content.
   const bool needs_model = type == XML_ELEMENT_TYPE_MIXED || type == XML_ELEMENT_TYPE_ELEMENT;
   if (needs_model != (model != nullptr)) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   // Without a validation context the library declares a copy of the model.
   xmlElementPtr decl = xmlAddElementDecl(nullptr, dtd, name,
                                          static_cast<xmlElementTypeVal>(type), model);
@@ -196,7 +196,7 @@ IXMLAttributeDecl* CXMLDtd::AddAttributeDecl(const unsigned char* element,
     xmlFreeEnumeration(values);
     return nullptr;
   }
-  PrepareXmlThread();
+  PrepareXMLThread();
   // The library owns the list from here on, also when it refuses.
   xmlAttributePtr decl = xmlAddAttributeDecl(
       nullptr, dtd, element, name, prefix, static_cast<xmlAttributeType>(type),

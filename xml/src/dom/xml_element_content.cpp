@@ -142,7 +142,7 @@ bool CXMLElementContent::AttachableLocked(xmlElementContentPtr node, xmlElementC
 
 IXMLElementContent* CXMLElementContent::CreateFree(const unsigned char* name, int type) {
   if (!ValidNode(name, type)) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   xmlElementContentPtr node =
       xmlNewDocElementContent(nullptr, name, static_cast<xmlElementContentType>(type));
   if (node == nullptr) return nullptr;

@@ -31,24 +31,24 @@ struct Registry {
 // Made at first use and freed when the library is unloaded (or the process
 // ends). The pointer itself is never destroyed, so that an object released
 // later (by another static destructor) finds it null and skips the registry.
-constinit std::atomic<Registry*> g_registry{nullptr};
-constinit std::atomic<bool> g_registry_closed{false};
+constinit std::atomic<Registry*> gRegistry{nullptr};
+constinit std::atomic<bool> gRegistryClosed{false};
 
 struct RegistryRelease {
   ~RegistryRelease() {
-    g_registry_closed.store(true);
-    delete g_registry.exchange(nullptr);
+    gRegistryClosed.store(true);
+    delete gRegistry.exchange(nullptr);
   }
 };
-RegistryRelease g_registry_release;
+RegistryRelease gRegistryRelease;
 
 // The registry, or null once it has been freed (or when memory runs out).
 Registry* TheRegistry() {
-  Registry* registry = g_registry.load(std::memory_order_acquire);
-  if (registry != nullptr || g_registry_closed.load()) return registry;
+  Registry* registry = gRegistry.load(std::memory_order_acquire);
+  if (registry != nullptr || gRegistryClosed.load()) return registry;
   Registry* fresh = new (std::nothrow) Registry;
   if (fresh == nullptr) return nullptr;
-  if (!g_registry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
+  if (!gRegistry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
     delete fresh;  // another thread made it first
   } else {
     registry = fresh;

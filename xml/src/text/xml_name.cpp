@@ -5,11 +5,11 @@
 
 #include "text/xml_chars.h"
 
-int IsXMLNameChar(WCHAR c, int first) {
-  if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return 1;
-  if (c > 0xBF) return (c != 0xD7 && c != 0xF7) ? 1 : 0;
-  if (!first && (c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'))) return 1;
-  return 0;
+bool IsXMLNameChar(WCHAR c, bool first) {
+  if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+  if (c > 0xBF) return (c != 0xD7 && c != 0xF7);
+  if (!first && (c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'))) return true;
+  return false;
 }
 
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output) {

@@ -5,10 +5,10 @@
 #include "framework/wide_string.h"
 #include "platform/types.h"
 
-// 1 when c may stand in a name: '_', 'A'-'Z', 'a'-'z' and every unit above
+// True when c may stand in a name: '_', 'A'-'Z', 'a'-'z' and every unit above
 // 0xBF except 0xD7 and 0xF7; away from the first position also '-', '.' and
 // '0'-'9'. The colon and the units 0x80-0xBF never.
-int IsXMLNameChar(WCHAR c, int first);
+bool IsXMLNameChar(WCHAR c, bool first);
 
 // Appends name to output (empty on entry) with every character that may not
 // stand at its position replaced by '_'; the length stays the same. Answers
