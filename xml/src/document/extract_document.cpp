@@ -6,7 +6,7 @@
 
 #include "core/xml_errors.h"
 #include "document/document.h"
-#include "dom/namespace_undeclaration.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_doc_node.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "document/document.h"
 #include "xml/xml_namespace.h"
-#include "dom/namespace_undeclaration.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_doc_node.h"
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"

@@ -16,6 +16,7 @@
 #include "dom/xml_inner_nodes.h"
 #include "text/xml_name.h"
 #include "dom/xml_node_path.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_node_registry.h"
 
 namespace {
@@ -125,10 +126,14 @@ void ForgetNodesFreedByLink(xmlNodePtr parent, xmlNodePtr node, bool merges) {
   }
 }
 
-// After a node moved into another document, objects over its subtree are
-// counted under the new one.
+// After a node moved: objects over its subtree are counted under its new
+// document, and the namespaces it uses are bound in its new scope (a
+// declaration of its old ancestors may be out of scope, or freed with the
+// tree it came from).
 void NoteMove(xmlNodePtr moved, xmlDocPtr from) {
-  if (moved != nullptr && moved->doc != from) CXMLNodeRegistry::Rekey(moved, from);
+  if (moved == nullptr) return;
+  if (moved->doc != from) CXMLNodeRegistry::Rekey(moved, from);
+  KeepNamespacesInPlace(moved);
 }
 
 IXMLNode* Wrap(xmlNodePtr node) { return CXMLNode::Create(node); }
@@ -467,9 +472,20 @@ IXMLNode* CXMLNode::AppendChildList(IXMLNode* first) {
     CXMLNodeRegistry::ForgetSubtree(cur);  // merged into the last child and freed
   }
   xmlDocPtr from = cur->doc;
+  // The elements of the run (a text of it may merge and be freed).
+  std::vector<xmlNodePtr> elements;
+  try {
+    for (xmlNodePtr n = cur; n != nullptr; n = n->next)
+      if (n->type == XML_ELEMENT_NODE) elements.push_back(n);
+  } catch (...) {
+    return nullptr;  // nothing linked yet
+  }
   xmlNodePtr result = xmlAddChildList(parent, cur);
   if (result != nullptr && result->doc != from) {
-    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next) NoteMove(n, from);
+    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next) CXMLNodeRegistry::Rekey(n, from);
+  }
+  if (result != nullptr) {
+    for (xmlNodePtr element : elements) KeepNamespacesInPlace(element);
   }
   return Wrap(result);
 }

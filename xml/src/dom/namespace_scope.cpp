@@ -1,6 +1,5 @@
-// Adding xmlns="" where a copied element without namespace would otherwise
-// fall into a default namespace.
-#include "dom/namespace_undeclaration.h"
+// Namespaces of copied and moved nodes in their new scope.
+#include "dom/namespace_scope.h"
 
 #include <vector>
 
@@ -67,4 +66,66 @@ bool UndeclareDefaultNamespace(xmlNodePtr top, xmlNodePtr parent) {
     }
   }
   return true;
+}
+
+namespace {
+
+// The declaration that binds ns's prefix to ns's URI in scope at node:
+// the one in scope when it has that URI, else a new one on holder (which
+// must not bind the prefix itself already). Null when neither works.
+xmlNsPtr BindInScope(xmlNodePtr node, xmlNodePtr holder, xmlNsPtr ns) {
+  xmlNsPtr found = xmlSearchNs(node->doc, node, ns->prefix);
+  if (found == ns || (found != nullptr && xmlStrEqual(found->href, ns->href))) return found;
+  return xmlNewNs(holder, ns->href, ns->prefix);
+}
+
+// Binds the namespaces element and its attributes use; false when one
+// could not be bound.
+bool BindElement(xmlNodePtr element) {
+  if (element->ns != nullptr) {
+    xmlNsPtr bound = BindInScope(element, element, element->ns);
+    if (bound == nullptr) return false;
+    element->ns = bound;
+  }
+  for (xmlAttrPtr a = element->properties; a != nullptr; a = a->next) {
+    if (a->ns == nullptr) continue;
+    xmlNsPtr bound = BindInScope(element, element, a->ns);
+    if (bound == nullptr) return false;
+    a->ns = bound;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool KeepNamespacesInPlace(xmlNodePtr node) {
+  if (node == nullptr) return true;
+  if (node->type == XML_ATTRIBUTE_NODE) {
+    xmlNodePtr element = node->parent;
+    auto* attr = reinterpret_cast<xmlAttrPtr>(node);
+    if (element == nullptr || attr->ns == nullptr) return true;
+    xmlNsPtr bound = BindInScope(element, element, attr->ns);
+    if (bound == nullptr) return false;
+    attr->ns = bound;
+    return true;
+  }
+  if (node->type != XML_ELEMENT_NODE) return true;
+  // Top-down, so that a declaration made on an element serves its
+  // descendants; without recursion.
+  bool ok = true;
+  xmlNodePtr n = node;
+  while (n != nullptr) {
+    if (n->type == XML_ELEMENT_NODE) {
+      ok = BindElement(n) && ok;
+      if (n->children != nullptr) {
+        n = n->children;
+        continue;
+      }
+    }
+    while (n != node && n->next == nullptr) n = n->parent;
+    if (n == node) break;
+    n = n->next;
+  }
+  xmlNodePtr parent = node->parent;
+  return UndeclareDefaultNamespace(node, parent) && ok;
 }
