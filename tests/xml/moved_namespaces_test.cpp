@@ -85,6 +85,8 @@ TEST(MovedNamespaces, MovedNodesKeepTheirNamespaces) {
       case Move::kReplaceNode: result = Slot<IXMLNode*>(target, 44, place, moved); break;
     }
     ASSERT_NE(result, nullptr);
+    // The node that slot 44 took out is the caller's to free.
+    if (row.move == Move::kReplaceNode) Slot<void>(result, 30);
     for (IXMLNode* n : {result, moved, place}) n->Release();
     // Nothing of the target points into the source any more.
     source->Destroy();
