@@ -94,3 +94,7 @@ int64_t HeapPeakStop() {
   gMeasuring.store(false, std::memory_order_seq_cst);
   return gPeak.load(std::memory_order_relaxed);
 }
+
+void* UncountedMalloc(size_t size) { return __libc_malloc(size); }
+
+void UncountedFree(void* block) { __libc_free(block); }

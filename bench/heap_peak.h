@@ -5,6 +5,7 @@
 // included, whichever allocator entry they call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Starts a measurement: the peak is reset to the bytes live now.
@@ -12,3 +13,8 @@ void HeapPeakStart();
 // Ends the measurement; answers the highest live byte count it saw above the
 // count at its start.
 int64_t HeapPeakStop();
+
+// The C library's allocator itself, past the counting wrappers: what an
+// allocator benchmark measures against.
+void* UncountedMalloc(size_t size);
+void UncountedFree(void* block);

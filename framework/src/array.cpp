@@ -1,5 +1,6 @@
 // CXArray: storage grows by a fixed step and is allocated with malloc/realloc.
 #include "framework/array.h"
+#include "framework/memory.h"
 
 #include <climits>
 #include <cstdlib>
@@ -39,7 +40,7 @@ CXArray::CXArray(int element_size, int grow_step, int unused_word)
 }
 
 CXArray::~CXArray() {
-  std::free(m_data);
+  ReleaseMemory(m_data);
   m_data = nullptr;
 }
 
@@ -47,10 +48,10 @@ int CXArray::Reserve(int64_t capacity) {
   size_t bytes = 0;
   if (!StorageBytes(capacity, m_elementSize, &bytes)) return 0;
   if (bytes == 0) {
-    std::free(m_data);
+    ReleaseMemory(m_data);
     m_data = nullptr;
   } else {
-    void* data = std::realloc(m_data, bytes);
+    void* data = ResizeMemory(m_data, bytes);
     if (!data) return 0;
     m_data = data;
   }
@@ -77,12 +78,12 @@ int CXArray::Fill(const void* element, int n) {
   size_t size = static_cast<size_t>(m_elementSize);
   void* data = nullptr;
   if (n > 0) {
-    data = std::malloc(bytes);
+    data = AllocateMemory(bytes);
     if (!data) return 0;
     // The element may lie in the old storage: fill before freeing it.
     for (int i = 0; i < n; ++i) std::memcpy(static_cast<char*>(data) + i * size, element, size);
   }
-  std::free(m_data);
+  ReleaseMemory(m_data);
   m_data = data;
   m_count = n;
   m_capacity = n;
@@ -105,7 +106,7 @@ int CXArray::InsertAt(const void* element, int index) {
   const char* base = static_cast<const char*>(m_data);
   const char* at = static_cast<const char*>(element);
   if (base && at >= base && at < base + static_cast<size_t>(m_capacity) * size) {
-    copy = size <= sizeof(local) ? local : std::malloc(size);
+    copy = size <= sizeof(local) ? local : AllocateMemory(size);
     if (!copy) return 0;
     std::memcpy(copy, element, size);
     element = copy;
@@ -118,7 +119,7 @@ int CXArray::InsertAt(const void* element, int index) {
     std::memcpy(data + index * size, element, size);
     result = ++m_count;
   }
-  if (copy && copy != local) std::free(copy);
+  if (copy && copy != local) ReleaseMemory(copy);
   return result;
 }
 
@@ -139,7 +140,7 @@ int CXArray::SetAt(const void* element, int index) {
 }
 
 void CXArray::RemoveAll() {
-  std::free(m_data);
+  ReleaseMemory(m_data);
   m_data = nullptr;
   m_count = 0;
   m_capacity = 0;

@@ -1,5 +1,6 @@
 // The error object.
 #include "framework/error.h"
+#include "framework/memory.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +62,7 @@ size_t LengthOf(const WCHAR* text) { return text ? WideLengthBounded(text, kMaxT
 
 WCHAR* AllocateText(size_t characters) {
   if (characters >= kMaxTextLength) return nullptr;
-  return static_cast<WCHAR*>(std::malloc((characters + 1) * sizeof(WCHAR)));
+  return static_cast<WCHAR*>(AllocateMemory((characters + 1) * sizeof(WCHAR)));
 }
 
 bool PointsInto(const WCHAR* p, const WCHAR* buffer) {
@@ -154,7 +155,7 @@ WCHAR* CXError::DupText(WCHAR** field, const WCHAR* text) {
 WCHAR* CXError::ResizeText(WCHAR** field, int characters) {
   if (!field || characters < 0 || static_cast<size_t>(characters) >= kMaxTextLength) return nullptr;
   bool fresh = *field == nullptr;
-  auto* buffer = static_cast<WCHAR*>(std::realloc(*field, (static_cast<size_t>(characters) + 1) * sizeof(WCHAR)));
+  auto* buffer = static_cast<WCHAR*>(ResizeMemory(*field, (static_cast<size_t>(characters) + 1) * sizeof(WCHAR)));
   if (!buffer) return nullptr;
   if (fresh) buffer[0] = 0;
   buffer[characters] = 0;
@@ -173,7 +174,7 @@ WCHAR* CXError::SetText(WCHAR** field, const WCHAR* text) {
     if (!copy) return nullptr;
     std::memcpy(copy, text, n * sizeof(WCHAR));
     copy[n] = 0;
-    std::free(*field);
+    ReleaseMemory(*field);
     *field = copy;
     return copy;
   }
@@ -204,7 +205,7 @@ WCHAR* CXError::AppendText(WCHAR** field, const WCHAR* text) {
 
 void CXError::FreeText(WCHAR** field) {
   if (!field) return;
-  std::free(*field);
+  ReleaseMemory(*field);
   *field = nullptr;
 }
 

@@ -6,17 +6,6 @@
 
 #include "framework/string_heap.h"
 
-void ReleaseStringBlock(const void* data) {
-  if (!data) return;
-  StringBlockHeader* header = StringBlockOf(data);
-  if (header->refCount == 1) {
-    header->refCount = 0;
-    header->allocator->FreeString(const_cast<void*>(data));
-  } else {
-    --header->refCount;
-  }
-}
-
 void CXHandle::Clear() {
   void* old = m_data;
   m_data = nullptr;
@@ -118,5 +107,6 @@ void CXHandle::SetOrigin(uint32_t origin) {
 
 void CXHandle::SetLength(uint32_t length, const HandleUnits& units) {
   Header()->length = length;
-  if (units.terminated) std::memset(static_cast<unsigned char*>(m_data) + size_t{length} * units.unitBytes, 0, units.unitBytes);
+  // Only texts have a terminator, and a text's unit is one UTF-16 character.
+  if (units.terminated) static_cast<char16_t*>(m_data)[length] = 0;
 }

@@ -2,6 +2,7 @@
 // existing nodes to their new buckets, so it never allocates a node and
 // cannot lose an entry half-way.
 #include "framework/hash_table.h"
+#include "framework/memory.h"
 
 #include <climits>
 #include <cstddef>
@@ -55,7 +56,7 @@ CXHashTable::~CXHashTable() {
 CXList* CXHashTable::MakeBuckets(int n) {
   // Like the arrays, the bucket block stays within a signed 32-bit size.
   if (n < 1 || static_cast<size_t>(n) > INT_MAX / sizeof(CXList)) return nullptr;
-  auto* buckets = static_cast<CXList*>(std::malloc(static_cast<size_t>(n) * sizeof(CXList)));
+  auto* buckets = static_cast<CXList*>(AllocateMemory(static_cast<size_t>(n) * sizeof(CXList)));
   if (!buckets) return nullptr;
   for (int i = 0; i < n; ++i) new (&buckets[i]) CXList(sizeof(Entry));
   return buckets;
@@ -64,7 +65,7 @@ CXList* CXHashTable::MakeBuckets(int n) {
 void CXHashTable::FreeBuckets(CXList* buckets, int n) {
   if (!buckets) return;
   for (int i = 0; i < n; ++i) buckets[i].~CXList();
-  std::free(buckets);
+  ReleaseMemory(buckets);
 }
 
 int CXHashTable::NextPrime(int64_t start) {

@@ -1,6 +1,7 @@
 // CXList: nodes are allocated with malloc; the links are copied byte by byte
 // because a node's address fields need not be aligned.
 #include "framework/list.h"
+#include "framework/memory.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -91,7 +92,7 @@ void CXList::LinkNode(unsigned char* node, int before) {
 
 int CXList::Insert(const void* element, int before) {
   if (m_elementSize < 0) return 0;
-  auto* node = static_cast<unsigned char*>(std::malloc(kLinkBytes + static_cast<size_t>(m_elementSize)));
+  auto* node = static_cast<unsigned char*>(AllocateMemory(kLinkBytes + static_cast<size_t>(m_elementSize)));
   if (!node) return 0;
   if (element && m_elementSize > 0) std::memcpy(node + kLinkBytes, element, static_cast<size_t>(m_elementSize));
   else if (m_elementSize > 0) std::memset(node + kLinkBytes, 0, static_cast<size_t>(m_elementSize));
@@ -121,7 +122,7 @@ unsigned char* CXList::UnlinkCurrent() {
 }
 
 int CXList::RemoveCurrent() {
-  std::free(UnlinkCurrent());
+  ReleaseMemory(UnlinkCurrent());
   return m_currentIndex;
 }
 
@@ -129,7 +130,7 @@ void CXList::RemoveAll() {
   unsigned char* node = m_first;
   while (node) {
     unsigned char* next = NextOf(node);
-    std::free(node);
+    ReleaseMemory(node);
     node = next;
   }
   m_first = m_last = m_current = nullptr;

@@ -7,24 +7,103 @@
 #include <cstring>
 #include <new>
 
+#include <pthread.h>
+
 #include "platform/core.h"
 
 namespace {
 
-// The library's process heap and the host's settings.
-CXStringHeap* g_processHeap = nullptr;
+// The host's settings.
 bool g_hostOwned = false;
 DWORD g_tlsIndex = 0;
 bool g_tlsIndexGiven = false;
 const LONG* g_switchWord = nullptr;
 
 std::atomic<long> g_liveBlocks{0};
+std::atomic<uint64_t> g_nextSerial{1};
 
 StringBlockHeader* HeaderAt(void* data) { return StringBlockOf(data); }
 
 void ClearTerminator(void* data, uint32_t offset) {
   std::memset(static_cast<char*>(data) + offset, 0, 2);
 }
+
+// Which list of a pair holds blocks of this capacity; -1 for none.
+[[gnu::always_inline]] inline int ListIndex(uint32_t capacity) {
+  return capacity == kSmallBlockCapacity ? 0 : capacity == kMediumBlockCapacity ? 1 : -1;
+}
+
+[[gnu::always_inline]] inline void* PopBlock(BlockLists& lists, int which) {
+  void* data = lists.heads[which];
+  if (!data) return nullptr;
+  lists.heads[which] = HeaderAt(data)->nextFree;
+  --lists.counts[which];
+  return data;
+}
+
+[[gnu::always_inline]] inline bool PushBlock(BlockLists& lists, int which, void* data) {
+  if (lists.counts[which] >= kFreeListLimit) return false;
+  HeaderAt(data)->nextFree = lists.heads[which];
+  lists.heads[which] = data;
+  ++lists.counts[which];
+  return true;
+}
+
+// Frees every block of the lists through its maker (a block listed here may
+// have been made by another heap); the lists are empty afterwards.
+void FreeListed(BlockLists lists) {
+  for (void* data : lists.heads) {
+    while (data) {
+      StringBlockHeader* header = HeaderAt(data);
+      void* next = header->nextFree;
+      header->allocator->FreeBlock(data);
+      data = next;
+    }
+  }
+}
+
+// One thread's lists and the heap they serve. Plain thread-local data: the
+// thread that owns it is the only one to touch it, so it needs no lock. The
+// heap is only compared, never followed: the lists keep their blocks, and
+// each block keeps its maker alive.
+struct ThreadBlockLists {
+  BlockLists lists;
+  const CXStringHeap* heap = nullptr;
+  uint64_t serial = 0;
+  bool exitHookSet = false;
+};
+thread_local ThreadBlockLists t_lists;
+
+bool IsEmpty(const BlockLists& lists) { return lists.counts[0] == 0 && lists.counts[1] == 0; }
+
+// Gives a thread's blocks back to their makers; the lists then serve no heap.
+void FlushThreadLists(ThreadBlockLists& own) {
+  BlockLists blocks = own.lists;
+  own.lists = BlockLists{};
+  own.heap = nullptr;
+  FreeListed(blocks);
+}
+
+// Runs when a thread that used its lists ends. The key lives as long as the
+// library: a thread that ends after the library is gone runs nothing of it.
+void FlushEndingThread(void* lists) { FlushThreadLists(*static_cast<ThreadBlockLists*>(lists)); }
+
+class ThreadExitKey {
+ public:
+  ThreadExitKey() { m_isValid = pthread_key_create(&m_key, &FlushEndingThread) == 0; }
+  ~ThreadExitKey() {
+    if (m_isValid) pthread_key_delete(m_key);
+    m_isValid = false;
+  }
+  void Watch(ThreadBlockLists* lists) {
+    if (m_isValid) pthread_setspecific(m_key, lists);
+  }
+
+ private:
+  pthread_key_t m_key;
+  bool m_isValid = false;
+};
+ThreadExitKey g_threadExit;
 
 }  // namespace
 
@@ -42,22 +121,25 @@ uint32_t GrowCapacity(uint32_t needed, uint32_t current) {
   return static_cast<uint32_t>(std::min<uint64_t>(capacity, UINT32_MAX));
 }
 
-CXStringHeap::CXStringHeap(const WCHAR* tag) : m_tag(tag) {
+CXStringHeap::CXStringHeap(const WCHAR* tag)
+    : m_tag(tag), m_serial(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {
   // The slot table, the two free-list heads, their counts and the name, in
   // this order; the fields after them are this implementation's own.
 #if UINTPTR_MAX == 0xFFFFFFFF
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  static_assert(offsetof(CXStringHeap, m_smallHead) == 4);
-  static_assert(offsetof(CXStringHeap, m_mediumHead) == 8);
-  static_assert(offsetof(CXStringHeap, m_smallCount) == 12);
-  static_assert(offsetof(CXStringHeap, m_mediumCount) == 16);
+  static_assert(offsetof(CXStringHeap, m_shared) == 4);
+  static_assert(offsetof(BlockLists, counts) == 8 && sizeof(BlockLists) == 16);
   static_assert(offsetof(CXStringHeap, m_tag) == 20);
 #pragma GCC diagnostic pop
 #endif
 }
 
-CXStringHeap::~CXStringHeap() = default;
+CXStringHeap::~CXStringHeap() {
+  // The calling thread's lists may still serve this heap; blocks of other
+  // threads' lists keep their own makers.
+  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+}
 
 uint32_t CXStringHeap::CapacityFor(uint32_t size) {
   if (size <= kSmallBlockCapacity) return kSmallBlockCapacity;
@@ -65,7 +147,7 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
   return GrowCapacity(size, 0);
 }
 
-CXBlockCache* CXStringHeap::ChooseCache() {
+[[gnu::always_inline]] inline CXBlockCache* CXStringHeap::ChooseCache() {
   const LONG* word = g_switchWord;
   if (!word) return nullptr;
   if (__atomic_load_n(word, __ATOMIC_RELAXED) != 0) {
@@ -73,66 +155,72 @@ CXBlockCache* CXStringHeap::ChooseCache() {
     // Looking up the cache must not disturb the caller's last error.
     DWORD error = GetLastError();
     auto* cache = static_cast<CXBlockCache*>(TlsGetValue(g_tlsIndex));
-    SetLastError(error);
+    if (error != ERROR_SUCCESS) SetLastError(error);
     return cache;
   }
   // A destroyed heap lists nothing more: its blocks go back to the platform.
   return m_destroyed ? nullptr : this;
 }
 
-void* CXStringHeap::TakeBlock(uint32_t size) {
-  void** head;
-  int32_t* count;
-  if (size == kSmallBlockCapacity) {
-    head = &m_smallHead;
-    count = &m_smallCount;
-  } else if (size == kMediumBlockCapacity) {
-    head = &m_mediumHead;
-    count = &m_mediumCount;
-  } else {
-    return nullptr;
-  }
-  void* data = *head;
-  if (!data) return nullptr;
-  *head = HeaderAt(data)->nextFree;
-  --*count;
-  return data;
+[[gnu::always_inline]] inline const BlockLists* CXStringHeap::ThreadListsIfServing() const {
+  const ThreadBlockLists& own = t_lists;
+  return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
 }
 
-int CXStringHeap::ReturnBlock(void* data) {
-  StringBlockHeader* header = HeaderAt(data);
-  void** head;
-  int32_t* count;
-  if (header->capacity == kSmallBlockCapacity) {
-    head = &m_smallHead;
-    count = &m_smallCount;
-  } else if (header->capacity == kMediumBlockCapacity) {
-    head = &m_mediumHead;
-    count = &m_mediumCount;
-  } else {
-    return 0;
+[[gnu::always_inline]] inline BlockLists* CXStringHeap::ThreadLists() {
+  ThreadBlockLists& own = t_lists;
+  if (own.heap == this && own.serial == m_serial) return &own.lists;
+  if (!IsEmpty(own.lists)) return nullptr;
+  own.heap = this;
+  own.serial = m_serial;
+  if (!own.exitHookSet) {
+    own.exitHookSet = true;
+    g_threadExit.Watch(&own);
   }
-  if (*count >= kFreeListLimit) return 0;
-  header->nextFree = *head;
-  *head = data;
-  ++*count;
-  return 1;
+  return &own.lists;
 }
 
-void CXStringHeap::FlushList(void*& head, int32_t& count) {
-  while (head) {
-    void* data = head;
-    StringBlockHeader* header = HeaderAt(data);
-    head = header->nextFree;
-    // A block listed here may have been made by another heap: its maker frees it.
-    header->allocator->FreeBlock(data);
-  }
-  count = 0;
+[[gnu::always_inline]] inline void* CXStringHeap::TakeOwn(uint32_t size) {
+  const int which = ListIndex(size);
+  if (which < 0) return nullptr;
+  if (BlockLists* lists = ThreadLists()) return PopBlock(*lists, which);
+  std::lock_guard<std::mutex> lock(m_sharedLock);
+  return PopBlock(m_shared, which);
 }
+
+[[gnu::always_inline]] inline int CXStringHeap::ReturnOwn(void* data) {
+  const int which = ListIndex(HeaderAt(data)->capacity);
+  if (which < 0) return 0;
+  if (BlockLists* lists = ThreadLists()) return PushBlock(*lists, which, data) ? 1 : 0;
+  std::lock_guard<std::mutex> lock(m_sharedLock);
+  return PushBlock(m_shared, which, data) ? 1 : 0;
+}
+
+void* CXStringHeap::TakeBlock(uint32_t size) { return TakeOwn(size); }
+
+int CXStringHeap::ReturnBlock(void* data) { return ReturnOwn(data); }
+
+int32_t CXStringHeap::ListCount(int which) const {
+  int32_t count = 0;
+  if (const BlockLists* lists = ThreadListsIfServing()) count = lists->counts[which];
+  std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(m_sharedLock));
+  return count + m_shared.counts[which];
+}
+
+int32_t CXStringHeap::SmallListCount() const { return ListCount(0); }
+
+int32_t CXStringHeap::MediumListCount() const { return ListCount(1); }
 
 void CXStringHeap::Flush() {
-  FlushList(m_smallHead, m_smallCount);
-  FlushList(m_mediumHead, m_mediumCount);
+  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  BlockLists shared;
+  {
+    std::lock_guard<std::mutex> lock(m_sharedLock);
+    shared = m_shared;
+    m_shared = BlockLists{};
+  }
+  // Freed outside the lock: a block's maker may be this heap.
+  FreeListed(shared);
 }
 
 void CXStringHeap::DeletingDestructor(unsigned flags) {
@@ -166,12 +254,12 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
 int CXStringHeap::AllocString(void* handle, uint32_t size) {
   const uint32_t capacity = CapacityFor(size);
   void* data = nullptr;
-  if (CXBlockCache* cache = ChooseCache()) data = cache->TakeBlock(capacity);
+  if (CXBlockCache* cache = ChooseCache()) data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity);
   // A cached block keeps the allocator and capacity of its header.
   if (!data) data = AllocateBlock(capacity);
   if (!data) return kStringStatusOutOfMemory;
   StringBlockHeader* header = HeaderAt(data);
-  header->nextFree = nullptr;
+  header->nextFree = nullptr;  // the whole link word, then the count in it
   header->refCount = 1;
   header->flags = 0;
   header->length = 0;
@@ -192,7 +280,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
                       : size <= kMediumBlockCapacity ? kMediumBlockCapacity
                                                      : GrowCapacity(size, old->capacity);
   if (CXBlockCache* cache = ChooseCache()) {
-    if (void* data = cache->TakeBlock(capacity)) {
+    if (void* data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity)) {
       StringBlockHeader* header = HeaderAt(data);
       header->nextFree = nullptr;
       header->refCount = 1;
@@ -222,7 +310,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
   if (CXBlockCache* cache = ChooseCache())
-    if (cache->ReturnBlock(data)) return;
+    if (cache == this ? ReturnOwn(data) : cache->ReturnBlock(data)) return;
   FreeDirect(data);
 }
 
@@ -238,20 +326,20 @@ void CXStringHeap::FreeDirect(void* data) {
 
 // ---- process heap and settings ----
 
+CXStringHeap* gProcessHeap = nullptr;
+
 int CreateStringHeap(const WCHAR* tag) {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = new (std::nothrow) CXStringHeap(tag);
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = new (std::nothrow) CXStringHeap(tag);
   g_hostOwned = false;
-  return g_processHeap ? 1 : 0;
+  return gProcessHeap ? 1 : 0;
 }
 
 void DestroyStringHeap() {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = nullptr;
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = nullptr;
   g_hostOwned = false;
 }
-
-CXStringHeap* ProcessStringHeap() { return g_processHeap; }
 
 bool ProcessStringHeapIsHostOwned() { return g_hostOwned; }
 
@@ -263,8 +351,8 @@ void SetBlockCacheTlsIndex(DWORD index) {
 void SetBlockCacheSwitch(const LONG* word) { g_switchWord = word; }
 
 void SetHostStringHeap(CXStringHeap* heap) {
-  if (g_processHeap && !g_hostOwned) g_processHeap->DeletingDestructor(1);
-  g_processHeap = heap;
+  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  gProcessHeap = heap;
   g_hostOwned = true;
 }
 

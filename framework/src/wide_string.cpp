@@ -1,4 +1,5 @@
 #include "framework/wide_string.h"
+#include "framework/memory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -61,7 +62,7 @@ CXWString::CXWString(FormatTag, const WCHAR* format, ...) {
   va_end(args);
 }
 
-CXWString::~CXWString() { std::free(m_text); }
+CXWString::~CXWString() { ReleaseMemory(m_text); }
 
 CXWString& CXWString::operator=(const CXWString& other) {
   Assign(other.m_text);
@@ -70,7 +71,7 @@ CXWString& CXWString::operator=(const CXWString& other) {
 
 CXWString& CXWString::operator=(CXWString&& other) noexcept {
   if (this != &other) {
-    std::free(m_text);
+    ReleaseMemory(m_text);
     m_text = std::exchange(other.m_text, nullptr);
   }
   return *this;
@@ -94,7 +95,7 @@ bool CXWString::Resize(int length) {
     return false;
   }
   size_t bytes = (static_cast<size_t>(length) + 1) * sizeof(WCHAR);
-  auto* buffer = static_cast<WCHAR*>(std::realloc(m_text, bytes));
+  auto* buffer = static_cast<WCHAR*>(ResizeMemory(m_text, bytes));
   if (buffer == nullptr) {
     Empty();
     return false;
@@ -116,7 +117,7 @@ bool CXWString::Owns(const WCHAR* p) const {
 bool CXWString::IsEmpty() const { return m_text == nullptr || m_text[0] == 0; }
 
 void CXWString::Empty() {
-  std::free(m_text);
+  ReleaseMemory(m_text);
   m_text = nullptr;
 }
 
@@ -227,6 +228,9 @@ void CXWString::AssignAnsi(const char* text, UINT code_page) {
 }
 
 WCHAR* CXWString::AllocBuffer(int n) {
+  // The buffer is always length + 1 units: one of the same length is
+  // already the size asked for.
+  if (m_text != nullptr && n >= 0 && LengthOf(m_text) == n) return m_text;
   if (!Resize(n)) return nullptr;
   return m_text;
 }
@@ -371,7 +375,7 @@ void CXWString::ReplaceFrom(const WCHAR* old_text, const WCHAR* new_text, int ig
   WCHAR* work = stack_buffer;
   if (final_length > 1024) {
     work =
-        static_cast<WCHAR*>(std::malloc((static_cast<size_t>(final_length) + 1) * sizeof(WCHAR)));
+        static_cast<WCHAR*>(AllocateMemory((static_cast<size_t>(final_length) + 1) * sizeof(WCHAR)));
     if (work == nullptr) {
       Empty();
       return;
@@ -393,7 +397,7 @@ void CXWString::ReplaceFrom(const WCHAR* old_text, const WCHAR* new_text, int ig
   if (Resize(result_length)) {
     std::memcpy(m_text, work, (static_cast<size_t>(result_length) + 1) * sizeof(WCHAR));
   }
-  if (work != stack_buffer) std::free(work);
+  if (work != stack_buffer) ReleaseMemory(work);
 }
 
 // ---- reading ----

@@ -2,7 +2,10 @@
 #include "platform/core.h"
 
 namespace {
-thread_local DWORD gLastError = ERROR_SUCCESS;
+// The platform library is loaded with the program, never opened later, so
+// its thread-local data can sit in the static block: every call reads it
+// without a lookup.
+[[gnu::tls_model("initial-exec")]] thread_local DWORD gLastError = ERROR_SUCCESS;
 }
 
 PLATFORM_API DWORD GetLastError(void) { return gLastError; }

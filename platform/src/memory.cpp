@@ -1,11 +1,13 @@
 // Process heap and local memory. Every block carries its size in a header so
 // that HeapSize and LocalSize can answer it and reallocation can zero-fill.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/core.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -17,12 +19,21 @@ struct alignas(alignof(std::max_align_t)) BlockHeader {
 constexpr uint64_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
 int gProcessHeapMarker;
 
+// The test filter and its context; read on every allocation.
+std::atomic<PlatformAllocationFilter> g_filter{nullptr};
+void* g_filter_context = nullptr;
+
+bool IsRefused(size_t bytes) {
+  PlatformAllocationFilter filter = g_filter.load(std::memory_order_acquire);
+  return filter != nullptr && !filter(bytes, g_filter_context);
+}
+
 BlockHeader* HeaderOf(LPCVOID block) {
   return reinterpret_cast<BlockHeader*>(const_cast<void*>(block)) - 1;
 }
 
 LPVOID Allocate(size_t bytes, bool zero) {
-  if (bytes > SIZE_MAX - sizeof(BlockHeader)) {
+  if (bytes > SIZE_MAX - sizeof(BlockHeader) || IsRefused(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -40,7 +51,7 @@ LPVOID Allocate(size_t bytes, bool zero) {
 LPVOID Reallocate(LPVOID block, size_t bytes, bool zero) {
   if (!block) return Allocate(bytes, zero);
   BlockHeader* header = HeaderOf(block);
-  if (header->magic != kMagic || bytes > SIZE_MAX - sizeof(BlockHeader)) {
+  if (header->magic != kMagic || bytes > SIZE_MAX - sizeof(BlockHeader) || IsRefused(bytes)) {
     SetLastError(header->magic != kMagic ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -114,4 +125,9 @@ PLATFORM_API HLOCAL LocalFree(HLOCAL block) { return Release(block) ? nullptr : 
 PLATFORM_API size_t LocalSize(HLOCAL block) {
   size_t size = SizeOf(block);
   return size == static_cast<size_t>(-1) ? 0 : size;
+}
+
+PLATFORM_API void PlatformSetAllocationFilter(PlatformAllocationFilter filter, void* context) {
+  g_filter_context = context;
+  g_filter.store(filter, std::memory_order_release);
 }

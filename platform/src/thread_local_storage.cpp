@@ -21,7 +21,8 @@ struct ThreadSlots {
   LPVOID value[kSlotCount];
   uint64_t generation[kSlotCount];
 };
-thread_local ThreadSlots gThreadSlots;
+// In the static thread-local block, as the last error is (last_error.cpp).
+[[gnu::tls_model("initial-exec")]] thread_local ThreadSlots gThreadSlots;
 
 bool IsAllocated(uint64_t generation) { return (generation & 1u) != 0; }
 

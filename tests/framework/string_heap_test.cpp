@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "framework/string.h"
 
 #include "platform/core.h"
 #include "support/string_heap_support.h"
@@ -100,6 +105,55 @@ TEST_F(HeapFixture, FreeListsHoldAtMostTwentyBlocks) {
     EXPECT_EQ(listed(), 0);
     EXPECT_EQ(LiveStringBlocks(), live);
   }
+}
+
+TEST_F(HeapFixture, ThreadsShareTheOwnListsSafely) {
+  const LONG hostWord = 0;  // the own lists serve every thread
+  SetBlockCacheSwitch(&hostWord);
+  const long live = LiveStringBlocks();
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 5000;
+  // Half the texts are released where they were made, half handed to
+  // whichever thread takes them next; each text is one repeated letter, so
+  // a block given to two holders at once shows as a changed text.
+  std::mutex pool_lock;
+  std::vector<std::unique_ptr<CXString>> pool;
+  std::atomic<int> damaged{0};
+  auto intact = [](const CXString& s, char16_t letter, size_t length) {
+    if (s.Length() != length || s.Data()[length] != 0) return false;
+    for (size_t i = 0; i < length; ++i)
+      if (s.Data()[i] != letter) return false;
+    return true;
+  };
+  auto work = [&](int thread) {
+    for (int round = 0; round < kRounds; ++round) {
+      const char16_t letter = static_cast<char16_t>(u'a' + (thread * kRounds + round) % 26);
+      const size_t length = round % 3 == 0 ? 300 : 10;  // medium and small blocks
+      const std::u16string text(length, letter);
+      auto s = std::make_unique<CXString>(text.c_str());
+      std::unique_ptr<CXString> taken;
+      {
+        std::lock_guard<std::mutex> lock(pool_lock);
+        if (round % 2 == 0) {
+          pool.push_back(std::move(s));
+        } else if (!pool.empty()) {
+          taken = std::move(pool.back());
+          pool.pop_back();
+        }
+      }
+      if (s && !intact(*s, letter, length)) ++damaged;
+      if (taken && !intact(*taken, taken->Data()[0], taken->Length())) ++damaged;
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t);
+  for (std::thread& t : threads) t.join();
+  pool.clear();
+  EXPECT_EQ(damaged.load(), 0);
+  // The ended threads' lists went back to the platform; the texts released
+  // here sit in this thread's lists until the flush.
+  ProcessStringHeap()->Flush();
+  EXPECT_EQ(LiveStringBlocks(), live);
 }
 
 TEST_F(HeapFixture, LargeBlocksAreNeverListed) {

@@ -10,22 +10,7 @@
 #include <vector>
 
 #include "host/slot_call.h"
-
-namespace {
-
-std::atomic<bool> gFailNothrowNew{false};
-
-}  // namespace
-
-// Lets a test make the table's document allocation fail.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (gFailNothrowNew.load()) return nullptr;
-  try {
-    return ::operator new(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
+#include "out_of_memory/allocation_failures.h"
 
 namespace {
 
@@ -185,13 +170,17 @@ TEST(DocumentTable, CreateWithoutMemoryLeavesTheTableUnchanged) {
   CXMLDocumentTable table;
   CXMLDocument* kept = table.Create(u"kept");
   ASSERT_NE(kept, nullptr);
-  gFailNothrowNew = true;
-  CXMLDocument* none = table.Create(u"new");
+  CXMLDocument* none;
+  CXMLDocument* none2;
+  CXMLDocument* none3;
   int absent = -1;
   int present = -1;
-  CXMLDocument* none2 = table.Reserve(u"new", &absent);
-  CXMLDocument* none3 = table.Reserve(u"KEPT", &present);
-  gFailNothrowNew = false;
+  {
+    FailingNothrowNew failing;  // the table's document allocation fails
+    none = table.Create(u"new");
+    none2 = table.Reserve(u"new", &absent);
+    none3 = table.Reserve(u"KEPT", &present);
+  }
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(none2, nullptr);
   EXPECT_EQ(absent, 0);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "framework/string_block.h"
+#include "framework/string_heap.h"
 
 struct HandleUnits {
   uint32_t unitBytes;  // 2 for a text, 1 for a byte buffer
@@ -26,7 +27,16 @@ class CXHandle {
  public:
   // Drops one reference to a block: a count of 1 gives the block back to its
   // heap's FreeString, a larger one is decremented; null does nothing.
-  static void ReleaseData(const void* data) { ReleaseStringBlock(data); }
+  static void ReleaseData(const void* data) {
+    if (!data) return;
+    StringBlockHeader* header = StringBlockOf(data);
+    if (header->refCount == 1) {
+      header->refCount = 0;
+      header->allocator->FreeString(const_cast<void*>(data));
+    } else {
+      --header->refCount;
+    }
+  }
 
   bool IsNull() const { return m_data == nullptr; }
   // Units (characters or bytes); 0 for the null handle.

@@ -77,11 +77,6 @@ inline void* LoadStoredHandle(const void* address) {
 }
 inline void StoreStoredHandle(void* address, const void* data) { std::memcpy(address, &data, sizeof data); }
 
-// Drops one reference to the block of data: a count of 1 becomes 0 and the
-// block goes to its heap's FreeString; a larger count is decremented. Null
-// does nothing.
-void ReleaseStringBlock(const void* data);
-
 // True when address lies inside the block of header (header, data and
 // trailer), so that moving the block would move what it points at.
 inline bool StringBlockHolds(const StringBlockHeader* header, const void* address) {

@@ -18,8 +18,17 @@
 // there is none and blocks go straight to the platform allocator; afterwards
 // the calling thread's cache (its TLS value under the host's index) while the
 // host word is non-zero, this heap's own lists while it is zero. A thread
-// without a TLS value allocates and frees directly. The own lists have no
-// lock: the host's switch decides whether they are shared.
+// without a TLS value allocates and frees directly.
+//
+// The own lists are per thread, so that concurrent script threads never
+// share one: each thread keeps one pair of lists (at most kFreeListLimit
+// blocks each) for the heap it last served, and touches it without a lock.
+// A block freed on another thread than the one that made it simply joins
+// the freeing thread's lists. A thread whose lists serve another heap uses
+// this heap's shared pair (the fields below, under a lock). Flush and the
+// list counts see the calling thread's lists and the shared pair; a
+// thread's lists go back to the blocks' makers when the thread ends, when
+// it flushes the heap, or when the lists move on to another heap.
 //
 // A destroyed heap (slot 3) flushes its lists at once but keeps its object
 // until the last block it made is freed, so texts that outlive the heap (a
@@ -28,6 +37,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "framework/block_cache.h"
 #include "framework/string_block.h"
@@ -47,6 +57,13 @@ inline constexpr WCHAR kHeapTagChart[] = u"KRGRF";
 // current, otherwise twice needed. Saturates at 0xFFFFFFFF instead of
 // wrapping, so the answer is never below needed.
 uint32_t GrowCapacity(uint32_t needed, uint32_t current);
+
+// Two free lists, of kSmallBlockCapacity and of kMediumBlockCapacity
+// blocks, linked through the headers' link word.
+struct BlockLists {
+  void* heads[2] = {nullptr, nullptr};
+  int32_t counts[2] = {0, 0};
+};
 
 class CXStringHeap : public CXBlockCache {
  public:
@@ -77,21 +94,28 @@ class CXStringHeap : public CXBlockCache {
   // Capacity of a new block asked for `size` bytes.
   static uint32_t CapacityFor(uint32_t size);
 
-  int32_t SmallListCount() const { return m_smallCount; }
-  int32_t MediumListCount() const { return m_mediumCount; }
+  // Blocks listed for the calling thread: its own lists (when they serve
+  // this heap) and the shared pair.
+  int32_t SmallListCount() const;
+  int32_t MediumListCount() const;
   const WCHAR* Tag() const { return m_tag; }
 
  private:
   CXBlockCache* ChooseCache();
+  // The calling thread's lists when they serve this heap (taking them over
+  // when they are empty), else null.
+  BlockLists* ThreadLists();
+  const BlockLists* ThreadListsIfServing() const;
+  // Slots 0 and 1 on this heap's lists, without the virtual call.
+  void* TakeOwn(uint32_t size);
+  int ReturnOwn(void* data);
+  int32_t ListCount(int which) const;
   void* AllocateBlock(uint32_t capacity);
   void FreeDirect(void* data);
-  void FlushList(void*& head, int32_t& count);
   void DropHold();
 
-  void* m_smallHead = nullptr;
-  void* m_mediumHead = nullptr;
-  int32_t m_smallCount = 0;
-  int32_t m_mediumCount = 0;
+  // The shared pair: small head, medium head, small count, medium count.
+  BlockLists m_shared;
   const WCHAR* m_tag;
 
   // Blocks made here and not yet freed, plus one while the heap is not
@@ -99,6 +123,10 @@ class CXStringHeap : public CXBlockCache {
   std::atomic<int32_t> m_holds{1};
   bool m_destroyed = false;
   bool m_freeObject = false;
+  // Tells this heap from an earlier one at the same address.
+  uint64_t m_serial;
+  // Guards the shared pair.
+  std::mutex m_sharedLock;
 };
 
 // ---- the library's process heap and the host's allocation settings ----
@@ -110,8 +138,10 @@ int CreateStringHeap(const WCHAR* tag);
 // At library detach: destroys the process heap unless the host owns it;
 // the process heap is null afterwards.
 void DestroyStringHeap();
-// The heap that makes every new block; null before CreateStringHeap.
-CXStringHeap* ProcessStringHeap();
+// The heap that makes every new block; null before CreateStringHeap. Read
+// for every new text, so the accessor is inline.
+extern CXStringHeap* gProcessHeap;
+inline CXStringHeap* ProcessStringHeap() { return gProcessHeap; }
 bool ProcessStringHeapIsHostOwned();
 
 // The host's TLS index of its per-thread block caches.

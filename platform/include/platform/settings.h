@@ -50,3 +50,10 @@ PLATFORM_API HMODULE PlatformRegisterModule(LPCWSTR name, PlatformSymbolResolver
 // answers null (ERROR_PROC_NOT_FOUND) for a hidden name, so that callers'
 // fallbacks for a missing function (GradientFill) can be exercised.
 PLATFORM_API void PlatformHidePlatformExport(LPCSTR name, BOOL hidden);
+
+// Asked before every heap and local memory allocation and reallocation
+// (HeapAlloc, HeapReAlloc, LocalAlloc, LocalReAlloc) with the bytes asked
+// for; FALSE makes that call fail as out of memory would. Tests use it to
+// reach the callers' out-of-memory paths. Null removes the filter.
+typedef BOOL (*PlatformAllocationFilter)(size_t bytes, void* context);
+PLATFORM_API void PlatformSetAllocationFilter(PlatformAllocationFilter filter, void* context);

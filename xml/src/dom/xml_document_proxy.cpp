@@ -9,7 +9,7 @@
 #include "dom/xml_attribute_object.h"
 #include "dom/xml_declaration_objects.h"
 #include "dom/xml_dtd_object.h"
-#include "text/xml_host_text.h"
+#include "text/utf16_text.h"
 #include "xml/xml_namespace.h"
 #include "core/xml_library.h"
 #include "framework/ref_holder.h"
@@ -302,12 +302,9 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
   PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
-  xmlDocPtr doc = m_inner->Doc();
-  CXWString wide;
   CXWString sanitized;
-  if (!out_a || !doc || !HostTextToWide(doc, text_a, wide)) return 0;
-  SanitizeXMLName(wide.GetText(), sanitized);
-  unsigned char* name = WideToUTF8(doc, sanitized.GetText());
+  if (!out_a || !m_inner->Doc()) return 0;
+  unsigned char* name = HostTextToUTF8(SanitizeXMLName(text_a, sanitized));
   if (!name) return 0;
   if (!ToUTF8(nullptr, nullptr, nullptr, text_b, out_b, length_b)) {
     free(name);

@@ -1,0 +1,44 @@
+// Out-of-memory test driver: makes chosen allocations fail and runs an
+// operation under every choice, so that each of its out-of-memory paths is
+// taken once.
+//
+// The allocations counted are those of the calling thread that pass one of
+// the hooks: the platform's heap and local memory (and so the string heap),
+// the non-throwing operator new (the framework's and the components' objects),
+// and whatever else a test binary routes to ShouldFailAllocation (libxml2's
+// allocator in the XML tests).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+enum class FailureMode {
+  kOnlyNth,     // the Nth allocation fails, the ones after it succeed
+  kFromNthOn,   // the Nth and every later allocation fail
+};
+
+// What one allocation hook asks: true when this allocation must fail.
+bool ShouldFailAllocation(size_t bytes);
+
+// Runs run with the first allocation failing, then the second, and so on,
+// in each mode, until a run makes fewer allocations than the one chosen to
+// fail: nothing failed, so that run went in full, and it must answer true
+// (done). run answers whether the operation was done, and checks itself
+// that a run that was not done failed cleanly. Answers the number of runs;
+// past limit runs it stops with a failed expectation, so that an operation
+// that never settles cannot hang the suite.
+int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run, int limit = 5000);
+
+// While one lives, every non-throwing operator new fails and nothing else
+// does: for a test of how one caller handles that allocation.
+class FailingNothrowNew {
+ public:
+  FailingNothrowNew();
+  ~FailingNothrowNew();
+  FailingNothrowNew(const FailingNothrowNew&) = delete;
+  FailingNothrowNew& operator=(const FailingNothrowNew&) = delete;
+};
+
+// Turns the platform hook on for the whole test binary (done once, before
+// the first run).
+void InstallAllocationHooks();
