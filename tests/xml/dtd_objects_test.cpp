@@ -209,7 +209,8 @@ TEST_F(DtdObjects, InternalSubsetBeforeExternal) {
 // The validity of a saved file, by the library's validating parser.
 bool SavedFileIsValid(const std::string& path) {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  xmlDocPtr doc = xmlCtxtReadFile(ctxt, path.c_str(), nullptr, XML_PARSE_DTDVALID | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDocPtr doc = xmlCtxtReadFile(ctxt, path.c_str(), nullptr,
+                                  XML_PARSE_DTDVALID | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   const bool valid = doc != nullptr && ctxt->valid == 1;
   xmlFreeDoc(doc);
   xmlFreeParserCtxt(ctxt);

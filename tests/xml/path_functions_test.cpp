@@ -256,6 +256,10 @@ TEST_F(PathFunctions, BuildStringEncodingsAndOptions) {
 // tree is as before; text and attribute values take character references.
 TEST_F(PathFunctions, NamesTheEncodingCannotWrite) {
   const char16_t kOmega[] = u"\u03a9";
+  // XMLAddChild on "neuf", the cursor moving to the new element.
+  auto AddTo = [](const char16_t* name, const char16_t* value) {
+    return Step{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(name), T(value), B(true)}};
+  };
   struct Row {
     const char16_t* document;
     std::vector<Step> edits;
@@ -264,22 +268,24 @@ TEST_F(PathFunctions, NamesTheEncodingCannotWrite) {
     bool written;
   } rows[] = {
       // No declared encoding: written as ISO-8859-1.
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 0, 0, false},
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 6, 0, false},
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 7, 0, false},
-      {u"<r/>", {{u"XMLAjouteAttribut", u"XMLAddAttribute", {T(u"neuf"), T(kOmega), T(u"x")}}}, 0, 0, false},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 0, 0, false},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 6, 0, false},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 7, 0, false},
+      {u"<r/>",
+       {{u"XMLAjouteAttribut", u"XMLAddAttribute", {T(u"neuf"), T(kOmega), T(u"x")}}},
+       0, 0, false},
       {u"<r xmlns:\u03a9=\"urn:o\"><\u03a9:a/></r>", {}, 0, 0, false},
       {u"<r><?\u03a9 x?></r>", {}, 0, 0, false},
       {u"<!DOCTYPE r [<!ELEMENT r (\u03a9)*>]><r/>", {}, 0, 0, false},
       // Encodings that have the character, and values.
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 3, 0, true},
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 2, 0, true},
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(kOmega), T(u"x"), B(true)}}}, 12, 0, true},
-      {u"<r/>", {{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(u"a"), T(kOmega), B(true)}}}, 0, 0, true},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 3, 0, true},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 2, 0, true},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 12, 0, true},
+      {u"<r/>", {AddTo(u"a", kOmega)}, 0, 0, true},
       {u"<r a=\"\u03a9\"><!--\u03a9--></r>", {}, 6, 0, true},
       // Only what is written counts: the current item's subtree.
       {u"<r><a/><\u03a9/></r>", {{u"XMLFils", u"XMLChild", {T(u"neuf")}}}, 0, 1, true},
-      {u"<r><a/><\u03a9/></r>", {{u"XMLEx\u00e9cuteXPath", u"XMLExecuteXPath", {T(u"neuf"), T(u"/r/*[2]")}}}, 0, 1, false},
+      {u"<r><a/><\u03a9/></r>", {XPath(u"neuf", u"/r/*[2]")}, 0, 1, false},
   };
   int row_number = 0;
   for (const Row& row : rows) {
@@ -287,7 +293,8 @@ TEST_F(PathFunctions, NamesTheEncodingCannotWrite) {
     ASSERT_EQ(Call(u"XMLDocument", {T(u"neuf"), T(row.document)}).value, B(true));
     for (const Step& step : row.edits) ASSERT_FALSE(Call(step.french, step.arguments).hasError);
     const std::u16string before = BuildText(u"neuf", 3, 0);
-    host::CallResult r = Call(u"XMLConstruitCha\u00eene", {T(u"neuf"), N(row.encoding), N(row.options)});
+    host::CallResult r =
+        Call(u"XMLConstruitCha\u00eene", {T(u"neuf"), N(row.encoding), N(row.options)});
     if (row.written) {
       EXPECT_FALSE(r.hasError) << r.error.identifier;
       // UTF-8 comes back one character a byte.

@@ -173,7 +173,8 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   errno = 0;
   // A name the encoding cannot write would make a file that no parser
   // reads: nothing is written then.
-  const char* written = encoding ? encoding : reinterpret_cast<const char*>(Doc() ? Doc()->encoding : nullptr);
+  const char* written = encoding;
+  if (!written && Doc()) written = reinterpret_cast<const char*>(Doc()->encoding);
   if (Doc() && written && EncodingServed(written) && FindUnwritableName(Doc(), written)) {
     SetLastError(kErrorNoUnicodeTranslation);
     AppendSaveFailure(file);

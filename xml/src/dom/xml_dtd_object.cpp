@@ -47,7 +47,8 @@ xmlEnumerationPtr ParseEnumeration(const unsigned char* text, bool& ok) {
       // is refused.
       if (!(last_piece && !any && start == 0)) ok = false;
     } else {
-      xmlEnumerationPtr item = xmlCreateEnumeration(reinterpret_cast<const xmlChar*>(value.c_str()));
+      xmlEnumerationPtr item =
+          xmlCreateEnumeration(reinterpret_cast<const xmlChar*>(value.c_str()));
       if (item == nullptr) ok = false;
       else if (last == nullptr) first = last = item;
       else last = last->next = item;

@@ -467,7 +467,8 @@ IXMLNode* CXMLNode::AppendChildList(IXMLNode* first) {
   }
   xmlNodePtr result = xmlAddChildList(parent, cur);
   if (result != nullptr && result->doc != from) {
-    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next) CXMLNodeRegistry::Rekey(n, from);
+    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next)
+      CXMLNodeRegistry::Rekey(n, from);
   }
   if (result != nullptr) {
     for (xmlNodePtr element : elements) KeepNamespacesInPlace(element);
