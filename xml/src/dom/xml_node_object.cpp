@@ -405,9 +405,11 @@ IXMLNode* CXMLNode::AddTextChildRaw(const unsigned char* name, const unsigned ch
 // The library's linking calls assume the node they link is free and of a
 // kind that fits; they neither unlink it nor refuse a cycle, and some of
 // them free a node on the way (a text merged into its neighbour, an
-// attribute replaced by one of the same name). Each slot below therefore
-// refuses what would break the tree, unlinks the node it moves, and empties
-// the node objects over a node that the call is about to free.
+// attribute replaced by one of the same name), and they leave a moved node's
+// namespaces pointing at its old ancestors' declarations. Each slot below
+// therefore refuses what would break the tree, unlinks the node it moves,
+// empties the node objects over a node that the call is about to free, and
+// binds the moved node's namespaces in its new place.
 
 IXMLNode* CXMLNode::AppendChild(IXMLNode* child) {
   xmlNodePtr parent = m_node;
