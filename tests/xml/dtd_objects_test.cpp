@@ -357,17 +357,27 @@ TEST_F(DtdObjects, ContentTreesHaveOneOwner) {
 }
 
 // Objects that outlive their tree answer null and 0, and reach nothing;
-// a free content tree outlives the document.
-TEST_F(DtdObjects, ObjectsOutliveTheirDocument) {
-  Load(kDtdDocument);
-  void* dtd = Internal();
-  void* r = Slot<void*>(dtd, kDtdFindElement, U("r"));
-  void* model = Slot<void*>(r, kGetContentModel);
-  void* entity = Slot<void*>(dtd, kDtdFindEntity, U("a"));
-  void* free_tree = Slot<void*>(dtd, kNewContent, U("z"), 2);
-  ASSERT_NE(model, nullptr);
-  ASSERT_NE(free_tree, nullptr);
-  m_doc->FreeDocument();
+// a free content tree outlives the document. The tree goes with the
+// document, or the DTD alone is removed through its node slot 30.
+TEST_F(DtdObjects, ObjectsOutliveTheirTree) {
+  for (bool remove_dtd : {false, true}) {
+    SCOPED_TRACE(remove_dtd ? "DTD removed" : "document freed");
+    Load(kDtdDocument);
+    void* dtd = Internal();
+    void* r = Slot<void*>(dtd, kDtdFindElement, U("r"));
+    void* model = Slot<void*>(r, kGetContentModel);
+    void* entity = Slot<void*>(dtd, kDtdFindEntity, U("a"));
+    void* free_tree = Slot<void*>(dtd, kNewContent, U("z"), 2);
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(free_tree, nullptr);
+    if (remove_dtd) {
+      void* removed = Internal();
+      Slot<void>(removed, 30);
+      Release(removed);
+      EXPECT_EQ(Internal(), nullptr);
+    } else {
+      m_doc->FreeDocument();
+  }
   EXPECT_EQ(Slot<void*>(dtd, 45), nullptr);
   XMLHashState state{};
   EXPECT_EQ(Slot<void*>(dtd, kFirstEntity, &state), nullptr);
@@ -380,6 +390,7 @@ TEST_F(DtdObjects, ObjectsOutliveTheirDocument) {
   EXPECT_EQ(Slot<void*>(entity, kContent), nullptr);
   EXPECT_EQ(S(Slot<const unsigned char*>(free_tree, kContentName)), "z");
   for (void* o : {model, r, entity, dtd, free_tree}) Release(o);
+  }
 }
 
 }  // namespace
