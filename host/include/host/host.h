@@ -304,7 +304,9 @@ class Host {
 // its calls' contexts and errors are its own; its own program interface
 // (IXVM); and a new call context for every call. Several programs may call
 // one component at once, each from its own thread; a program is used by one
-// thread at a time. The component must outlive its programs.
+// thread at a time. The component must outlive its programs, and what a
+// component keeps of a program's interface (a chart bound to it) must be let
+// go before the program ends.
 class ScriptProgram {
  public:
   explicit ScriptProgram(Component& component, int32_t language = 0,
