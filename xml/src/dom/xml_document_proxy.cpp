@@ -9,6 +9,7 @@
 #include "dom/xml_attribute_object.h"
 #include "text/utf16_text.h"
 #include "xml/xml_namespace.h"
+#include "core/component_number.h"
 #include "core/xml_library.h"
 #include "framework/ref_holder.h"
 #include "text/xml_name.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kDocumentInterfaceId = 8;
 constexpr int kDocumentInterfaceVersion = 6;
-constexpr int kXMLComponentNumber = 4;
 
 xmlNsPtr NsOf(IXMLNamespace* ns) { return ns ? ns->GetNs() : nullptr; }
 xmlNodePtr RawOf(IXMLNode* node) { return node ? node->GetRawNode() : nullptr; }
@@ -58,7 +58,7 @@ void CXMLDocumentProxy::DestroyObject(unsigned flags) {
 
 int CXMLDocumentProxy::GetInterfaceId() { return kDocumentInterfaceId; }
 int CXMLDocumentProxy::GetInterfaceVersion() { return kDocumentInterfaceVersion; }
-int CXMLDocumentProxy::GetComponentNumber() { return kXMLComponentNumber; }
+int CXMLDocumentProxy::GetComponentNumber() { return xml::kXMLComponentNumber; }
 void CXMLDocumentProxy::Reserved3() {}
 void CXMLDocumentProxy::Reserved4() {}
 void CXMLDocumentProxy::Reserved5() {}
