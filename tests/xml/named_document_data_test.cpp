@@ -2,6 +2,8 @@
 // current element by name, which must neither reach attributes lower in the
 // tree nor disturb the position, a running search or a held XPath result.
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <libxml/xpath.h>
 
 #include <string>
@@ -105,11 +107,14 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   }
 
   // A held XPath result survives, and stepping goes on from where it was.
+  // The search borrows its context: this test owns the one it makes.
+  std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> context(
+      xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc()), &xmlXPathFreeContext);
   {
     DocumentLock lock(*document);
     CXMLSearch& search = document->GetCursorLocked().Search();
     search.Reset();
-    search.m_xpathContext = xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc());
+    search.m_xpathContext = context.get();
     search.m_xpathResult = xmlXPathEval(reinterpret_cast<const xmlChar*>("/r/*"), search.m_xpathContext);
     search.m_xpathActive = 1;
     search.m_resultIndex = 0;
