@@ -68,6 +68,7 @@
 
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
@@ -224,6 +225,8 @@ class Host {
   IXHost* Services();
   IXVM* VM();
   IXHandleFactory* HandleFactory();
+  // The program's format settings that IXVM slot 123 hands out.
+  HostFormatSettings& FormatSettings();
 
   // Loads a component library by path (null when the loader refuses it).
   std::unique_ptr<Component> Load(const std::u16string& path);
@@ -299,7 +302,9 @@ class Host {
 // its calls' contexts and errors are its own; its own program interface
 // (IXVM); and a new call context for every call. Several programs may call
 // one component at once, each from its own thread; a program is used by one
-// thread at a time. The component must outlive its programs.
+// thread at a time. The component must outlive its programs, and what a
+// component keeps of a program's interface (a chart bound to it) must be let
+// go before the program ends.
 class ScriptProgram {
  public:
   explicit ScriptProgram(Component& component, int32_t language = 0,

@@ -28,6 +28,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include <libxml/xpath.h>
+
 #include "document/cursor.h"
 #include "document/item_walk.h"
 #include "document/saved_position_table.h"
@@ -333,6 +335,10 @@ class CXMLDocument {
   // Converts UTF-8 tree text to host text in out (left alone for null/empty).
   void AssignFromUTF8(const unsigned char* text, CXWString& out);
   void ReleaseSavedPositions();
+  // The document's XPath context (made at first use, the five functions
+  // registered), set to evaluate over tree from the document node; null
+  // when it cannot be made.
+  xmlXPathContextPtr XPathContextLocked(xmlDocPtr tree);
   // Without a current item: the new element becomes the root of a document
   // that has none and the cursor moves to it (tree_edit.cpp).
   int AddRootElement(const WCHAR* name, const WCHAR* value);
@@ -351,6 +357,8 @@ class CXMLDocument {
   // The document object (made at construction, destroyed after every node
   // reference of the document is gone): owns the library document.
   CXMLDocumentProxy* m_document;
+  // Every XPath query of this document runs in this one context.
+  xmlXPathContextPtr m_xpathContext = nullptr;
   bool m_valid;
 };
 

@@ -14,6 +14,7 @@
 #include "framework/error.h"
 #include "framework/string.h"
 #include "platform/core.h"
+#include "dom/host_text_dump.h"
 #include "dom/xml_doc_node.h"
 #include "dom/platform_file_io.h"
 #include "core/xml_library.h"
@@ -219,13 +220,22 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
       doc_node->last = copy;
     }
   }
+  auto put_back = [&] {
+    if (copy) {
+      if (root) xmlReplaceNode(copy, root); else xmlUnlinkNode(copy);
+      xmlFreeNode(copy);
+    }
+  };
+  if (kind == 3) {
+    // UTF-16 is host text: written straight into the result.
+    int written = DumpAsHostText(Doc(), name, options, *out);
+    put_back();
+    return written;
+  }
   xmlChar* bytes = nullptr;
   int size = 0;
   xmlDocDumpFormatMemoryEnc(Doc(), &bytes, &size, name, 0);
-  if (copy) {
-    if (root) xmlReplaceNode(copy, root); else xmlUnlinkNode(copy);
-    xmlFreeNode(copy);
-  }
+  put_back();
   if (!bytes || size <= 0) {
     xmlFree(bytes);
     return 1;
