@@ -2,10 +2,9 @@
 // current element by name, which must neither reach attributes lower in the
 // tree nor disturb the position, a running search or a held XPath result.
 #include <gtest/gtest.h>
-
-#include <memory>
 #include <libxml/xpath.h>
 
+#include <memory>
 #include <string>
 
 #include "named_document_support.h"
