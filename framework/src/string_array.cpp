@@ -1,6 +1,7 @@
 // CXStringArray: strings are made with new and freed with delete; the array
 // itself stores their addresses by bytes.
 #include "framework/string_array.h"
+#include "framework/allocation_failures.h"
 
 #include <new>
 
@@ -16,7 +17,7 @@ void CXStringArray::FreeStrings() {
 }
 
 CXWString* CXStringArray::NewString(const WCHAR* text) {
-  auto* s = new (std::nothrow) CXWString();
+  auto* s = NotedIfNull(new (std::nothrow) CXWString());
   if (!s) return nullptr;
   if (text && *text) {
     s->Assign(text);

@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include "framework/allocation_failures.h"
 #include "platform/core.h"
 
 namespace {
@@ -243,7 +244,10 @@ int CXStringHeap::IsReady() { return 1; }
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
       HeapAlloc(GetProcessHeap(), 0, size_t{capacity} + kStringBlockOverhead));
-  if (!header) return nullptr;
+  if (!header) {
+    NoteAllocationFailure();
+    return nullptr;
+  }
   g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
   m_holds.fetch_add(1, std::memory_order_relaxed);
   header->allocator = this;
@@ -299,7 +303,10 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
   }
   auto* header = static_cast<StringBlockHeader*>(
       HeapReAlloc(GetProcessHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
-  if (!header) return kStringStatusOutOfMemory;
+  if (!header) {
+    NoteAllocationFailure();
+    return kStringStatusOutOfMemory;
+  }
   header->capacity = capacity;
   void* data = StringBlockData(header);
   ClearTerminator(data, capacity);
@@ -330,7 +337,7 @@ CXStringHeap* gProcessHeap = nullptr;
 
 int CreateStringHeap(const WCHAR* tag) {
   if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
-  gProcessHeap = new (std::nothrow) CXStringHeap(tag);
+  gProcessHeap = NotedIfNull(new (std::nothrow) CXStringHeap(tag));
   g_hostOwned = false;
   return gProcessHeap ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include "document/document_table.h"
+#include "framework/allocation_failures.h"
 
 #include <new>
 
@@ -76,7 +77,7 @@ CXMLDocument* CXMLDocumentTable::FindUnguarded(const WCHAR* name) {
 }
 
 CXMLDocument* CXMLDocumentTable::CreateUnguarded(const WCHAR* name) {
-  auto* document = new (std::nothrow) CXMLDocument(name);
+  auto* document = NotedIfNull(new (std::nothrow) CXMLDocument(name));
   if (document == nullptr) return nullptr;
   if (!document->IsValid() ||
       !Insert(reinterpret_cast<uintptr_t>(document->GetName()),

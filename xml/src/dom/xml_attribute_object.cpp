@@ -1,4 +1,5 @@
 #include "dom/xml_attribute_object.h"
+#include "framework/allocation_failures.h"
 
 #include <new>
 
@@ -6,9 +7,9 @@
 
 CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {
   if (attr == nullptr) return nullptr;
-  RefHolder<CXMLAttributeNode> inner = ShareRef(new (std::nothrow) CXMLAttributeNode(attr));
+  RefHolder<CXMLAttributeNode> inner = ShareRef(NotedIfNull(new (std::nothrow) CXMLAttributeNode(attr)));
   if (!inner) return nullptr;
-  auto* object = new (std::nothrow) CXMLAttribute(inner.Get());
+  auto* object = NotedIfNull(new (std::nothrow) CXMLAttribute(inner.Get()));
   if (object == nullptr) return nullptr;
   // The object holds the inner node's reference from now on.
   static_cast<void>(inner.Detach());

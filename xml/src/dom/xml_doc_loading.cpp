@@ -26,6 +26,7 @@
 #include <string>
 
 #include "dom/external_entity_loader.h"
+#include "framework/allocation_failures.h"
 #include "framework/code_page.h"
 #include "dom/xml_declaration.h"
 #include "dom/xml_doc_node.h"
@@ -124,6 +125,7 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ParseState state;
   ParseState* outer = tParseState;
   tParseState = &state;
+  AllocationFailureScope allocations;
   xmlParseDocument(ctxt);
   tParseState = outer;
 
@@ -131,6 +133,13 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ctxt->myDoc = nullptr;
   if (doc && declared && !doc->encoding)
     doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(declared));
+  // A parse that ran short of memory may have left out what it could not
+  // allocate and still call the rest well-formed: its tree is never kept.
+  if (doc && (allocations.HasFailed() || ctxt->errNo == XML_ERR_NO_MEMORY)) {
+    AppendMessageUTF8("Out of memory\n");
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
   if (!ctxt->wellFormed && !keep) {
     // A text whose one fault is that no root element follows its prolog is
     // kept as an empty document; anything else that is not well-formed is

@@ -1,4 +1,5 @@
 #include "dom/xml_doc_node.h"
+#include "framework/allocation_failures.h"
 
 #include <libxml/encoding.h>
 
@@ -16,7 +17,7 @@
 CXMLDocNode::CXMLDocNode() : CXMLNode(nullptr) {}
 
 CXMLDocNode* CXMLDocNode::CreateBorrowing(xmlDocPtr doc) {
-  auto* node = new (std::nothrow) CXMLDocNode();
+  auto* node = NotedIfNull(new (std::nothrow) CXMLDocNode());
   if (!node) return nullptr;
   node->SetDoc(doc);
   node->m_borrowed = true;

@@ -1,4 +1,5 @@
 #include "dom/xml_document_proxy.h"
+#include "framework/allocation_failures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ IXMLNode* Wrap(xmlNodePtr node) { return node ? CXMLNode::Create(node) : nullptr
 CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
   RefHolder<CXMLDocNode> held = ShareRef(doc_node);
   if (!held) return nullptr;
-  auto* proxy = new (std::nothrow) CXMLDocumentProxy(doc_node);
+  auto* proxy = NotedIfNull(new (std::nothrow) CXMLDocumentProxy(doc_node));
   // The proxy holds the document node's reference from now on.
   if (proxy) static_cast<void>(held.Detach());
   return proxy;
@@ -37,7 +38,7 @@ CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
 
 CXMLDocumentProxy* CXMLDocumentProxy::Create() {
   PrepareXmlThread();
-  return MakeProxy(new (std::nothrow) CXMLDocNode());
+  return MakeProxy(NotedIfNull(new (std::nothrow) CXMLDocNode()));
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {

@@ -1,4 +1,5 @@
 #include "xml/xml_namespace.h"
+#include "framework/allocation_failures.h"
 
 #include <new>
 
@@ -8,7 +9,7 @@ _xmlNs* CXMLNamespace::GetNs() { return m_ns; }
 
 CXMLNamespace* CXMLNamespace::Create(_xmlNs* ns) {
   if (ns == nullptr) return nullptr;
-  auto* object = new (std::nothrow) CXMLNamespace(ns);
+  auto* object = NotedIfNull(new (std::nothrow) CXMLNamespace(ns));
   if (object != nullptr) object->AddRef();
   return object;
 }

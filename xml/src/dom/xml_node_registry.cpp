@@ -1,4 +1,5 @@
 #include "dom/xml_node_registry.h"
+#include "framework/allocation_failures.h"
 
 #include <atomic>
 #include <mutex>
@@ -33,7 +34,7 @@ RegistryRelease g_registry_release;
 Registry* TheRegistry() {
   Registry* registry = g_registry.load(std::memory_order_acquire);
   if (registry != nullptr || g_registry_closed.load()) return registry;
-  Registry* fresh = new (std::nothrow) Registry;
+  Registry* fresh = NotedIfNull(new (std::nothrow) Registry);
   if (fresh == nullptr) return nullptr;
   if (!g_registry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
     delete fresh;  // another thread made it first
