@@ -16,19 +16,19 @@ void __libc_free(void* block);
 
 namespace {
 
-std::atomic<bool> g_measuring{false};
-std::atomic<int64_t> g_live{0};
-std::atomic<int64_t> g_peak{0};
+std::atomic<bool> gMeasuring{false};
+std::atomic<int64_t> gLive{0};
+std::atomic<int64_t> gPeak{0};
 
 void Grow(int64_t bytes) {
-  int64_t live = g_live.fetch_add(bytes, std::memory_order_relaxed) + bytes;
-  int64_t peak = g_peak.load(std::memory_order_relaxed);
-  while (live > peak && !g_peak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+  int64_t live = gLive.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  int64_t peak = gPeak.load(std::memory_order_relaxed);
+  while (live > peak && !gPeak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
   }
 }
 
 void Allocated(void* block) {
-  if (block != nullptr && g_measuring.load(std::memory_order_relaxed))
+  if (block != nullptr && gMeasuring.load(std::memory_order_relaxed))
     Grow(static_cast<int64_t>(malloc_usable_size(block)));
 }
 
@@ -49,19 +49,19 @@ void* calloc(size_t count, size_t size) {
 }
 
 void free(void* block) {
-  if (block != nullptr && g_measuring.load(std::memory_order_relaxed))
-    g_live.fetch_sub(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+  if (block != nullptr && gMeasuring.load(std::memory_order_relaxed))
+    gLive.fetch_sub(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
   __libc_free(block);
 }
 
 void* realloc(void* block, size_t size) {
-  if (!g_measuring.load(std::memory_order_relaxed)) return __libc_realloc(block, size);
+  if (!gMeasuring.load(std::memory_order_relaxed)) return __libc_realloc(block, size);
   int64_t before = block != nullptr ? static_cast<int64_t>(malloc_usable_size(block)) : 0;
   void* moved = __libc_realloc(block, size);
   if (moved != nullptr) {
     Grow(static_cast<int64_t>(malloc_usable_size(moved)) - before);
   } else if (block != nullptr && size == 0) {
-    g_live.fetch_sub(before, std::memory_order_relaxed);  // freed
+    gLive.fetch_sub(before, std::memory_order_relaxed);  // freed
   }
   return moved;
 }
@@ -85,14 +85,14 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 }  // extern "C"
 
 void HeapPeakStart() {
-  g_live.store(0, std::memory_order_relaxed);
-  g_peak.store(0, std::memory_order_relaxed);
-  g_measuring.store(true, std::memory_order_seq_cst);
+  gLive.store(0, std::memory_order_relaxed);
+  gPeak.store(0, std::memory_order_relaxed);
+  gMeasuring.store(true, std::memory_order_seq_cst);
 }
 
 int64_t HeapPeakStop() {
-  g_measuring.store(false, std::memory_order_seq_cst);
-  return g_peak.load(std::memory_order_relaxed);
+  gMeasuring.store(false, std::memory_order_seq_cst);
+  return gPeak.load(std::memory_order_relaxed);
 }
 
 void* UncountedMalloc(size_t size) { return __libc_malloc(size); }

@@ -50,7 +50,7 @@ std::string AttributeHeavy(size_t target) {
 }
 
 void CompareLoads(const std::string& kind, const std::string& utf8, benchmark::State& state) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   xmlSetGenericErrorFunc(nullptr, Quiet);
   const std::u16string host = HostTextOf(utf8);
   const int length = static_cast<int>(host.size());

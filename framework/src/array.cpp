@@ -13,21 +13,21 @@ namespace {
 
 // The storage of an array never exceeds what a signed 32-bit size can hold,
 // as on the handheld; larger requests fail before anything is allocated.
-bool StorageBytes(int64_t count, int elementSize, size_t* bytes) {
-  if (count < 0 || elementSize < 1) return false;
-  if (count > INT_MAX / elementSize) return false;
-  *bytes = static_cast<size_t>(count) * static_cast<size_t>(elementSize);
+bool StorageBytes(int64_t count, int element_size, size_t* bytes) {
+  if (count < 0 || element_size < 1) return false;
+  if (count > INT_MAX / element_size) return false;
+  *bytes = static_cast<size_t>(count) * static_cast<size_t>(element_size);
   return true;
 }
 
 }  // namespace
 
-CXArray::CXArray(int elementSize, int growStep, int unusedWord)
-    : m_elementSize(elementSize),
+CXArray::CXArray(int element_size, int grow_step, int unused_word)
+    : m_elementSize(element_size),
       m_count(0),
       m_capacity(0),
-      m_growStep(growStep),
-      m_unusedWord(unusedWord),
+      m_growStep(grow_step),
+      m_unusedWord(unused_word),
       m_data(nullptr) {
 #if UINTPTR_MAX == 0xFFFFFFFF
   static_assert(offsetof(CXArray, m_elementSize) == 4);

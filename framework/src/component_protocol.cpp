@@ -17,31 +17,31 @@ intptr_t FrameworkInfoComposante(uint32_t index, int32_t argument) {
   const ComponentDescription* d = Description();
   if (d == nullptr) return 0;
   switch (index) {
-    case InfoVersion:
+    case kInfoVersion:
       return 2;
-    case InfoComponentNumber:
+    case kInfoComponentNumber:
       return d->componentNumber;
-    case InfoFunctionCount:
+    case kInfoFunctionCount:
       return d->functionCount;
-    case InfoDescriptorCount:
+    case kInfoDescriptorCount:
       return 1;
-    case InfoDescriptor:
+    case kInfoDescriptor:
       return reinterpret_cast<intptr_t>(d->descriptor[argument == 0 ? 0 : 1]);
-    case InfoWord13:
+    case kInfoWord13:
       return reinterpret_cast<intptr_t>(d->word13);
-    case InfoWord14:
+    case kInfoWord14:
       return d->word14;
-    case InfoFunctionTable:
+    case kInfoFunctionTable:
       return reinterpret_cast<intptr_t>(d->functions);
-    case InfoFunctionEntryCount:
+    case kInfoFunctionEntryCount:
       return d->functionEntryCount;
-    case InfoConstantTable:
+    case kInfoConstantTable:
       return reinterpret_cast<intptr_t>(d->constants);
-    case InfoConstantCount:
+    case kInfoConstantCount:
       return d->constantCount;
-    case InfoPropertyTable:
+    case kInfoPropertyTable:
       return reinterpret_cast<intptr_t>(d->properties);
-    case InfoPropertyCount:
+    case kInfoPropertyCount:
       return d->propertyCount;
     default:
       return 0;
@@ -50,13 +50,13 @@ intptr_t FrameworkInfoComposante(uint32_t index, int32_t argument) {
 
 uint32_t FrameworkGeneralParam(uint32_t code, uintptr_t value) {
   switch (code) {
-    case ParamBlockCacheTlsIndex:
+    case kParamBlockCacheTlsIndex:
       SetBlockCacheTlsIndex(static_cast<DWORD>(value));
       return 1;
-    case ParamBlockCacheSwitch:
+    case kParamBlockCacheSwitch:
       SetBlockCacheSwitch(reinterpret_cast<const LONG*>(value));
       return 1;
-    case ParamHostStringHeap:
+    case kParamHostStringHeap:
       SetHostStringHeap(reinterpret_cast<CXStringHeap*>(value));
       return 1;
     default:
@@ -66,14 +66,14 @@ uint32_t FrameworkGeneralParam(uint32_t code, uintptr_t value) {
 
 void FrameworkCommandeComposante(int32_t command, void* block) {
   switch (command) {
-    case CmdKeepHostBlock:
+    case kCmdKeepHostBlock:
       gModuleState.keptCommandBlock = block;
       break;
-    case CmdSetMessageCallback:
+    case kCmdSetMessageCallback:
       if (Description() != nullptr && Description()->takesMessageCallback)
         SetMessageCallback(reinterpret_cast<MessageCallback>(block));
       break;
-    case CmdGetMessageText:
+    case kCmdGetMessageText:
       AnswerMessageTextRequest(static_cast<MessageTextRequest*>(block));
       break;
     default:
@@ -84,7 +84,7 @@ void FrameworkCommandeComposante(int32_t command, void* block) {
 void* FrameworkQueryProxy(int32_t identifier) {
   const ComponentDescription* d = Description();
   if (d == nullptr) return nullptr;
-  if (identifier == ProxyIdComponent)
+  if (identifier == kProxyIdComponent)
     return d->createProxy != nullptr ? d->createProxy() : nullptr;
   return d->createObject != nullptr ? d->createObject(identifier) : nullptr;
 }
@@ -92,7 +92,7 @@ void* FrameworkQueryProxy(int32_t identifier) {
 int32_t BindHostQueryProxy(HMODULE host_module) {
   auto query = ProcAs<HostQueryProxyProc>(GetProcAddressA(host_module, "pQueryProxy"));
   if (query == nullptr) return 0;
-  gModuleState.handleFactory = static_cast<IXHandleFactory*>(query(HostProxyIdHandleFactory));
+  gModuleState.handleFactory = static_cast<IXHandleFactory*>(query(kHostProxyIdHandleFactory));
   return 1;
 }
 

@@ -6,8 +6,8 @@
 #include "framework/text_functions.h"
 #include "platform/text.h"
 
-const char16_t* DefaultDateText = u"";
-const char16_t* DefaultTimeText = u"0000";
+const char16_t* const kDefaultDateText = u"";
+const char16_t* const kDefaultTimeText = u"0000";
 
 namespace {
 
@@ -86,8 +86,8 @@ int TimeFromText(void* record, const char16_t* text) {
 }
 
 void DateTimeInit(void* record) {
-  DateFromText(record, DefaultDateText);
-  TimeFromText(record, DefaultTimeText);
+  DateFromText(record, kDefaultDateText);
+  TimeFromText(record, kDefaultTimeText);
 }
 
 void CopyDateDigits(void* payload, const char16_t* text, int n) {
@@ -96,7 +96,7 @@ void CopyDateDigits(void* payload, const char16_t* text, int n) {
   PutUnit(payload, limit, 0);
 }
 
-void DateInit(void* payload, int n) { CopyDateDigits(payload, DefaultDateText, n); }
+void DateInit(void* payload, int n) { CopyDateDigits(payload, kDefaultDateText, n); }
 
 void TimeCopyPadded(void* payload, const char16_t* text, int n) {
   CopyUnitsPadded(payload, text, 9, 9);
@@ -107,7 +107,7 @@ void TimeCopyPadded(void* payload, const char16_t* text, int n) {
   PutUnit(payload, limit, 0);
 }
 
-void TimeInit(void* payload, int n) { TimeCopyPadded(payload, DefaultTimeText, n); }
+void TimeInit(void* payload, int n) { TimeCopyPadded(payload, kDefaultTimeText, n); }
 
 void SetDurationWords(void* payload, uint32_t low, uint32_t high) {
   std::memcpy(payload, &low, 4);

@@ -20,13 +20,13 @@ int ReportLastError(int succeeded, CXError* error) {
   return 1;
 }
 
-BOOL DeleteFileChecked(const WCHAR* fileName, CXError* error) {
-  BOOL deleted = DeleteFileW(fileName);
+BOOL DeleteFileChecked(const WCHAR* file_name, CXError* error) {
+  BOOL deleted = DeleteFileW(file_name);
   if (!deleted && error) {
     ReportLastError(0, error);
     error->SetModuleInfo(1);
-    error->AppendMessage(kMessageCannotDeleteFile, fileName);
-    error->SetInfoItem(kInfoFileName, fileName);
+    error->AppendMessage(kMessageCannotDeleteFile, file_name);
+    error->SetInfoItem(kInfoFileName, file_name);
   }
   return deleted;
 }

@@ -15,16 +15,16 @@ constexpr int kMinimumShrinkBuckets = 43;
 
 }  // namespace
 
-int IsPrime(unsigned n) {
-  if (n == 2) return 1;
-  if (n % 2 == 0) return 0;
+bool IsPrime(unsigned n) {
+  if (n == 2) return true;
+  if (n % 2 == 0) return false;
   for (unsigned d = 3; d <= n / d; d += 2) {
-    if (n % d == 0) return 0;
+    if (n % d == 0) return false;
   }
-  return 1;
+  return true;
 }
 
-CXHashTable::CXHashTable(int bucketCount)
+CXHashTable::CXHashTable(int bucket_count)
     : m_growFactor(3), m_shrinkFactor(1), m_bucketCount(0), m_buckets(nullptr), m_entryCount(0) {
   // The slot table, then grow and shrink factors, bucket count, buckets and
   // entry count; an entry is a key word and a value word.
@@ -40,9 +40,9 @@ CXHashTable::CXHashTable(int bucketCount)
   static_assert(offsetof(Entry, value) == 4);
 #pragma GCC diagnostic pop
 #endif
-  if (bucketCount > 0) {
-    m_buckets = MakeBuckets(bucketCount);
-    if (m_buckets) m_bucketCount = bucketCount;
+  if (bucket_count > 0) {
+    m_buckets = MakeBuckets(bucket_count);
+    if (m_buckets) m_bucketCount = bucket_count;
   }
 }
 
@@ -105,11 +105,11 @@ int CXHashTable::Insert(uintptr_t key, uintptr_t value) {
   return 1;
 }
 
-int CXHashTable::Lookup(uintptr_t key, uintptr_t* value, uintptr_t* storedKey) {
+int CXHashTable::Lookup(uintptr_t key, uintptr_t* value, uintptr_t* stored_key) {
   Entry* entry = Find(key, nullptr);
   if (!entry) return 0;
   if (value) *value = entry->value;
-  if (storedKey) *storedKey = entry->key;
+  if (stored_key) *stored_key = entry->key;
   return 1;
 }
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-CXList::CXList(int elementSize)
+CXList::CXList(int element_size)
     : m_first(nullptr),
       m_last(nullptr),
       m_current(nullptr),
-      m_elementSize(elementSize),
+      m_elementSize(element_size),
       m_count(0),
       m_currentIndex(-1) {
   // First, last and current node, then element size, count and current index.

@@ -59,28 +59,28 @@ void MessageInserts::AddNumber(uintptr_t value) {
   m_values[m_count++] = value;
 }
 
-int CheckMessageInserts(const WCHAR* pattern, const MessageInserts& inserts) {
-  if (!pattern) return 0;
+bool CheckMessageInserts(const WCHAR* pattern, const MessageInserts& inserts) {
+  if (!pattern) return false;
   for (const WCHAR* p = pattern; *p; ++p) {
     if (*p != u'%') continue;
     ++p;
-    if (!*p) return 1;  // a lone '%' at the end reads nothing
+    if (!*p) return true;  // a lone '%' at the end reads nothing
     if (*p < u'1' || *p > u'9') continue;  // %%, %n, %0, %r, %t, %., %! ...
     int number = *p - u'0';
     if (IsDigit(p[1])) number = number * 10 + (*++p - u'0');
-    if (number > inserts.Count()) return 0;
+    if (number > inserts.Count()) return false;
     int kind = MessageInserts::kText;
     if (p[1] == u'!') {
       const WCHAR* begin = p + 2;
       const WCHAR* end = begin;
       while (*end && *end != u'!') ++end;
-      if (!*end) return 0;
+      if (!*end) return false;
       kind = KindOfSpecification(begin, end);
       p = end;
     }
-    if (kind < 0 || kind != inserts.KindAt(number - 1)) return 0;
+    if (kind < 0 || kind != inserts.KindAt(number - 1)) return false;
   }
-  return 1;
+  return true;
 }
 
 DWORD FormatWithInserts(const WCHAR* pattern, CXWString& out, const MessageInserts& inserts) {

@@ -15,12 +15,12 @@ int GetPathAttributes(DWORD* attributes, const WCHAR* path) {
   return found != INVALID_FILE_ATTRIBUTES;
 }
 
-int FileExists(const WCHAR* path) {
+bool FileExists(const WCHAR* path) {
   DWORD attributes;
   return GetPathAttributes(&attributes, path);
 }
 
-int IsDirectory(const WCHAR* path) {
+bool IsDirectory(const WCHAR* path) {
   DWORD attributes;
   return GetPathAttributes(&attributes, path) && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

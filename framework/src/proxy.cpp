@@ -1,6 +1,8 @@
 #include "framework/proxy.h"
 #include "framework/allocation_failures.h"
 
+#include <mutex>
+
 #include "framework/component.h"
 #include "framework/error.h"
 #include "framework/host_locale.h"
@@ -34,6 +36,12 @@ WCHAR* CopyName(const WCHAR* name) {
   return copy;
 }
 
+// The kept language name belongs to the library, and every proxy of it
+// keeps or frees it: the host may make, set and destroy proxies on several
+// threads at once (one per running program).
+std::mutex gLanguageNameLock;
+
+// Under gLanguageNameLock.
 void FreeLanguageName() {
   if (gModuleState.languageName != nullptr) LocalFree(gModuleState.languageName);
   gModuleState.languageName = nullptr;
@@ -68,6 +76,7 @@ CXProxy::CXProxy() : m_context(nullptr), m_error(nullptr), m_host(nullptr) {
 CXProxy::~CXProxy() {
   if (m_error != nullptr) m_error->Release();
   m_error = nullptr;
+  std::lock_guard<std::mutex> lock(gLanguageNameLock);
   FreeLanguageName();
 }
 
@@ -104,7 +113,7 @@ intptr_t CXProxy::GetSecondDescription(WCHAR* buffer, int32_t length) {
 }
 
 const WCHAR* CXProxy::GetDescriptor() {
-  return reinterpret_cast<const WCHAR*>(FrameworkInfoComposante(InfoDescriptor, gModuleState.language));
+  return reinterpret_cast<const WCHAR*>(FrameworkInfoComposante(kInfoDescriptor, gModuleState.language));
 }
 
 void CXProxy::GetOptionalInfoA(uint32_t* w1, uint16_t* s1, uint32_t* w2, uint16_t* s2,
@@ -125,6 +134,7 @@ intptr_t CXProxy::SetLanguage(int32_t number, const WCHAR* name) {
     if (gModuleState.language != number) gModuleState.language = number;
     return 1;
   }
+  std::lock_guard<std::mutex> lock(gLanguageNameLock);
   if (CompareTextSafe(name, gModuleState.languageName, 3) != 0) {
     WCHAR* copy = CopyName(name);
     FreeLanguageName();

@@ -100,23 +100,23 @@ int32_t ScriptCall::ReturnValue(const CXValue& value) const {
 
 void SetResultBoolean(CXCallContext* context, bool value) {
   int32_t word = value ? 1 : 0;
-  SetResult(context, &word, HostTypeBoolean);
+  SetResult(context, &word, kHostTypeBoolean);
 }
 
 void SetResultInteger(CXCallContext* context, int32_t value) {
-  SetResult(context, &value, HostTypeInt32);
+  SetResult(context, &value, kHostTypeInt32);
 }
 
 void SetResultReal(CXCallContext* context, double value) {
-  SetResult(context, &value, HostTypeDouble);
+  SetResult(context, &value, kHostTypeDouble);
 }
 
 void SetResultStringHandle(CXCallContext* context, const void* handle_address) {
-  SetResult(context, handle_address, HostTypeString);
+  SetResult(context, handle_address, kHostTypeString);
 }
 
 void SetResultValue(CXCallContext* context, const void* value) {
-  SetResult(context, value, HostTypeWholeValue);
+  SetResult(context, value, kHostTypeWholeValue);
 }
 
 bool IsArgumentNull(CXProxy* proxy, int32_t position) {

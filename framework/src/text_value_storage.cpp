@@ -217,7 +217,7 @@ void CXStringStorage::DeletingDestructor(unsigned flags) {
 void CXStringStorage::CopyTo(CXValue* target) {
   if (IsOwnValue(target) || CopiedThroughTemporary(target)) return;
   const CXString* handle = reinterpret_cast<const CXString*>(Payload());
-  if (TypeWord() == HostTypeStringSecond)
+  if (TypeWord() == kHostTypeStringSecond)
     target->SetStringType16(handle);
   else
     target->SetString(handle);

@@ -30,38 +30,38 @@ bool Install(CXValueStorage* storage, int keep) {
 // Installs the class of code over storage; false when the code has none.
 bool InstallClass(CXValueStorage* storage, uint8_t code, int keep) {
   switch (code) {
-    case HostTypeBoolean: return Install<CXBooleanStorage>(storage, keep);
-    case HostTypeUInt8: return Install<CXUInt8Storage>(storage, keep);
-    case HostTypeUInt16: return Install<CXUInt16Storage>(storage, keep);
-    case HostTypeUInt32: return Install<CXUInt32Storage>(storage, keep);
-    case HostTypeUInt64: return Install<CXUInt64Storage>(storage, keep);
-    case HostTypeInt8: return Install<CXInt8Storage>(storage, keep);
-    case HostTypeInt16: return Install<CXInt16Storage>(storage, keep);
-    case HostTypeInt32:
-    case HostTypeInt32Second: return Install<CXInt32Storage>(storage, keep);
-    case HostTypeInt64: return Install<CXInt64Storage>(storage, keep);
-    case HostTypeCurrency: return Install<CXCurrencyStorage>(storage, keep);
-    case HostTypeFloat: return Install<CXFloatStorage>(storage, keep);
-    case HostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
-    case HostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
-    case HostTypeObject:
+    case kHostTypeBoolean: return Install<CXBooleanStorage>(storage, keep);
+    case kHostTypeUInt8: return Install<CXUInt8Storage>(storage, keep);
+    case kHostTypeUInt16: return Install<CXUInt16Storage>(storage, keep);
+    case kHostTypeUInt32: return Install<CXUInt32Storage>(storage, keep);
+    case kHostTypeUInt64: return Install<CXUInt64Storage>(storage, keep);
+    case kHostTypeInt8: return Install<CXInt8Storage>(storage, keep);
+    case kHostTypeInt16: return Install<CXInt16Storage>(storage, keep);
+    case kHostTypeInt32:
+    case kHostTypeInt32Second: return Install<CXInt32Storage>(storage, keep);
+    case kHostTypeInt64: return Install<CXInt64Storage>(storage, keep);
+    case kHostTypeCurrency: return Install<CXCurrencyStorage>(storage, keep);
+    case kHostTypeFloat: return Install<CXFloatStorage>(storage, keep);
+    case kHostTypeDouble: return Install<CXDoubleStorage>(storage, keep);
+    case kHostTypeIntType14: return Install<CXIntType14Storage>(storage, keep);
+    case kHostTypeObject:
       // Host objects exist only where the host bound its handle factory.
       if (gModuleState.handleFactory == nullptr) return false;
       return Install<CXObjectStorage>(storage, keep);
-    case HostTypeStringSecond:
-    case HostTypeString: return Install<CXStringStorage>(storage, keep);
-    case HostTypeChar: return Install<CXCharStorage>(storage, keep);
-    case HostTypeWideText: return Install<CXWideTextStorage>(storage, keep);
-    case HostTypeBuffer: return Install<CXBufferStorage>(storage, keep);
-    case HostTypeMemory: return Install<CXMemoryStorage>(storage, keep);
-    case HostTypeOpaque30: return Install<CXOpaque30Storage>(storage, keep);
-    case HostTypeOpaque50: return Install<CXOpaque50Storage>(storage, keep);
-    case HostTypeOpaque65: return Install<CXOpaque65Storage>(storage, keep);
-    case HostTypeValueArray: return Install<CXValueArrayStorage>(storage, keep);
-    case HostTypeDate: return Install<CXDateStorage>(storage, keep);
-    case HostTypeTime: return Install<CXTimeStorage>(storage, keep);
-    case HostTypeDateTime: return Install<CXDateTimeStorage>(storage, keep);
-    case HostTypeDuration: return Install<CXDurationStorage>(storage, keep);
+    case kHostTypeStringSecond:
+    case kHostTypeString: return Install<CXStringStorage>(storage, keep);
+    case kHostTypeChar: return Install<CXCharStorage>(storage, keep);
+    case kHostTypeWideText: return Install<CXWideTextStorage>(storage, keep);
+    case kHostTypeBuffer: return Install<CXBufferStorage>(storage, keep);
+    case kHostTypeMemory: return Install<CXMemoryStorage>(storage, keep);
+    case kHostTypeOpaque30: return Install<CXOpaque30Storage>(storage, keep);
+    case kHostTypeOpaque50: return Install<CXOpaque50Storage>(storage, keep);
+    case kHostTypeOpaque65: return Install<CXOpaque65Storage>(storage, keep);
+    case kHostTypeValueArray: return Install<CXValueArrayStorage>(storage, keep);
+    case kHostTypeDate: return Install<CXDateStorage>(storage, keep);
+    case kHostTypeTime: return Install<CXTimeStorage>(storage, keep);
+    case kHostTypeDateTime: return Install<CXDateTimeStorage>(storage, keep);
+    case kHostTypeDuration: return Install<CXDurationStorage>(storage, keep);
     default: return false;
   }
 }
@@ -120,46 +120,46 @@ void CXValue::SetNumber(uint8_t code, T value) {
   FinishSet();
 }
 
-void CXValue::SetBoolean(uint32_t value) { SetNumber(HostTypeBoolean, value); }
-void CXValue::SetUInt8(uint8_t value) { SetNumber(HostTypeUInt8, value); }
-void CXValue::SetUInt16(uint16_t value) { SetNumber(HostTypeUInt16, value); }
-void CXValue::SetUInt32(uint32_t value) { SetNumber(HostTypeUInt32, value); }
-void CXValue::SetUInt64(uint64_t value) { SetNumber(HostTypeUInt64, value); }
-void CXValue::SetInt8(int8_t value) { SetNumber(HostTypeInt8, value); }
-void CXValue::SetInt16(int16_t value) { SetNumber(HostTypeInt16, value); }
-void CXValue::SetInt32(int32_t value) { SetNumber(HostTypeInt32, value); }
-void CXValue::SetInt64(int64_t value) { SetNumber(HostTypeInt64, value); }
-void CXValue::SetCurrency(CXCurrency value) { SetNumber(HostTypeCurrency, value); }
-void CXValue::SetFloat(float value) { SetNumber(HostTypeFloat, value); }
-void CXValue::SetDouble(double value) { SetNumber(HostTypeDouble, value); }
-void CXValue::SetIntType14(uint32_t value) { SetNumber(HostTypeIntType14, value); }
+void CXValue::SetBoolean(uint32_t value) { SetNumber(kHostTypeBoolean, value); }
+void CXValue::SetUInt8(uint8_t value) { SetNumber(kHostTypeUInt8, value); }
+void CXValue::SetUInt16(uint16_t value) { SetNumber(kHostTypeUInt16, value); }
+void CXValue::SetUInt32(uint32_t value) { SetNumber(kHostTypeUInt32, value); }
+void CXValue::SetUInt64(uint64_t value) { SetNumber(kHostTypeUInt64, value); }
+void CXValue::SetInt8(int8_t value) { SetNumber(kHostTypeInt8, value); }
+void CXValue::SetInt16(int16_t value) { SetNumber(kHostTypeInt16, value); }
+void CXValue::SetInt32(int32_t value) { SetNumber(kHostTypeInt32, value); }
+void CXValue::SetInt64(int64_t value) { SetNumber(kHostTypeInt64, value); }
+void CXValue::SetCurrency(CXCurrency value) { SetNumber(kHostTypeCurrency, value); }
+void CXValue::SetFloat(float value) { SetNumber(kHostTypeFloat, value); }
+void CXValue::SetDouble(double value) { SetNumber(kHostTypeDouble, value); }
+void CXValue::SetIntType14(uint32_t value) { SetNumber(kHostTypeIntType14, value); }
 
 void CXValue::SetObject(IXObjectHandle* object) {
   // Retype would give the value's own object back to the factory before the
   // new one copies it: a value set to its own object only loses its flags.
-  if (Code() == HostTypeObject && object != nullptr &&
+  if (Code() == kHostTypeObject && object != nullptr &&
       object == static_cast<CXObjectStorage*>(Storage())->Object()) {
-    Storage()->SetTypeWord(HostTypeObject);
+    Storage()->SetTypeWord(kHostTypeObject);
     return;
   }
-  Retype(HostTypeObject, 0);
+  Retype(kHostTypeObject, 0);
   Storage()->Assign(object);
   FinishSet();
 }
 
-void CXValue::SetChar(char16_t c) { SetNumber(HostTypeChar, c); }
+void CXValue::SetChar(char16_t c) { SetNumber(kHostTypeChar, c); }
 
 void CXValue::SetWideText(const char16_t* text) {
   // A text inside the string this value owns would be freed by Retype.
   char16_t* own = nullptr;
-  if (Code() == HostTypeWideText && text != nullptr) {
+  if (Code() == kHostTypeWideText && text != nullptr) {
     const char16_t* current = static_cast<const char16_t*>(LoadStoredHandle(Storage()->Payload()));
     if (current != nullptr && text >= current && text <= current + WideLength(current)) {
       own = DuplicateText(text);
       text = own;
     }
   }
-  Retype(HostTypeWideText, 0);
+  Retype(kHostTypeWideText, 0);
   Storage()->Assign(text);
   FreeMemory(own);
   FinishSet();
@@ -179,22 +179,22 @@ void SetSharedHandle(CXValue* value, uint8_t code, const void* handle_address) {
 }  // namespace
 
 void CXValue::SetStringType16(const CXString* handle) {
-  SetSharedHandle<CXString, WCHAR>(this, HostTypeStringSecond, handle);
+  SetSharedHandle<CXString, WCHAR>(this, kHostTypeStringSecond, handle);
   FinishSet();
 }
 
 void CXValue::SetString(const CXString* handle) {
-  SetSharedHandle<CXString, WCHAR>(this, HostTypeString, handle);
+  SetSharedHandle<CXString, WCHAR>(this, kHostTypeString, handle);
   FinishSet();
 }
 
 void CXValue::SetBuffer(const CXBuffer* handle) {
-  SetSharedHandle<CXBuffer, BYTE>(this, HostTypeBuffer, handle);
+  SetSharedHandle<CXBuffer, BYTE>(this, kHostTypeBuffer, handle);
   FinishSet();
 }
 
 void CXValue::SetMemory(const void* data, uint32_t length) {
-  Retype(HostTypeMemory, 0);
+  Retype(kHostTypeMemory, 0);
   Storage()->AssignData(data, length);
   FinishSet();
 }
@@ -209,15 +209,15 @@ void SetOpaque(CXValue* value, uint8_t code, void* object) {
 }  // namespace
 
 void CXValue::SetOpaque30(void* object) {
-  SetOpaque(this, HostTypeOpaque30, object);
+  SetOpaque(this, kHostTypeOpaque30, object);
   FinishSet();
 }
 void CXValue::SetOpaque50(void* object) {
-  SetOpaque(this, HostTypeOpaque50, object);
+  SetOpaque(this, kHostTypeOpaque50, object);
   FinishSet();
 }
 void CXValue::SetOpaque65(void* object) {
-  SetOpaque(this, HostTypeOpaque65, object);
+  SetOpaque(this, kHostTypeOpaque65, object);
   FinishSet();
 }
 
@@ -225,7 +225,7 @@ void CXValue::SetDate(const char16_t* digits) {
   // The digits may lie in this value's own payload, which Retype may reset.
   char16_t copy[9] = {};
   CopyDateDigits(copy, digits, 8);
-  Retype(HostTypeDate, 0);
+  Retype(kHostTypeDate, 0);
   Storage()->Assign(copy);
   FinishSet();
 }
@@ -233,7 +233,7 @@ void CXValue::SetDate(const char16_t* digits) {
 void CXValue::SetTime(const char16_t* digits) {
   char16_t copy[10] = {};
   for (int i = 0; digits != nullptr && i < 9 && digits[i] != 0; ++i) copy[i] = digits[i];
-  Retype(HostTypeTime, 0);
+  Retype(kHostTypeTime, 0);
   Storage()->Assign(copy);
   FinishSet();
 }
@@ -241,7 +241,7 @@ void CXValue::SetTime(const char16_t* digits) {
 void CXValue::SetDateTime(const void* record) {
   CXRecord8 copy{};
   if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
-  Retype(HostTypeDateTime, 0);
+  Retype(kHostTypeDateTime, 0);
   Storage()->Assign(record != nullptr ? &copy : nullptr);
   FinishSet();
 }
@@ -249,7 +249,7 @@ void CXValue::SetDateTime(const void* record) {
 void CXValue::SetDuration(const void* record) {
   CXRecord8 copy{};
   if (record != nullptr) std::memcpy(&copy, record, sizeof copy);
-  Retype(HostTypeDuration, 0);
+  Retype(kHostTypeDuration, 0);
   Storage()->Assign(record != nullptr ? &copy : nullptr);
   FinishSet();
 }
@@ -263,18 +263,18 @@ int CXValue::GetInt32(int32_t* out) const {
   *out = 0;
   const unsigned char* payload = Storage()->Payload();
   switch (TypeWord()) {
-    case HostTypeBoolean:
-    case HostTypeInt32:
-    case HostTypeIntType14: std::memcpy(out, payload, 4); return kValueDone;
-    case HostTypeUInt8: *out = payload[0]; return kValueDone;
-    case HostTypeInt8: *out = static_cast<int8_t>(payload[0]); return kValueDone;
-    case HostTypeUInt16: {
+    case kHostTypeBoolean:
+    case kHostTypeInt32:
+    case kHostTypeIntType14: std::memcpy(out, payload, 4); return kValueDone;
+    case kHostTypeUInt8: *out = payload[0]; return kValueDone;
+    case kHostTypeInt8: *out = static_cast<int8_t>(payload[0]); return kValueDone;
+    case kHostTypeUInt16: {
       uint16_t v;
       std::memcpy(&v, payload, 2);
       *out = v;
       return kValueDone;
     }
-    case HostTypeInt16: {
+    case kHostTypeInt16: {
       int16_t v;
       std::memcpy(&v, payload, 2);
       *out = v;
@@ -289,12 +289,12 @@ namespace {
 // first word of the conversion buffer.
 bool NativeIsAddress(uint8_t code) {
   switch (code) {
-    case HostTypeObject:
-    case HostTypeWideText:
-    case HostTypeMemory:
-    case HostTypeOpaque30:
-    case HostTypeOpaque50:
-    case HostTypeOpaque65: return true;
+    case kHostTypeObject:
+    case kHostTypeWideText:
+    case kHostTypeMemory:
+    case kHostTypeOpaque30:
+    case kHostTypeOpaque50:
+    case kHostTypeOpaque65: return true;
     default: return false;
   }
 }
@@ -307,11 +307,11 @@ int CXValue::ConvertTo(uint32_t new_code) {
   if ((host.conversion == nullptr && host.conversionEx == nullptr) || host.endConversion == nullptr)
     return kValueNoConversion;
   // A host array would be adopted and later freed by the value: refused.
-  if ((code & 0xFF) == HostTypeValueArray) return kValueNoConversion;
+  if ((code & 0xFF) == kHostTypeValueArray) return kValueNoConversion;
 
   union {
     void* address;
-    unsigned char bytes[HostConversionBufferSize];
+    unsigned char bytes[kHostConversionBufferSize];
   } buffer;
   std::memset(&buffer, 0, sizeof buffer);
   int32_t result =

@@ -58,9 +58,9 @@ void CXValueArrayStorage::CopyTo(CXValue* target) {
       source[i].Storage()->CopyTo(&copy[i]);
     }
   }
-  target->Retype(HostTypeValueArray, 0);
+  target->Retype(kHostTypeValueArray, 0);
   target->Storage()->AssignData(copy, count);
-  target->Storage()->SetTypeWord(HostTypeValueArray);
+  target->Storage()->SetTypeWord(kHostTypeValueArray);
   CopyFlagsTo(target);
 }
 

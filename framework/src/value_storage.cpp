@@ -50,7 +50,7 @@ namespace {
 
 // True when storage lives in one of the values of value's array, or deeper.
 bool HoldsStorage(const CXValue* value, const CXValueStorage* storage) {
-  if (value->Code() != HostTypeValueArray) return false;
+  if (value->Code() != kHostTypeValueArray) return false;
   const auto* array = static_cast<const CXValueArrayStorage*>(value->Storage());
   const CXValue* elements = array->Array();
   if (elements == nullptr) return false;

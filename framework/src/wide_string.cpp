@@ -114,7 +114,7 @@ bool CXWString::Owns(const WCHAR* p) const {
 
 // ---- access ----
 
-int CXWString::IsEmpty() const { return m_text == nullptr || m_text[0] == 0; }
+bool CXWString::IsEmpty() const { return m_text == nullptr || m_text[0] == 0; }
 
 void CXWString::Empty() {
   ReleaseMemory(m_text);
@@ -457,14 +457,14 @@ bool CXWString::operator!=(const CXWString& other) const {
   return !WideEqual(m_text, other.m_text);
 }
 
-int CXWString::EqualsNoCase(const CXWString& other) const {
-  return CompareTextNoCase(GetText(), other.GetText(), kFoldIgnoreAccents) == 0 ? 1 : 0;
+bool CXWString::EqualsNoCase(const CXWString& other) const {
+  return CompareTextNoCase(GetText(), other.GetText(), kFoldIgnoreAccents) == 0;
 }
 
-int CXWString::EqualsNoCase(const WCHAR* text) const {
-  if (IsEmpty()) return (text == nullptr || text[0] == 0) ? 1 : 0;
-  if (text == nullptr) return 0;
-  return CompareTextNoCase(m_text, text, kFoldIgnoreAccents) == 0 ? 1 : 0;
+bool CXWString::EqualsNoCase(const WCHAR* text) const {
+  if (IsEmpty()) return (text == nullptr || text[0] == 0);
+  if (text == nullptr) return false;
+  return CompareTextNoCase(m_text, text, kFoldIgnoreAccents) == 0;
 }
 
 int CXWString::GetField(int n, const WCHAR* separator, CXWString& out) const {

@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "framework/message_text.h"
@@ -35,7 +36,7 @@ enum : int {
 Host* gHost = nullptr;
 
 void* HostQueryProxy(int32_t identifier) {
-  if (gHost == nullptr || identifier != HostProxyIdHandleFactory) return nullptr;
+  if (gHost == nullptr || identifier != kHostProxyIdHandleFactory) return nullptr;
   return gHost->HandleFactory();
 }
 
@@ -93,7 +94,16 @@ struct ArgumentSlot {
   void* address = nullptr;
 };
 
-uint16_t gCallSerial = 0;
+// The serial number of the next call, shared by every thread: from 1,
+// wrapping past 0.
+uint16_t NextCallSerial() {
+  static std::atomic<uint16_t> serial{0};
+  uint16_t next;
+  do {
+    next = static_cast<uint16_t>(serial.fetch_add(1, std::memory_order_relaxed) + 1);
+  } while (next == 0);
+  return next;
+}
 
 }  // namespace
 
@@ -130,47 +140,49 @@ std::u16string NameFrom1252(const char* name) {
 
 // ---- host ----
 
-struct Host::Parts {
-  explicit Parts(Host* host) : services(host) {}
+// The objects the host hands to components: its services, the virtual
+// machine and the handle factory.
+struct Host::ServiceObjects {
+  explicit ServiceObjects(Host* host) : services(host) {}
   HostServices services;
   HostVM vm;
   HostHandleFactory factory;
 };
 
-Host::Host(HostSettings settings) : m_settings(settings), m_parts(new Parts(this)) {
+Host::Host(HostSettings settings) : m_settings(settings), m_serviceObjects(new ServiceObjects(this)) {
   gHost = this;
-  hostModule_ = PlatformRegisterModule(HostModuleName, &ResolveHostSymbol, this);
+  m_hostModule = PlatformRegisterModule(kHostModuleName, &ResolveHostSymbol, this);
   m_heap = NewHostStringHeap();
   UseHostStringHeap(m_heap);
-  tlsIndex_ = TlsAlloc();
+  m_tlsIndex = TlsAlloc();
   // This thread's block cache: another heap of the host's, used as a cache
   // while the switch word is non-zero.
-  threadCache_ = NewHostStringHeap();
-  if (tlsIndex_ != TLS_OUT_OF_INDEXES) TlsSetValue(tlsIndex_, threadCache_);
-  UseHostBlockCaches(tlsIndex_, &switchWord_);
+  m_threadCache = NewHostStringHeap();
+  if (m_tlsIndex != TLS_OUT_OF_INDEXES) TlsSetValue(m_tlsIndex, m_threadCache);
+  UseHostBlockCaches(m_tlsIndex, &m_switchWord);
 }
 
 Host::~Host() {
   UseHostBlockCaches(0, nullptr);
-  if (tlsIndex_ != TLS_OUT_OF_INDEXES) {
-    TlsSetValue(tlsIndex_, nullptr);
-    TlsFree(tlsIndex_);
+  if (m_tlsIndex != TLS_OUT_OF_INDEXES) {
+    TlsSetValue(m_tlsIndex, nullptr);
+    TlsFree(m_tlsIndex);
   }
-  DeleteHostStringHeap(threadCache_);
-  for (CXStringHeap* heap : extraHeaps_) DeleteHostStringHeap(heap);
+  DeleteHostStringHeap(m_threadCache);
+  for (CXStringHeap* heap : m_extraHeaps) DeleteHostStringHeap(heap);
   UseHostStringHeap(nullptr);
   DeleteHostStringHeap(m_heap);
-  PlatformRegisterModule(HostModuleName, nullptr, nullptr);
+  PlatformRegisterModule(kHostModuleName, nullptr, nullptr);
   if (gHost == this) gHost = nullptr;
 }
 
-IXHost* Host::Services() { return &m_parts->services; }
-IXVM* Host::VM() { return &m_parts->vm; }
-IXHandleFactory* Host::HandleFactory() { return &m_parts->factory; }
+IXHost* Host::Services() { return &m_serviceObjects->services; }
+IXVM* Host::VM() { return &m_serviceObjects->vm; }
+IXHandleFactory* Host::HandleFactory() { return &m_serviceObjects->factory; }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();
-  if (heap != nullptr) extraHeaps_.push_back(heap);
+  if (heap != nullptr) m_extraHeaps.push_back(heap);
   return heap;
 }
 
@@ -185,8 +197,8 @@ void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
 }
 
 void* Host::QueryComponentObject(LPCWSTR name) {
-  if (name == nullptr || std::u16string(name) != u"XMLDoc" || xmlDoc_ == nullptr) return nullptr;
-  return xmlDoc_->QueryProxy(1);
+  if (name == nullptr || std::u16string(name) != u"XMLDoc" || m_xmlDoc == nullptr) return nullptr;
+  return m_xmlDoc->QueryProxy(1);
 }
 
 std::unique_ptr<Component> Host::Load(const std::u16string& path) {
@@ -203,10 +215,10 @@ std::unique_ptr<Component> Host::Load(const std::string& utf8_path) {
 
 Component::Component(Host* host, HMODULE module) : m_host(host), m_module(module) {
   m_info = ProcAs<InfoComposanteProc>(GetProcAddressA(module, "InfoComposante"));
-  generalParam_ = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
+  m_generalParam = ProcAs<GeneralParamProc>(GetProcAddressA(module, "GeneralParam"));
   m_command = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
-  queryProxy_ = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
-  initConv_ = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
+  m_queryProxy = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
+  m_initConv = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
 }
 
 Component::~Component() {
@@ -218,19 +230,19 @@ Component::~Component() {
 }
 
 int32_t Component::InitKSConvFromVM(int32_t version_a, int32_t version_b) {
-  return initConv_ ? initConv_(m_host->HostModule(), version_a, version_b) : 0;
+  return m_initConv ? m_initConv(m_host->HostModule(), version_a, version_b) : 0;
 }
 
 int32_t Component::Bind(int32_t version_a, int32_t version_b) {
   int32_t bound = InitKSConvFromVM(version_a, version_b);
-  GeneralParam(ParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
-  GeneralParam(ParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
-  GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
+  GeneralParam(kParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
+  GeneralParam(kParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
+  GeneralParam(kParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
   return bound;
 }
 
 uint32_t Component::GeneralParam(uint32_t code, uintptr_t value) {
-  return generalParam_ ? generalParam_(code, value) : 0;
+  return m_generalParam ? m_generalParam(code, value) : 0;
 }
 
 intptr_t Component::Info(uint32_t index, int32_t argument) {
@@ -242,30 +254,35 @@ void Component::Command(int32_t command, void* block) {
 }
 
 void* Component::QueryProxy(int32_t identifier) {
-  return queryProxy_ ? queryProxy_(identifier) : nullptr;
+  return m_queryProxy ? m_queryProxy(identifier) : nullptr;
 }
 
 const FunctionEntry* Component::Functions() {
-  return reinterpret_cast<const FunctionEntry*>(Info(InfoFunctionTable));
+  return reinterpret_cast<const FunctionEntry*>(Info(kInfoFunctionTable));
 }
-int32_t Component::FunctionCount() { return static_cast<int32_t>(Info(InfoFunctionEntryCount)); }
+int32_t Component::FunctionCount() { return static_cast<int32_t>(Info(kInfoFunctionEntryCount)); }
 const ConstantEntry* Component::Constants() {
-  return reinterpret_cast<const ConstantEntry*>(Info(InfoConstantTable));
+  return reinterpret_cast<const ConstantEntry*>(Info(kInfoConstantTable));
 }
-int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(InfoConstantCount)); }
+int32_t Component::ConstantCount() { return static_cast<int32_t>(Info(kInfoConstantCount)); }
 
 bool Component::MakeProxy() {
-  if (m_proxy == nullptr) m_proxy = QueryProxy(ProxyIdComponent);
+  if (m_proxy == nullptr) m_proxy = QueryProxy(kProxyIdComponent);
   return m_proxy != nullptr;
 }
 
 intptr_t Component::Start(int32_t language, const WCHAR* language_name, int32_t charset,
                           const void* locale) {
-  if (m_proxy == nullptr) return 0;
-  CallSlot<void>(m_proxy, kSlotSetHost, m_host->Services());
-  CallSlot<intptr_t>(m_proxy, kSlotSetLanguage, language, language_name);
-  CallSlot<intptr_t>(m_proxy, kSlotSetLocale, charset, locale);
-  return CallSlot<intptr_t>(m_proxy, kSlotStart);
+  return StartProxy(m_proxy, language, language_name, charset, locale);
+}
+
+intptr_t Component::StartProxy(void* proxy, int32_t language, const WCHAR* language_name,
+                               int32_t charset, const void* locale) {
+  if (proxy == nullptr) return 0;
+  CallSlot<void>(proxy, kSlotSetHost, m_host->Services());
+  CallSlot<intptr_t>(proxy, kSlotSetLanguage, language, language_name);
+  CallSlot<intptr_t>(proxy, kSlotSetLocale, charset, locale);
+  return CallSlot<intptr_t>(proxy, kSlotStart);
 }
 
 intptr_t Component::Stop() {
@@ -288,7 +305,7 @@ std::u16string Component::MessageText(uint32_t number, int32_t size) {
   request.number = number;
   request.buffer = buffer.data();
   request.size = size;
-  Command(CmdGetMessageText, &request);
+  Command(kCmdGetMessageText, &request);
   if (request.count <= 0) return {};
   return std::u16string(buffer.data(), request.count - 1);
 }
@@ -300,7 +317,7 @@ bool Component::FindConstant(const std::u16string& name, HostValue& value) {
     const ConstantEntry& c = constants[i];
     if (!SameName(name, NameFrom1252(c.frenchName)) && !SameName(name, NameFrom1252(c.englishName)))
       continue;
-    if (c.flags & ConstantValueIsAddress) {
+    if (c.flags & kConstantValueIsAddress) {
       double d;
       std::memcpy(&d, reinterpret_cast<const void*>(c.value), sizeof d);
       value = HostValue::Real(d);
@@ -313,6 +330,11 @@ bool Component::FindConstant(const std::u16string& name, HostValue& value) {
 }
 
 CallResult Component::Call(const std::u16string& name, const std::vector<HostValue>& arguments) {
+  return CallThrough(m_proxy, *static_cast<HostVM*>(m_host->VM()), name, arguments);
+}
+
+CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string& name,
+                                  const std::vector<HostValue>& arguments) {
   CallResult out;
   const FunctionEntry* functions = Functions();
   int32_t n = FunctionCount();
@@ -325,7 +347,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
     out.failure = u"no such function";
     return out;
   }
-  if (m_proxy == nullptr) {
+  if (proxy == nullptr) {
     out.failure = u"component not started";
     return out;
   }
@@ -334,8 +356,8 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   int best = -1;
   for (int k = 0; k < function->overloadCount; ++k) {
     const SyntaxEntry& s = function->syntaxes[k];
-    size_t declared = s.parameterCount & SyntaxCountMask;
-    bool further = (s.parameterCount & SyntaxFurtherArguments) != 0;
+    size_t declared = s.parameterCount & kSyntaxCountMask;
+    bool further = (s.parameterCount & kSyntaxFurtherArguments) != 0;
     if (arguments.size() != declared && !(further && arguments.size() > declared)) continue;
     int score = 0;
     bool fits = true;
@@ -359,7 +381,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
   }
 
   // The argument array: one address per declared parameter.
-  size_t declared = chosen->parameterCount & SyntaxCountMask;
+  size_t declared = chosen->parameterCount & kSyntaxCountMask;
   std::vector<ArgumentSlot> slots(declared);
   std::vector<void*> addresses(declared, nullptr);
   using K = HostValue::Kind;
@@ -404,20 +426,18 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
 
   CurrentCall call;
   call.arguments = &arguments;
-  if (++gCallSerial == 0) gCallSerial = 1;
-  call.handle = (static_cast<uint32_t>(gCallSerial) << 16) | (arguments.size() & 0xFFFF);
+  call.handle = (static_cast<uint32_t>(NextCallSerial()) << 16) | (arguments.size() & 0xFFFF);
   CXCallContext context{};
-  context.vm = m_host->VM();
+  context.vm = &vm;
   context.callHandle = call.handle;
 
-  auto* vm = static_cast<HostVM*>(m_host->VM());
-  vm->BeginCall(&call);
-  auto* previous = CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, &context);
-  CXError* error = ProxyError();
+  vm.BeginCall(&call);
+  auto* previous = CallSlot<CXCallContext*>(proxy, kSlotSwapCallContext, &context);
+  CXError* error = CallSlot<CXError*>(proxy, kSlotGetError);
   ClearError(error);
-  chosen->handler(&context, static_cast<CXProxy*>(m_proxy), addresses.data());
-  CallSlot<CXCallContext*>(m_proxy, kSlotSwapCallContext, previous);
-  vm->EndCall();
+  chosen->handler(&context, static_cast<CXProxy*>(proxy), addresses.data());
+  CallSlot<CXCallContext*>(proxy, kSlotSwapCallContext, previous);
+  vm.EndCall();
   for (ArgumentSlot& slot : slots) {
     if (slot.handle != nullptr) ReleaseStringHandle(slot.handle);
     if (slot.buffer != nullptr) ReleaseBufferHandle(slot.buffer);
@@ -426,7 +446,7 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
 
   out.called = true;
   if (call.hasResult) out.value = call.result;
-  error = ProxyError();
+  error = CallSlot<CXError*>(proxy, kSlotGetError);
   if (error != nullptr) {
     out.error = ReadError(error);
     out.hasError = out.error.level != 1;
@@ -434,6 +454,41 @@ CallResult Component::Call(const std::u16string& name, const std::vector<HostVal
       out.error.messageText = MessageText(out.error.messageNumber);
   }
   return out;
+}
+
+// ---- programs and thread caches ----
+
+ScriptProgram::ScriptProgram(Component& component, int32_t language, const WCHAR* language_name,
+                             int32_t charset, const void* locale)
+    : m_component(component), m_vm(new HostVM) {
+  m_proxy = component.QueryProxy(kProxyIdComponent);
+  m_started = component.StartProxy(m_proxy, language, language_name, charset, locale) != 0;
+}
+
+ScriptProgram::~ScriptProgram() {
+  if (m_proxy == nullptr) return;
+  // Only a started program stops: a component counts its starts and stops
+  // for the whole process, so a stop without a start would end another
+  // program's start.
+  if (m_started) CallSlot<intptr_t>(m_proxy, kSlotStop);
+  CallSlot<intptr_t>(m_proxy, kSlotDeleteObject);
+}
+
+CallResult ScriptProgram::Call(const std::u16string& name,
+                               const std::vector<HostValue>& arguments) {
+  return m_component.CallThrough(m_started ? m_proxy : nullptr, *m_vm, name, arguments);
+}
+
+ThreadBlockCache::ThreadBlockCache(Host& host) : m_host(host), m_cache(NewHostStringHeap()) {
+  if (host.BlockCacheTlsIndex() != TLS_OUT_OF_INDEXES)
+    TlsSetValue(host.BlockCacheTlsIndex(), m_cache);
+}
+
+ThreadBlockCache::~ThreadBlockCache() {
+  if (m_host.BlockCacheTlsIndex() != TLS_OUT_OF_INDEXES)
+    TlsSetValue(m_host.BlockCacheTlsIndex(), nullptr);
+  // Deleting the heap flushes it: each cached block goes back to its maker.
+  DeleteHostStringHeap(m_cache);
 }
 
 bool Component::Unload() {

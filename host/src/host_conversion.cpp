@@ -25,9 +25,9 @@ namespace {
 using Int = Int128;
 
 constexpr int32_t kDone = 0;
-constexpr int32_t kOverflow = HostConversionOverflow;
-constexpr int32_t kOutOfMemory = HostConversionOutOfMemory;
-constexpr int32_t kImpossible = HostConversionImpossible;
+constexpr int32_t kOverflow = kHostConversionOverflow;
+constexpr int32_t kOutOfMemory = kHostConversionOutOfMemory;
+constexpr int32_t kImpossible = kHostConversionImpossible;
 
 constexpr Int kMillion = 1000000;
 // Currency bounds in millionths: +-(2^79 - 1).
@@ -39,11 +39,11 @@ constexpr Int kTextSaturation = Int{1000000000} * 1000000000 * 1000000000;  // 1
 std::atomic<long> gLiveResults{0};
 
 enum Code : int32_t {
-  cBoolean = 1, cUInt8 = 2, cUInt16 = 3, cUInt32 = 4, cUInt64 = 5, cInt8 = 6, cInt16 = 7,
-  cInt32 = 8, cInt64 = 9, cCurrency = 10, cFloat = 11, cDouble = 12, cObject = 13,
-  cIntType14 = 14, cInt32Second = 15, cStringSecond = 16, cChar = 17, cWideText = 18,
-  cString = 19, cDate = 24, cTime = 25, cDateTime = 26, cDuration = 27, cBuffer = 28,
-  cMemory = 29,
+  kTypeBoolean = 1, kTypeUInt8 = 2, kTypeUInt16 = 3, kTypeUInt32 = 4, kTypeUInt64 = 5, kTypeInt8 = 6, kTypeInt16 = 7,
+  kTypeInt32 = 8, kTypeInt64 = 9, kTypeCurrency = 10, kTypeFloat = 11, kTypeDouble = 12, kTypeObject = 13,
+  kTypeIntType14 = 14, kTypeInt32Second = 15, kTypeStringSecond = 16, kTypeChar = 17, kTypeWideText = 18,
+  kTypeString = 19, kTypeDate = 24, kTypeTime = 25, kTypeDateTime = 26, kTypeDuration = 27, kTypeBuffer = 28,
+  kTypeMemory = 29,
 };
 
 // ---- the source value ----
@@ -97,49 +97,49 @@ CXCurrency CurrencyOf(Int millionths) {
 
 bool ReadSource(const void* payload, int32_t code, Source& s) {
   switch (code) {
-    case cBoolean: s.kind = Source::kBoolean; s.integer = Load<uint32_t>(payload) != 0; return true;
-    case cUInt8: s.integer = Load<uint8_t>(payload); return true;
-    case cUInt16: s.integer = Load<uint16_t>(payload); return true;
-    case cUInt32: s.integer = Load<uint32_t>(payload); return true;
-    case cUInt64: s.integer = Load<uint64_t>(payload); return true;
-    case cInt8: s.integer = Load<int8_t>(payload); return true;
-    case cInt16: s.integer = Load<int16_t>(payload); return true;
-    case cInt32:
-    case cIntType14:
-    case cInt32Second: s.integer = Load<int32_t>(payload); return true;
-    case cInt64: s.integer = Load<int64_t>(payload); return true;
-    case cCurrency:
+    case kTypeBoolean: s.kind = Source::kBoolean; s.integer = Load<uint32_t>(payload) != 0; return true;
+    case kTypeUInt8: s.integer = Load<uint8_t>(payload); return true;
+    case kTypeUInt16: s.integer = Load<uint16_t>(payload); return true;
+    case kTypeUInt32: s.integer = Load<uint32_t>(payload); return true;
+    case kTypeUInt64: s.integer = Load<uint64_t>(payload); return true;
+    case kTypeInt8: s.integer = Load<int8_t>(payload); return true;
+    case kTypeInt16: s.integer = Load<int16_t>(payload); return true;
+    case kTypeInt32:
+    case kTypeIntType14:
+    case kTypeInt32Second: s.integer = Load<int32_t>(payload); return true;
+    case kTypeInt64: s.integer = Load<int64_t>(payload); return true;
+    case kTypeCurrency:
       s.kind = Source::kCurrency;
       std::memcpy(s.currency.words, payload, sizeof s.currency.words);
       s.integer = CurrencyMillionths(s.currency);
       return true;
-    case cFloat: s.kind = Source::kReal; s.real = Load<float>(payload); s.single = true; return true;
-    case cDouble: s.kind = Source::kReal; s.real = Load<double>(payload); return true;
-    case cObject:
+    case kTypeFloat: s.kind = Source::kReal; s.real = Load<float>(payload); s.single = true; return true;
+    case kTypeDouble: s.kind = Source::kReal; s.real = Load<double>(payload); return true;
+    case kTypeObject:
       s.kind = Source::kObject;
       s.object = static_cast<IXObjectHandle*>(LoadStoredHandle(payload));
       return true;
-    case cStringSecond:
-    case cString: s.kind = Source::kText; s.text = ReadStringHandle(LoadStoredHandle(payload)); return true;
-    case cChar: {
+    case kTypeStringSecond:
+    case kTypeString: s.kind = Source::kText; s.text = ReadStringHandle(LoadStoredHandle(payload)); return true;
+    case kTypeChar: {
       s.kind = Source::kText;
       auto c = Load<char16_t>(payload);
       if (c != 0) s.text.push_back(c);
       return true;
     }
-    case cWideText:
+    case kTypeWideText:
       s.kind = Source::kText;
       s.text = TextUpTo(static_cast<const char16_t*>(LoadStoredHandle(payload)), SIZE_MAX);
       return true;
-    case cDate:
-    case cTime: {
+    case kTypeDate:
+    case kTypeTime: {
       char16_t digits[10] = {};
-      std::memcpy(digits, payload, code == cDate ? 16 : 18);
-      s.kind = code == cDate ? Source::kDate : Source::kTime;
-      s.text = TextUpTo(digits, code == cDate ? 8 : 9);
+      std::memcpy(digits, payload, code == kTypeDate ? 16 : 18);
+      s.kind = code == kTypeDate ? Source::kDate : Source::kTime;
+      s.text = TextUpTo(digits, code == kTypeDate ? 8 : 9);
       return true;
     }
-    case cDateTime: {
+    case kTypeDateTime: {
       const auto* p = static_cast<const unsigned char*>(payload);
       s.kind = Source::kDateTime;
       s.dateTime.day = p[0];
@@ -148,18 +148,18 @@ bool ReadSource(const void* payload, int32_t code, Source& s) {
       s.dateTime.milliseconds = Load<uint32_t>(p + 4);
       return true;
     }
-    case cDuration: {
+    case kTypeDuration: {
       const auto* p = static_cast<const unsigned char*>(payload);
       uint64_t low = Load<uint32_t>(p), high = Load<uint32_t>(p + 4);
       s.kind = Source::kDuration;
       s.integer = static_cast<int64_t>(low | (high << 32));
       return true;
     }
-    case cBuffer:
+    case kTypeBuffer:
       s.kind = Source::kBytes;
       s.bytes = ReadBufferHandle(LoadStoredHandle(payload));
       return true;
-    case cMemory: {
+    case kTypeMemory: {
       const auto* p = static_cast<const unsigned char*>(payload);
       const void* data = LoadStoredHandle(p);
       uint32_t length = Load<uint32_t>(p + sizeof(void*));
@@ -526,25 +526,25 @@ void StoreInteger(void* buffer, Int v, int32_t code) {
   unsigned char bytes[8];
   uint64_t bits = v.Low();
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-  size_t width = code == cUInt8 || code == cInt8 ? 1
-                 : code == cUInt16 || code == cInt16 ? 2
-                 : code == cUInt64 || code == cInt64 || code == cDuration ? 8 : 4;
+  size_t width = code == kTypeUInt8 || code == kTypeInt8 ? 1
+                 : code == kTypeUInt16 || code == kTypeInt16 ? 2
+                 : code == kTypeUInt64 || code == kTypeInt64 || code == kTypeDuration ? 8 : 4;
   std::memcpy(buffer, bytes, width);
 }
 
 bool IntegerRange(int32_t code, Int& lo, Int& hi) {
   switch (code) {
-    case cUInt8: lo = 0, hi = 255; return true;
-    case cUInt16: lo = 0, hi = 65535; return true;
-    case cUInt32: lo = 0, hi = 4294967295u; return true;
-    case cUInt64: lo = 0, hi = static_cast<Int>(UINT64_MAX); return true;
-    case cInt8: lo = -128, hi = 127; return true;
-    case cInt16: lo = -32768, hi = 32767; return true;
-    case cInt32:
-    case cIntType14:
-    case cInt32Second: lo = INT32_MIN, hi = INT32_MAX; return true;
-    case cInt64:
-    case cDuration: lo = INT64_MIN, hi = INT64_MAX; return true;
+    case kTypeUInt8: lo = 0, hi = 255; return true;
+    case kTypeUInt16: lo = 0, hi = 65535; return true;
+    case kTypeUInt32: lo = 0, hi = 4294967295u; return true;
+    case kTypeUInt64: lo = 0, hi = static_cast<Int>(UINT64_MAX); return true;
+    case kTypeInt8: lo = -128, hi = 127; return true;
+    case kTypeInt16: lo = -32768, hi = 32767; return true;
+    case kTypeInt32:
+    case kTypeIntType14:
+    case kTypeInt32Second: lo = INT32_MIN, hi = INT32_MAX; return true;
+    case kTypeInt64:
+    case kTypeDuration: lo = INT64_MIN, hi = INT64_MAX; return true;
     default: return false;
   }
 }
@@ -575,7 +575,7 @@ bool BytesOf1252(const std::u16string& text, std::string& out) {
 int32_t Convert(const Source& s, void* buffer, int32_t to) {
   Int lo = 0, hi = 0;
   switch (to) {
-    case cBoolean: {
+    case kTypeBoolean: {
       uint32_t word = 0;
       if (s.kind == Source::kObject) {
         word = s.object != nullptr && s.object->IsNull() == 0 ? 1 : 0;
@@ -592,11 +592,11 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       std::memcpy(buffer, &word, sizeof word);
       return kDone;
     }
-    case cUInt8: case cUInt16: case cUInt32: case cUInt64: case cInt8: case cInt16:
-    case cInt32: case cInt64: case cIntType14: case cInt32Second: case cDuration: {
+    case kTypeUInt8: case kTypeUInt16: case kTypeUInt32: case kTypeUInt64: case kTypeInt8: case kTypeInt16:
+    case kTypeInt32: case kTypeInt64: case kTypeIntType14: case kTypeInt32Second: case kTypeDuration: {
       Number n;
       if (!NumberOf(s, n)) return kImpossible;
-      if (to == cDuration && (s.kind == Source::kBoolean || s.kind == Source::kCurrency))
+      if (to == kTypeDuration && (s.kind == Source::kBoolean || s.kind == Source::kCurrency))
         return kImpossible;
       IntegerRange(to, lo, hi);
       Int v = 0;
@@ -605,7 +605,7 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       StoreInteger(buffer, v, to);
       return status;
     }
-    case cCurrency: {
+    case kTypeCurrency: {
       Number n;
       if (!NumberOf(s, n) || s.kind == Source::kDuration) return kImpossible;
       CXCurrency c{};
@@ -614,13 +614,13 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       std::memcpy(buffer, c.words, sizeof c.words);
       return status;
     }
-    case cFloat:
-    case cDouble: {
+    case kTypeFloat:
+    case kTypeDouble: {
       Number n;
       if (!NumberOf(s, n) || s.kind == Source::kDuration) return kImpossible;
       int32_t status = n.overflow ? kOverflow : kDone;
       double d = RealOf(n);
-      if (to == cDouble) {
+      if (to == kTypeDouble) {
         std::memcpy(buffer, &d, sizeof d);
         return status;
       }
@@ -632,13 +632,13 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       std::memcpy(buffer, &f, sizeof f);
       return status;
     }
-    case cStringSecond:
-    case cString:
-    case cWideText: {
+    case kTypeStringSecond:
+    case kTypeString:
+    case kTypeWideText: {
       std::u16string text;
       if (int32_t status = TextOf(s, text); status != kDone) return status;
       void* result;
-      if (to == cWideText) {
+      if (to == kTypeWideText) {
         result = AllocWide(text);
         if (result == nullptr) return kOutOfMemory;
       } else {
@@ -649,12 +649,12 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       if (result != nullptr) ++gLiveResults;
       return kDone;
     }
-    case cChar: {
+    case kTypeChar: {
       if (s.kind != Source::kText || s.text.size() != 1) return kImpossible;
       std::memcpy(buffer, s.text.data(), sizeof(char16_t));
       return kDone;
     }
-    case cDate: {
+    case kTypeDate: {
       std::u16string digits;
       if (s.kind == Source::kDate) {
         digits = s.text;
@@ -670,7 +670,7 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       StoreDigits(buffer, digits);
       return kDone;
     }
-    case cTime: {
+    case kTypeTime: {
       std::u16string digits;
       uint32_t ms = 0;
       if (s.kind == Source::kTime) {
@@ -685,7 +685,7 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       StoreDigits(buffer, digits);
       return kDone;
     }
-    case cDateTime: {
+    case kTypeDateTime: {
       DateTime t;
       if (s.kind == Source::kDateTime) {
         t = s.dateTime;
@@ -705,7 +705,7 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
       std::memcpy(p + 4, &t.milliseconds, 4);
       return kDone;
     }
-    case cBuffer: {
+    case kTypeBuffer: {
       std::string bytes;
       if (s.kind == Source::kBytes) bytes = s.bytes;
       else if (s.kind != Source::kText || !BytesOf1252(s.text, bytes)) return kImpossible;
@@ -723,12 +723,12 @@ int32_t Convert(const Source& s, void* buffer, int32_t to) {
 
 int32_t HostConvert(void* payload, int32_t from_code, void* buffer, int32_t to_code) {
   if (payload == nullptr || buffer == nullptr) return kImpossible;
-  std::memset(buffer, 0, HostConversionBufferSize);
+  std::memset(buffer, 0, kHostConversionBufferSize);
   Source source;
   if (!ReadSource(payload, from_code, source)) return kImpossible;
   int32_t status = Convert(source, buffer, to_code);
   // A failed conversion leaves nothing to release.
-  if (status >= 100) std::memset(buffer, 0, HostConversionBufferSize);
+  if (status >= 100) std::memset(buffer, 0, kHostConversionBufferSize);
   return status;
 }
 
@@ -742,14 +742,14 @@ int32_t HostEndConversion(void* buffer, int32_t code) {
   void* p = LoadStoredHandle(buffer);
   if (p != nullptr) {
     switch (code) {
-      case cWideText: LocalFree(p); --gLiveResults; break;
-      case cStringSecond:
-      case cString: ReleaseStringHandle(p); --gLiveResults; break;
-      case cBuffer: ReleaseBufferHandle(p); --gLiveResults; break;
+      case kTypeWideText: LocalFree(p); --gLiveResults; break;
+      case kTypeStringSecond:
+      case kTypeString: ReleaseStringHandle(p); --gLiveResults; break;
+      case kTypeBuffer: ReleaseBufferHandle(p); --gLiveResults; break;
       default: break;
     }
   }
-  std::memset(buffer, 0, HostConversionBufferSize);
+  std::memset(buffer, 0, kHostConversionBufferSize);
   return 0;
 }
 

@@ -47,43 +47,43 @@ bool ReadValueSlot(const void* address, HostValue& out) {
   }
   void* payload = value->Storage()->Payload();
   uint8_t code = value->Code();
-  alignas(8) unsigned char buffer[HostConversionBufferSize];
+  alignas(8) unsigned char buffer[kHostConversionBufferSize];
   switch (code) {
-    case HostTypeEmpty:
+    case kHostTypeEmpty:
       out = HostValue::None();
       return true;
-    case HostTypeBoolean: {
+    case kHostTypeBoolean: {
       uint32_t word;
       std::memcpy(&word, payload, sizeof word);
       out = HostValue::Boolean(word != 0);
       return true;
     }
-    case HostTypeUInt8: case HostTypeUInt16: case HostTypeUInt32: case HostTypeUInt64:
-    case HostTypeInt8: case HostTypeInt16: case HostTypeInt32: case HostTypeInt64:
-    case HostTypeIntType14: case HostTypeInt32Second: case HostTypeDuration:
-    case HostTypeCurrency: case HostTypeFloat: case HostTypeDouble: {
+    case kHostTypeUInt8: case kHostTypeUInt16: case kHostTypeUInt32: case kHostTypeUInt64:
+    case kHostTypeInt8: case kHostTypeInt16: case kHostTypeInt32: case kHostTypeInt64:
+    case kHostTypeIntType14: case kHostTypeInt32Second: case kHostTypeDuration:
+    case kHostTypeCurrency: case kHostTypeFloat: case kHostTypeDouble: {
       // An integer that fits 32 bits stays one; the rest read as reals.
       int32_t word;
-      bool integral = code != HostTypeCurrency && code != HostTypeFloat && code != HostTypeDouble;
-      if (integral && HostConvert(payload, code, buffer, HostTypeInt32) == 0) {
+      bool integral = code != kHostTypeCurrency && code != kHostTypeFloat && code != kHostTypeDouble;
+      if (integral && HostConvert(payload, code, buffer, kHostTypeInt32) == 0) {
         std::memcpy(&word, buffer, sizeof word);
         out = HostValue::Integer(word);
         return true;
       }
-      if (HostConvert(payload, code, buffer, HostTypeDouble) != 0) return false;
+      if (HostConvert(payload, code, buffer, kHostTypeDouble) != 0) return false;
       double d;
       std::memcpy(&d, buffer, sizeof d);
       out = HostValue::Real(d);
       return true;
     }
-    case HostTypeStringSecond: case HostTypeChar: case HostTypeWideText: case HostTypeString:
-    case HostTypeDate: case HostTypeTime: case HostTypeDateTime: case HostTypeBuffer:
-    case HostTypeMemory: {
-      if (HostConvert(payload, code, buffer, HostTypeWideText) != 0) return false;
+    case kHostTypeStringSecond: case kHostTypeChar: case kHostTypeWideText: case kHostTypeString:
+    case kHostTypeDate: case kHostTypeTime: case kHostTypeDateTime: case kHostTypeBuffer:
+    case kHostTypeMemory: {
+      if (HostConvert(payload, code, buffer, kHostTypeWideText) != 0) return false;
       const char16_t* text;
       std::memcpy(&text, buffer, sizeof text);
       out = HostValue::Text(text ? std::u16string(text) : std::u16string());
-      HostEndConversion(buffer, HostTypeWideText);
+      HostEndConversion(buffer, kHostTypeWideText);
       return true;
     }
     default:

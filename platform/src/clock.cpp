@@ -7,14 +7,14 @@
 
 namespace {
 
-std::mutex g_clock_mutex;
-bool g_fixed = false;
-SYSTEMTIME g_fixed_time{};
+std::mutex gClockMutex;
+bool gFixed = false;
+SYSTEMTIME gFixedTime{};
 
 bool FixedTime(LPSYSTEMTIME time) {
-  std::lock_guard<std::mutex> lock(g_clock_mutex);
-  if (g_fixed) *time = g_fixed_time;
-  return g_fixed;
+  std::lock_guard<std::mutex> lock(gClockMutex);
+  if (gFixed) *time = gFixedTime;
+  return gFixed;
 }
 
 void FromCalendar(const struct tm& calendar, long nanoseconds, LPSYSTEMTIME time) {
@@ -32,9 +32,9 @@ void FromCalendar(const struct tm& calendar, long nanoseconds, LPSYSTEMTIME time
 }  // namespace
 
 PLATFORM_API void PlatformSetClock(const SYSTEMTIME* time) {
-  std::lock_guard<std::mutex> lock(g_clock_mutex);
-  g_fixed = time != nullptr;
-  if (time) g_fixed_time = *time;
+  std::lock_guard<std::mutex> lock(gClockMutex);
+  gFixed = time != nullptr;
+  if (time) gFixedTime = *time;
 }
 
 PLATFORM_API void GetLocalTime(LPSYSTEMTIME time) {

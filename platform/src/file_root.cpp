@@ -8,11 +8,11 @@
 #include "file_root.h"
 #include "platform/settings.h"
 
-namespace quill_core {
+namespace platform {
 namespace {
 
-std::mutex g_root_mutex;
-std::string* g_root = nullptr;  // null: not chosen yet
+std::mutex gRootMutex;
+std::string* gRoot = nullptr;  // null: not chosen yet
 
 std::string DefaultRoot() {
   if (const char* env = std::getenv("QUILL_FILE_ROOT"); env && *env) return env;
@@ -29,32 +29,32 @@ std::string Tidy(std::string root) {
 }
 
 const std::string& RootLocked() {
-  if (!g_root) g_root = new std::string(Tidy(DefaultRoot()));
-  return *g_root;
+  if (!gRoot) gRoot = new std::string(Tidy(DefaultRoot()));
+  return *gRoot;
 }
 
 }  // namespace
 
 std::string FileRoot() {
-  std::lock_guard<std::mutex> lock(g_root_mutex);
+  std::lock_guard<std::mutex> lock(gRootMutex);
   return RootLocked();
 }
 
-}  // namespace quill_core
+}  // namespace platform
 
-using namespace quill_core;
+using namespace platform;
 
 PLATFORM_API void PlatformSetFileRoot(const char* directory) {
-  std::lock_guard<std::mutex> lock(g_root_mutex);
+  std::lock_guard<std::mutex> lock(gRootMutex);
   // The previous text is kept alive: a caller may still hold what
   // PlatformGetFileRoot answered.
   static std::string* retired = nullptr;
   delete retired;
-  retired = g_root;
-  g_root = new std::string(Tidy(directory && *directory ? directory : DefaultRoot()));
+  retired = gRoot;
+  gRoot = new std::string(Tidy(directory && *directory ? directory : DefaultRoot()));
 }
 
 PLATFORM_API const char* PlatformGetFileRoot(void) {
-  std::lock_guard<std::mutex> lock(g_root_mutex);
+  std::lock_guard<std::mutex> lock(gRootMutex);
   return RootLocked().c_str();
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace quill_core {
+namespace platform {
 
 // The root as a path of this machine, without a trailing slash.
 std::string FileRoot();
 
-}  // namespace quill_core
+}  // namespace platform

@@ -20,7 +20,7 @@
 #include "name_text.h"
 #include "platform/settings.h"
 
-namespace quill_core {
+namespace platform {
 namespace {
 
 constexpr char16_t kPlatformName[] = u"CoreDll.dll";
@@ -45,7 +45,7 @@ struct Registry {
   std::set<std::string> hidden_exports;
 };
 
-const char g_platform_anchor = 0;
+const char kPlatformAnchor = 0;
 
 struct link_map* MapOf(void* library) {
   struct link_map* map = nullptr;
@@ -63,7 +63,7 @@ Registry& TheRegistry() {
     // The address of an object of this library finds its file; an exported
     // function's address might be the program's stub for it instead.
     Dl_info info{};
-    if (dladdr(&g_platform_anchor, &info) && info.dli_fname)
+    if (dladdr(&kPlatformAnchor, &info) && info.dli_fname)
       r->platform->library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     r->platform->map = MapOf(r->platform->library);
     r->modules.push_back(r->program);
@@ -127,9 +127,9 @@ bool ModulePathOf(HMODULE module, std::u16string& path) {
   return true;
 }
 
-}  // namespace quill_core
+}  // namespace platform
 
-using namespace quill_core;
+using namespace platform;
 
 PLATFORM_API HMODULE LoadLibraryW(LPCWSTR name) {
   if (!name || !*name) {

@@ -6,7 +6,7 @@
 
 #include "platform/core.h"
 
-namespace quill_core {
+namespace platform {
 
 // The path a module answers: as given to LoadLibraryW, the registered name,
 // "CoreDll.dll" for the platform, or the program path for the program's own
@@ -16,4 +16,4 @@ bool ModulePathOf(HMODULE module, std::u16string& path);
 // The program path setting (GetModuleFileNameW(null, ...)).
 std::u16string ProgramPath();
 
-}  // namespace quill_core
+}  // namespace platform

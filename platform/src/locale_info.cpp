@@ -9,7 +9,7 @@
 
 namespace {
 
-std::mutex g_locale_mutex;
+std::mutex gLocaleMutex;
 
 std::map<LCTYPE, std::u16string> DefaultLocaleInfo() {
   return {
@@ -39,14 +39,14 @@ constexpr LCID kFrenchFrance = 0x040C;
 }  // namespace
 
 PLATFORM_API void PlatformSetLocaleInfo(LCTYPE type, LPCWSTR text) {
-  std::lock_guard<std::mutex> lock(g_locale_mutex);
+  std::lock_guard<std::mutex> lock(gLocaleMutex);
   type &= ~LOCALE_NOUSEROVERRIDE;
-  if (text) LocaleInfo()[type] = std::u16string(text, quill_core::TextLength(text));
+  if (text) LocaleInfo()[type] = std::u16string(text, platform::TextLength(text));
   else LocaleInfo().erase(type);
 }
 
 PLATFORM_API void PlatformResetLocaleInfo(void) {
-  std::lock_guard<std::mutex> lock(g_locale_mutex);
+  std::lock_guard<std::mutex> lock(gLocaleMutex);
   LocaleInfo() = DefaultLocaleInfo();
 }
 
@@ -55,7 +55,7 @@ PLATFORM_API int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR buffer, int siz
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  std::lock_guard<std::mutex> lock(g_locale_mutex);
+  std::lock_guard<std::mutex> lock(gLocaleMutex);
   auto found = LocaleInfo().find(type & ~LOCALE_NOUSEROVERRIDE);
   if (found == LocaleInfo().end()) {
     SetLastError(ERROR_INVALID_PARAMETER);

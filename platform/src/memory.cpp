@@ -17,7 +17,7 @@ struct alignas(alignof(std::max_align_t)) BlockHeader {
   uint64_t magic;  // 64 bits on every build, so the mark keeps all its bytes
 };
 constexpr uint64_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
-int g_process_heap_marker;
+int gProcessHeapMarker;
 
 // The test filter and its context; read on every allocation.
 std::atomic<PlatformAllocationFilter> g_filter{nullptr};
@@ -89,7 +89,7 @@ size_t SizeOf(LPCVOID block) {
 
 }  // namespace
 
-PLATFORM_API HANDLE GetProcessHeap(void) { return &g_process_heap_marker; }
+PLATFORM_API HANDLE GetProcessHeap(void) { return &gProcessHeapMarker; }
 
 PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, size_t bytes) {
   return Allocate(bytes, (flags & HEAP_ZERO_MEMORY) != 0);

@@ -6,10 +6,10 @@
 #include "name_text.h"
 #include "platform/settings.h"
 
-namespace quill_core {
+namespace platform {
 namespace {
 
-std::mutex g_program_path_mutex;
+std::mutex gProgramPathMutex;
 std::u16string& ProgramPathSetting() {
   static std::u16string* path = new std::u16string(u"\\Program Files\\Quill\\quillrun.exe");
   return *path;
@@ -18,16 +18,16 @@ std::u16string& ProgramPathSetting() {
 }  // namespace
 
 std::u16string ProgramPath() {
-  std::lock_guard<std::mutex> lock(g_program_path_mutex);
+  std::lock_guard<std::mutex> lock(gProgramPathMutex);
   return ProgramPathSetting();
 }
 
-}  // namespace quill_core
+}  // namespace platform
 
-using namespace quill_core;
+using namespace platform;
 
 PLATFORM_API void PlatformSetProgramPath(LPCWSTR path) {
-  std::lock_guard<std::mutex> lock(g_program_path_mutex);
+  std::lock_guard<std::mutex> lock(gProgramPathMutex);
   ProgramPathSetting() = path ? std::u16string(path, TextLength(path)) : u"\\Program Files\\Quill\\quillrun.exe";
 }
 

@@ -3,7 +3,7 @@
 
 #include <unicode/uchar.h>
 
-namespace quill_core {
+namespace platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ size_t TextLength(const char16_t* text) {
   return n;
 }
 
-}  // namespace quill_core
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quill_core {
+namespace platform {
 
 // Unpaired surrogates and malformed bytes become U+FFFD.
 std::string UTF16ToUTF8(std::u16string_view text);
@@ -20,4 +20,4 @@ std::u16string_view FileNamePart(std::u16string_view path);
 // Length of a terminated UTF-16 text.
 size_t TextLength(const char16_t* text);
 
-}  // namespace quill_core
+}  // namespace platform

@@ -7,13 +7,13 @@
 #include "platform/core.h"
 
 namespace {
-std::atomic<DWORD> g_next_thread_id{1};
-thread_local DWORD t_thread_id = 0;
+std::atomic<DWORD> gNextThreadId{1};
+thread_local DWORD gThreadId = 0;
 }  // namespace
 
 PLATFORM_API DWORD GetCurrentThreadId(void) {
-  if (t_thread_id == 0) t_thread_id = g_next_thread_id.fetch_add(1, std::memory_order_relaxed);
-  return t_thread_id;
+  if (gThreadId == 0) gThreadId = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
+  return gThreadId;
 }
 
 PLATFORM_API DWORD GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }

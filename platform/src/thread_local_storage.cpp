@@ -14,26 +14,26 @@ namespace {
 constexpr DWORD kSlotCount = 128;
 static_assert(kSlotCount >= TLS_MINIMUM_AVAILABLE);
 
-std::mutex g_alloc_mutex;
-std::atomic<uint64_t> g_generation[kSlotCount];
+std::mutex gAllocMutex;
+std::atomic<uint64_t> gGeneration[kSlotCount];
 
 struct ThreadSlots {
   LPVOID value[kSlotCount];
   uint64_t generation[kSlotCount];
 };
 // In the static thread-local block, as the last error is (last_error.cpp).
-[[gnu::tls_model("initial-exec")]] thread_local ThreadSlots t_slots;
+[[gnu::tls_model("initial-exec")]] thread_local ThreadSlots gThreadSlots;
 
 bool IsAllocated(uint64_t generation) { return (generation & 1u) != 0; }
 
 }  // namespace
 
 PLATFORM_API DWORD TlsAlloc(void) {
-  std::lock_guard<std::mutex> lock(g_alloc_mutex);
+  std::lock_guard<std::mutex> lock(gAllocMutex);
   for (DWORD i = 0; i < kSlotCount; ++i) {
-    uint64_t generation = g_generation[i].load(std::memory_order_relaxed);
+    uint64_t generation = gGeneration[i].load(std::memory_order_relaxed);
     if (!IsAllocated(generation)) {
-      g_generation[i].store(generation + 1, std::memory_order_release);
+      gGeneration[i].store(generation + 1, std::memory_order_release);
       return i;
     }
   }
@@ -42,32 +42,32 @@ PLATFORM_API DWORD TlsAlloc(void) {
 }
 
 PLATFORM_API BOOL TlsFree(DWORD index) {
-  std::lock_guard<std::mutex> lock(g_alloc_mutex);
-  if (index >= kSlotCount || !IsAllocated(g_generation[index].load(std::memory_order_relaxed))) {
+  std::lock_guard<std::mutex> lock(gAllocMutex);
+  if (index >= kSlotCount || !IsAllocated(gGeneration[index].load(std::memory_order_relaxed))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  g_generation[index].fetch_add(1, std::memory_order_release);
+  gGeneration[index].fetch_add(1, std::memory_order_release);
   return TRUE;
 }
 
 PLATFORM_API LPVOID TlsGetValue(DWORD index) {
-  uint64_t generation = index < kSlotCount ? g_generation[index].load(std::memory_order_acquire) : 0;
+  uint64_t generation = index < kSlotCount ? gGeneration[index].load(std::memory_order_acquire) : 0;
   if (!IsAllocated(generation)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
   SetLastError(ERROR_SUCCESS);
-  return t_slots.generation[index] == generation ? t_slots.value[index] : nullptr;
+  return gThreadSlots.generation[index] == generation ? gThreadSlots.value[index] : nullptr;
 }
 
 PLATFORM_API BOOL TlsSetValue(DWORD index, LPVOID value) {
-  uint64_t generation = index < kSlotCount ? g_generation[index].load(std::memory_order_acquire) : 0;
+  uint64_t generation = index < kSlotCount ? gGeneration[index].load(std::memory_order_acquire) : 0;
   if (!IsAllocated(generation)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  t_slots.value[index] = value;
-  t_slots.generation[index] = generation;
+  gThreadSlots.value[index] = value;
+  gThreadSlots.generation[index] = generation;
   return TRUE;
 }

@@ -29,15 +29,18 @@ HFONT MakeFont(LONG height, LONG weight, LONG escapement, bool underline = false
   return CreateFontIndirectW(&f);
 }
 
-void Text(HDC dc, HFONT font, int x, int y, UINT align, const std::u16string& text, COLORREF colour = 0) {
+// False when the text could not be drawn (no face for the font).
+bool Text(HDC dc, HFONT font, int x, int y, UINT align, const std::u16string& text, COLORREF colour = 0) {
   HGDIOBJ old = SelectObject(dc, font);
   SetTextAlign(dc, align);
   SetTextColor(dc, colour);
-  ExtTextOutW(dc, x, y, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+  bool drawn = ExtTextOutW(dc, x, y, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
   SelectObject(dc, old);
+  return drawn;
 }
 
-void DrawCard(HDC dc) {
+// Draws the whole card; false when some text could not be drawn.
+bool DrawCard(HDC dc) {
   PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
   SetBkMode(dc, TRANSPARENT);
 
@@ -46,7 +49,7 @@ void DrawCard(HDC dc) {
   GRADIENT_RECT rect{0, 1};
   GradientFill(dc, band, 2, &rect, 1, GRADIENT_FILL_RECT_V);
   HFONT title = MakeFont(-24, FW_BOLD, 0, true);
-  Text(dc, title, kWidth / 2, 10, TA_CENTER | TA_TOP, u"Quill test card \u00e9\u00e8\u00e0", 0xFFFFFF);
+  bool text_drawn = Text(dc, title, kWidth / 2, 10, TA_CENTER | TA_TOP, u"Quill test card \u00e9\u00e8\u00e0", 0xFFFFFF);
   DeleteObject(title);
 
   // Cosmetic lines: a fan of segments, each last pixel left out.
@@ -98,11 +101,11 @@ void DrawCard(HDC dc) {
   HFONT italic = MakeFont(-16, FW_NORMAL, 0, false, true);
   HFONT upward = MakeFont(-16, FW_NORMAL, 900);
   HFONT slanted = MakeFont(-16, FW_NORMAL, 450);
-  Text(dc, body, 60, 260, TA_LEFT | TA_TOP, u"Left, top at (60, 260)");
-  Text(dc, italic, 580, 260, TA_RIGHT | TA_TOP, u"Italic, right-aligned");
-  Text(dc, body, 320, 320, TA_CENTER | TA_BOTTOM, u"Centred, bottom at y = 320");
-  Text(dc, upward, 20, 460, TA_LEFT | TA_TOP, u"Turned 90: reads upward");
-  Text(dc, slanted, 200, 460, TA_LEFT | TA_TOP, u"Slanted 45 degrees", RGB(120, 0, 0));
+  text_drawn &= Text(dc, body, 60, 260, TA_LEFT | TA_TOP, u"Left, top at (60, 260)");
+  text_drawn &= Text(dc, italic, 580, 260, TA_RIGHT | TA_TOP, u"Italic, right-aligned");
+  text_drawn &= Text(dc, body, 320, 320, TA_CENTER | TA_BOTTOM, u"Centred, bottom at y = 320");
+  text_drawn &= Text(dc, upward, 20, 460, TA_LEFT | TA_TOP, u"Turned 90: reads upward");
+  text_drawn &= Text(dc, slanted, 200, 460, TA_LEFT | TA_TOP, u"Slanted 45 degrees", RGB(120, 0, 0));
   // Reference marks at the text anchors.
   {
     PenAndBrush t(dc, 1, RGB(255, 0, 0), 0, true);
@@ -125,9 +128,10 @@ void DrawCard(HDC dc) {
   const char16_t lines[] = u"DrawTextW, centred\r\nthree lines of text\r\nin a framed box";
   RECT inner = box;
   InflateRect(&inner, -4, -4);
-  DrawTextW(dc, lines, -1, &inner, DT_CENTER);
+  text_drawn &= DrawTextW(dc, lines, -1, &inner, DT_CENTER) != 0;
   SelectObject(dc, old);
   for (HFONT f : {body, italic, upward, slanted}) DeleteObject(f);
+  return text_drawn;
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
   HDC memory = CreateCompatibleDC(screen);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  DrawCard(memory);
+  bool text_drawn = DrawCard(memory);
   SelectObject(memory, old);
 
   host::Host h;
@@ -165,6 +169,12 @@ int main(int argc, char** argv) {
   ReleaseDC(nullptr, screen);
   if (!saved) {
     std::fprintf(stderr, "test_card: the image writer could not save %s\n", output.c_str());
+    return 1;
+  }
+  if (!text_drawn) {
+    std::fprintf(stderr,
+                 "test_card: no face answers \"Arial\": the card needs Liberation Sans from the package "
+                 "fonts-liberation (run scripts/setup)\n");
     return 1;
   }
   if (PlatformGdiObjectCount() != start) {

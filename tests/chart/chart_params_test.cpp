@@ -17,7 +17,9 @@ TEST(ChartParams, NewBlockHoldsTheDefaults) {
   CXChartParams params;
   EXPECT_EQ(Text(params.m_texts[kTextPercentMask]), u"999%");
   for (int i = 0; i < kChartTextCount; ++i) {
-    if (i != kTextPercentMask) EXPECT_TRUE(params.m_texts[i].IsEmpty()) << i;
+    if (i != kTextPercentMask) {
+      EXPECT_TRUE(params.m_texts[i].IsEmpty()) << i;
+    }
   }
   const LONG heights[] = {-16, -15, -11, -11};
   for (int i = 0; i < kChartFontCount; ++i) {
@@ -104,7 +106,7 @@ TEST(ChartParams, CopyKeepsTheTargets3DDoublesAndSharesTheControl) {
   EXPECT_EQ(target.m_3d.word8, 3);
   EXPECT_DOUBLE_EQ(target.m_3d.double16, -0.349);
   EXPECT_FLOAT_EQ(target.m_3d.float40, 1.28f);
-  EXPECT_EQ(target.m_destinationControl, &control);
+  EXPECT_EQ(target.GetDestinationControl(), &control);
   EXPECT_EQ(control.refs, 2);
 
   // Holding the same control again takes the new reference first.

@@ -12,23 +12,16 @@
 
 #include "framework/error.h"
 #include "framework/host_interfaces.h"
+#include "framework/ref_holder.h"
 #include "series/missing_value.h"
 #include "series/numeric_series.h"
 #include "series/text_series.h"
 
 namespace {
 
-// Holds one reference to a new series for the test.
-template <class T>
-struct Held {
-  explicit Held(T* s) : series(s) { series->AddRef(); }
-  ~Held() { series->Release(); }
-  T* operator->() const { return series; }
-  T* series;
-};
-
-Held<CXNumericSeries> NewNumeric() {
-  return Held<CXNumericSeries>(CXNumericSeries::Create(0xFF, 1, nullptr, nullptr));
+// A new series, held for the test.
+RefHolder<CXNumericSeries> NewNumeric() {
+  return ShareRef(CXNumericSeries::Create(0xFF, 1, nullptr, nullptr));
 }
 
 double SlotValue(CXNumericSeries* series, int32_t index) {
@@ -57,15 +50,15 @@ TEST(NumericSeries, AppendToAnEmptySeriesStoresIndexOne) {
   auto series = NewNumeric();
   ASSERT_EQ(series->Append(4.0), 1);
   EXPECT_EQ(series->GetSlotCount(), 3);
-  EXPECT_TRUE(IsMissingValue(SlotValue(series.series, 0)));
-  EXPECT_TRUE(IsMissingValue(SlotValue(series.series, -1)));
-  EXPECT_EQ(SlotValue(series.series, 1), 4.0);
+  EXPECT_TRUE(IsMissingValue(SlotValue(series.Get(), 0)));
+  EXPECT_TRUE(IsMissingValue(SlotValue(series.Get(), -1)));
+  EXPECT_EQ(SlotValue(series.Get(), 1), 4.0);
   EXPECT_EQ(series->GetLowIndex(), 1);
   EXPECT_EQ(series->GetHighIndex(), 1);
   ASSERT_EQ(series->Append(5.0), 1);
-  EXPECT_EQ(SlotValue(series.series, 2), 5.0);
+  EXPECT_EQ(SlotValue(series.Get(), 2), 5.0);
   // Beyond the storage reads 0.0, a hole inside it the missing value.
-  EXPECT_EQ(SlotValue(series.series, 40), 0.0);
+  EXPECT_EQ(SlotValue(series.Get(), 40), 0.0);
 }
 
 TEST(NumericSeries, IndexBoundsWidenWhenAMissingSlotIsStored) {
@@ -99,7 +92,7 @@ TEST(NumericSeries, IntegerFlagAllowsAMillionthAndValuesThatAreNotFiniteAreMissi
   for (double v : odd) ASSERT_EQ(series->Append(v), 1);
   ASSERT_EQ(series->Append(1.0), 1);
   for (int32_t index = 1; index <= 3; ++index) {
-    EXPECT_TRUE(IsMissingValue(SlotValue(series.series, index))) << index;
+    EXPECT_TRUE(IsMissingValue(SlotValue(series.Get(), index))) << index;
   }
   EXPECT_EQ(series->GetMinimum(), 1.0);
   EXPECT_EQ(series->GetMaximum(), 1.0);
@@ -126,11 +119,13 @@ TEST(NumericSeries, TextsAreNumbersOnlyInDecimalSyntax) {
       {u"12", 12}, {u"-2.5", -2.5}, {u"+4", 4}, {u" \t7", 7}, {u"1e3", 1000}, {u".5", 0.5},
       {u"3.", 3},  {u"12abc", NAN}, {u"", NAN}, {u"7 ", NAN}, {u".", NAN},    {u"-", NAN},
       {u"nan", NAN}, {u"inf", NAN}, {u"0x10", NAN}, {u"1e400", NAN}, {u"1e", NAN}, {u"1.2.3", NAN},
+      // Too small for a double: 0, a finite number.
+      {u"1e-400", 0}, {u"-1e-400", 0},
   };
   for (const Case& c : cases) {
     auto series = NewNumeric();
     series->AppendText(c.text);
-    const double stored = SlotValue(series.series, 1);
+    const double stored = SlotValue(series.Get(), 1);
     if (std::isnan(c.value)) {
       EXPECT_TRUE(IsMissingValue(stored)) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
     } else {
@@ -166,7 +161,7 @@ TEST(NumericSeries, SerializedBlockCarriesLabelSourceAndTrailer) {
   ASSERT_EQ(series->SetSource(&description, &error), 1);
   series->SetAutoRefresh(1);
 
-  ISeriesHandle* handle = series.series;
+  ISeriesHandle* handle = series.Get();
   void* block = nullptr;
   const int32_t size = handle->Serialize(&block);
   ASSERT_NE(block, nullptr);
@@ -214,9 +209,9 @@ class RecordingValue : public IXPropertyValue {
 TEST(NumericSeries, PropertiesReadAndWriteThroughTheHostValue) {
   auto series = NewNumeric();
   RecordingValue value;
-  CXError& error = *new CXError;
-  error.AddRef();
-  ISeriesObject* object = series.series;
+  const RefHolder<CXError> holder = ShareRef(new CXError);
+  CXError& error = *holder;
+  ISeriesObject* object = series.Get();
   EXPECT_EQ(object->GetProperty(4, &value, &error), 1);  // no value yet: 0.0
   series->Append(-3.0);
   series->Append(8.0);
@@ -237,13 +232,12 @@ TEST(NumericSeries, PropertiesReadAndWriteThroughTheHostValue) {
   EXPECT_EQ(series->GetColor(), 0xFFu);
   // The bounds are read-only.
   EXPECT_EQ(object->SetProperty(4, &value, &error), 0);
-  error.Release();
 }
 
 TEST(NumericSeries, InterfaceSlotsAnswerByNumber) {
   auto series = NewNumeric();
   series->SetLabel(u"Nord");
-  ISeriesHandle* handle = series.series;
+  ISeriesHandle* handle = series.Get();
   void* const* table = *reinterpret_cast<void* const* const*>(handle);
   using Word = intptr_t (*)(ISeriesHandle*);
   EXPECT_EQ(reinterpret_cast<Word>(table[0])(handle), 1);
@@ -251,11 +245,11 @@ TEST(NumericSeries, InterfaceSlotsAnswerByNumber) {
   EXPECT_EQ(reinterpret_cast<int32_t (*)(ISeriesHandle*)>(table[6])(handle), 2);
   EXPECT_EQ(reinterpret_cast<int32_t (*)(ISeriesHandle*)>(table[8])(handle), 2);
   EXPECT_EQ(reinterpret_cast<int32_t (*)(ISeriesHandle*)>(table[7])(handle), 1);
-  EXPECT_EQ(reinterpret_cast<CXSeries* (*)(ISeriesHandle*)>(table[10])(handle), series.series);
+  EXPECT_EQ(reinterpret_cast<CXSeries* (*)(ISeriesHandle*)>(table[10])(handle), series.Get());
   EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR* (*)(ISeriesHandle*)>(table[13])(handle)),
             u"Nord");
 
-  ISeriesObject* object = series.series;
+  ISeriesObject* object = series.Get();
   void* const* object_table = *reinterpret_cast<void* const* const*>(object);
   EXPECT_EQ(reinterpret_cast<intptr_t (*)(ISeriesObject*)>(object_table[20])(object), 3);
   EXPECT_EQ(reinterpret_cast<intptr_t (*)(ISeriesObject*)>(object_table[21])(object), 1);
@@ -268,7 +262,7 @@ TEST(NumericSeries, InterfaceSlotsAnswerByNumber) {
 }
 
 TEST(TextSeries, TextsSitInTheSignedSlotsAndEmptyMeansUnset) {
-  Held<CXTextSeries> labels(CXTextSeries::Create(nullptr, nullptr));
+  const RefHolder<CXTextSeries> labels = ShareRef(CXTextSeries::Create(nullptr, nullptr));
   ASSERT_EQ(labels->SetText(2, u"Fév"), 1);
   EXPECT_EQ(labels->GetSlotCount(), 5);
   EXPECT_EQ(std::u16string(labels->GetText(2)), u"Fév");
@@ -280,7 +274,7 @@ TEST(TextSeries, TextsSitInTheSignedSlotsAndEmptyMeansUnset) {
   EXPECT_EQ(std::u16string(labels->GetText(3)), u"Mar");
   EXPECT_EQ(labels->SetText(1 << 23, u"x"), 0);
   // A text series answers the base values through its handle.
-  ISeriesHandle* handle = labels.series;
+  ISeriesHandle* handle = labels.Get();
   EXPECT_EQ(std::u16string(handle->GetLabel()), u"");
   EXPECT_EQ(handle->GetColor(), 0u);
   EXPECT_EQ(handle->GetThickness(), 1);

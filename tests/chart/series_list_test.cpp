@@ -191,4 +191,70 @@ TEST(SeriesList, SourceNumbersAndKindsAreChecked) {
   EXPECT_EQ(S(list.GetLabels()->GetSourceText1()), u"1");
 }
 
+
+TEST(SeriesList, OnlyAutoRefreshSourcesFillAgainAtTheNextDraw) {
+  struct Case {
+    int32_t auto_refresh;
+    int32_t high_after_second_draw;  // a value added between the draws
+  } cases[] = {{0, 4}, {1, 3}};
+  for (const Case& c : cases) {
+    ChartOwner chart(CreateChartObject(1));
+    const SourceDescription description{kSourceProgramming, chart.chart, u"1;2;3", nullptr, nullptr, 0};
+    uint32_t error = 60000;
+    ASSERT_EQ(chart->SetSeriesSource(1, &description, &error), 1);
+    chart->Series().SetAutoRefresh(1, c.auto_refresh);
+    ASSERT_EQ(chart->Series().Refresh(chart.chart), 1);
+    chart->AddData(1, 9.0);
+    ASSERT_EQ(chart->Series().Refresh(chart.chart), 1);
+    EXPECT_EQ(chart->Series().GetSeries(1, false)->GetHighIndex(), c.high_after_second_draw);
+    EXPECT_EQ(chart->Series().GetHighIndex(), c.high_after_second_draw);
+  }
+}
+
+TEST(SeriesList, ANewSourceKeepsTheAutoRefreshAndTheHandleSeesItsTexts) {
+  ChartOwner chart(CreateChartObject(1));
+  CXSeriesList& list = chart->Series();
+  list.AppendValue(1, 5.0);
+  ASSERT_EQ(list.SetAutoRefresh(1, 1), 1);
+  const SourceDescription description{kSourceProgramming, chart.chart, u"4;5", nullptr, nullptr, 0};
+  uint32_t error = 60000;
+  ASSERT_EQ(list.SetSource(1, &description, &error), 1);
+  EXPECT_EQ(list.GetAutoRefresh(1), 1);
+  CXNumericSeries* series = list.GetSeries(1, false);
+  EXPECT_EQ(series->GetSlotCount(), 0);  // a new source clears its series
+
+  ISeriesHandle* handle = series;
+  EXPECT_EQ(handle->GetSourceKind(), kSourceProgramming);
+  EXPECT_EQ(S(handle->GetSourceText1()), u"4;5");
+  EXPECT_EQ(S(handle->GetSourceText2()), u"");
+  // The texts are shown only while the recorded kind is the source's own.
+  handle->SetSourceKind(kSourceCallback);
+  EXPECT_EQ(S(handle->GetSourceText1()), u"");
+  handle->SetSourceKind(kSourceProgramming);
+  EXPECT_EQ(handle->SetSourceTexts(u"7;8;9", nullptr, nullptr), 1);
+  EXPECT_EQ(S(handle->GetSourceText1()), u"7;8;9");
+  EXPECT_EQ(list.Refresh(chart.chart), 1);
+  EXPECT_EQ(series->GetHighIndex(), 3);
+
+  // The category labels refill from a source of their own.
+  const SourceDescription labels{kSourceProgramming, chart.chart, u"Jan;Fév", nullptr, nullptr, 0};
+  ASSERT_EQ(list.SetSource(-1, &labels, &error), 1);
+  ASSERT_EQ(list.SetAutoRefresh(-1, 1), 1);
+  EXPECT_EQ(list.GetAutoRefresh(-1), 1);
+  EXPECT_EQ(list.Refresh(chart.chart), 1);
+  EXPECT_EQ(S(list.GetLabels()->GetText(2)), u"Fév");
+  EXPECT_EQ(error, 60000u);
+}
+
+TEST(SeriesList, ThicknessForEverySeriesFillsTheEmptySlots) {
+  CXSeriesList list;
+  list.AppendValue(3, 1.0);
+  ASSERT_EQ(list.SetThickness(0, 4), 1);
+  for (int32_t n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(list.Exists(n)) << n;
+    EXPECT_EQ(list.GetThickness(n), 4) << n;
+  }
+  EXPECT_EQ(list.GetColor(1), 0xFF9999u);  // made with its palette colour
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(BufferValueStorage, CopiesShareOneBufferThatIsFreedOnce) {
       EXPECT_EQ(bytes.RefCount(), 2);
     }
     CXValue copy(v);
-    EXPECT_EQ(copy.TypeWord(), HostTypeBuffer);
+    EXPECT_EQ(copy.TypeWord(), kHostTypeBuffer);
     EXPECT_EQ(StoredPointer(copy), StoredPointer(v));
     EXPECT_EQ(StringBlockOf(StoredPointer(v))->refCount, 2);
     EXPECT_EQ(LiveStringBlocks(), live + 1);
@@ -45,7 +45,7 @@ TEST_F(BufferValueStorage, CopiesShareOneBufferThatIsFreedOnce) {
 
 TEST_F(BufferValueStorage, BufferSlots) {
   CXValue v;
-  v.Retype(HostTypeBuffer, 0);
+  v.Retype(kHostTypeBuffer, 0);
   EXPECT_EQ(Size(v, &CXValueStorage::GetDataSize), 0u);
   void* address = reinterpret_cast<void*>(1);
   EXPECT_EQ(v.Storage()->GetDataAddress(&address), 0);
@@ -79,7 +79,7 @@ TEST(MemoryValueStorage, BorrowsThePointerAndLength) {
   CXValue v;
   v.SetMemory(block, 4);
   v.SetNullFlag(1);
-  EXPECT_EQ(v.TypeWord(), 0x100 | HostTypeMemory);
+  EXPECT_EQ(v.TypeWord(), 0x100 | kHostTypeMemory);
   EXPECT_EQ(StoredPointer(v), block);
   EXPECT_EQ(Size(v, &CXValueStorage::GetDataSize), 4u);
   EXPECT_EQ(Size(v, &CXValueStorage::GetRawSize), 4u);
@@ -97,7 +97,7 @@ TEST(MemoryValueStorage, BorrowsThePointerAndLength) {
   EXPECT_EQ(out[sizeof(void*) + 4], 0xEE);
 
   CXValue copy(v);
-  EXPECT_EQ(copy.TypeWord(), 0x100 | HostTypeMemory);
+  EXPECT_EQ(copy.TypeWord(), 0x100 | kHostTypeMemory);
   EXPECT_EQ(StoredPointer(copy), block);
   EXPECT_EQ(Size(copy, &CXValueStorage::GetDataSize), 4u);
 

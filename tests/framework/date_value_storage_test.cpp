@@ -82,7 +82,7 @@ TEST(DateValueStorage, DigitCopiesPadAndTerminate) {
 
 TEST(DateValueStorage, DateSlots) {
   CXValue v;
-  v.Retype(HostTypeDate, 0);
+  v.Retype(kHostTypeDate, 0);
   CXValueStorage* s = v.Storage();
   EXPECT_EQ(Text(v), u"");
   uint32_t size = 0;
@@ -136,7 +136,7 @@ TEST(DateValueStorage, DateSlots) {
 
 TEST(DateValueStorage, TimeSlots) {
   CXValue v;
-  v.Retype(HostTypeTime, 0);
+  v.Retype(kHostTypeTime, 0);
   CXValueStorage* s = v.Storage();
   EXPECT_EQ(Text(v), u"000000000");
   uint32_t size = 0;
@@ -176,12 +176,12 @@ TEST(DateValueStorage, CopiesAndSelfAssignmentKeepTheDigits) {
   date.SetDate(u"20200101");
   date.SetNullFlag(1);
   CXValue copy(date);
-  EXPECT_EQ(copy.TypeWord(), 0x100 | HostTypeDate);
+  EXPECT_EQ(copy.TypeWord(), 0x100 | kHostTypeDate);
   EXPECT_EQ(Text(copy), u"20200101");
   // A setter given the value's own digits keeps them although the flags
   // make it reset the storage first.
   date.SetDate(reinterpret_cast<const char16_t*>(date.Storage()->Payload()));
-  EXPECT_EQ(date.TypeWord(), HostTypeDate);
+  EXPECT_EQ(date.TypeWord(), kHostTypeDate);
   EXPECT_EQ(Text(date), u"20200101");
 
   CXValue time;
@@ -190,22 +190,22 @@ TEST(DateValueStorage, CopiesAndSelfAssignmentKeepTheDigits) {
   time.SetNative(time.Storage()->Payload());
   EXPECT_EQ(Text(time), u"101010500");
   CXValue time_copy(time);
-  EXPECT_EQ(time_copy.TypeWord(), HostTypeTime);
+  EXPECT_EQ(time_copy.TypeWord(), kHostTypeTime);
 }
 
 TEST(DateValueStorage, DateTimeAndDurationRecords) {
-  for (uint16_t code : {HostTypeDateTime, HostTypeDuration}) {
+  for (uint16_t code : {kHostTypeDateTime, kHostTypeDuration}) {
     SCOPED_TRACE(code);
     CXValue v;
     v.Retype(code, 0);
     std::memset(v.Storage()->Payload() + 8, 0xAB, 4);
-    v.Retype(code == HostTypeDateTime ? HostTypeDuration : HostTypeDateTime, 0);
+    v.Retype(code == kHostTypeDateTime ? kHostTypeDuration : kHostTypeDateTime, 0);
     v.Retype(code, 0);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(v.Storage()->Payload()[i], 0);
     EXPECT_EQ(v.Storage()->Payload()[8], 0xAB);
 
     const unsigned char record[8] = {31, 12, 0xCF, 0x07, 1, 2, 3, 4};
-    if (code == HostTypeDateTime)
+    if (code == kHostTypeDateTime)
       v.SetDateTime(record);
     else
       v.SetDuration(record);

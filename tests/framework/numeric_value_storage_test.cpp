@@ -67,7 +67,7 @@ TEST(NumericValueStorage, EveryClassAnswersAtItsWidthAndWritesNoMore) {
     EXPECT_EQ(s->GetTextLength(&size), 105);
 
     // Texts are not numbers: every text slot refuses and changes nothing.
-    if (c.code != HostTypeBoolean) {
+    if (c.code != kHostTypeBoolean) {
       EXPECT_EQ(s->AssignAnsi("x", 1), 105);
       EXPECT_EQ(s->AssignWide(u"x", 1), 105);
       EXPECT_EQ(s->AssignAnsiCP(1252, "x", 1), 105);
@@ -81,7 +81,7 @@ TEST(NumericValueStorage, EveryClassAnswersAtItsWidthAndWritesNoMore) {
 
     // Data shorter than the number is refused; data of its size is taken.
     const unsigned char other[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    if (c.code != HostTypeBoolean && c.width > 1) {
+    if (c.code != kHostTypeBoolean && c.width > 1) {
       EXPECT_EQ(s->AssignData(other, c.width - 1), 105);
       EXPECT_EQ(std::memcmp(s->Payload(), source, c.width), 0);
     }
@@ -99,7 +99,7 @@ TEST(NumericValueStorage, RetypeZeroesOnlyTheNativeWidth) {
   for (uint16_t code : {2, 3, 4, 5, 10, 12}) {
     SCOPED_TRACE(code);
     CXValue v;
-    v.Retype(HostTypeInt32, 0);
+    v.Retype(kHostTypeInt32, 0);
     std::memset(v.Storage()->Payload(), 0xAB, kValuePayloadSize);
     v.Retype(code, 0);
     uint32_t width = 0;

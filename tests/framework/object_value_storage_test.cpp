@@ -76,8 +76,8 @@ class ObjectValueStorage : public ::testing::Test {
 
 TEST_F(ObjectValueStorage, ForwardsItsSlotsToTheHostObject) {
   CXValue v;
-  v.Retype(HostTypeObject, 0);
-  ASSERT_EQ(v.TypeWord(), HostTypeObject);
+  v.Retype(kHostTypeObject, 0);
+  ASSERT_EQ(v.TypeWord(), kHostTypeObject);
   ASSERT_EQ(m_factory.kinds, std::vector<int32_t>{0});
   FakeObject* object = Held(v);
   ASSERT_NE(object, nullptr);
@@ -114,14 +114,14 @@ TEST_F(ObjectValueStorage, ForwardsItsSlotsToTheHostObject) {
   // A copy has its own object, made a copy of this one.
   v.SetNullFlag(1);
   CXValue copy(v);
-  EXPECT_EQ(copy.TypeWord(), 0x100 | HostTypeObject);
+  EXPECT_EQ(copy.TypeWord(), 0x100 | kHostTypeObject);
   EXPECT_NE(Held(copy), object);
   EXPECT_EQ(Held(copy)->copied_from, static_cast<IXObjectHandle*>(object));
   EXPECT_EQ(m_factory.live.size(), 2u);
 
   // Set to its own object, the value keeps it.
   v.SetObject(object);
-  EXPECT_EQ(v.TypeWord(), HostTypeObject);
+  EXPECT_EQ(v.TypeWord(), kHostTypeObject);
   EXPECT_EQ(Held(v), object);
 
   v.SetInt32(1);
@@ -132,7 +132,7 @@ TEST_F(ObjectValueStorage, WithoutAFactoryTheValueStaysEmpty) {
   gModuleState.handleFactory = nullptr;
   CXValue v;
   v.SetInt32(3);
-  v.Retype(HostTypeObject, 0);
+  v.Retype(kHostTypeObject, 0);
   EXPECT_EQ(v.TypeWord(), 0);
   FakeObject other;
   v.SetObject(&other);
@@ -141,6 +141,6 @@ TEST_F(ObjectValueStorage, WithoutAFactoryTheValueStaysEmpty) {
 
   gModuleState.handleFactory = &m_factory;
   m_factory.fail = true;
-  v.Retype(HostTypeObject, 0);
+  v.Retype(kHostTypeObject, 0);
   EXPECT_EQ(v.TypeWord(), 0);
 }

@@ -100,7 +100,7 @@ TEST(ValueArrayStorage, OwnsItsValuesAndReleasesThemOnce) {
   EXPECT_EQ(object->RefCount(), 4);
   {
     CXValue v;
-    v.Retype(HostTypeValueArray, 0);
+    v.Retype(kHostTypeValueArray, 0);
     EXPECT_EQ(v.Storage()->AssignData(values, 3), 0);
     CXValueStorage* s = v.Storage();
     uint32_t size = 0;
@@ -123,11 +123,11 @@ TEST(ValueArrayStorage, OwnsItsValuesAndReleasesThemOnce) {
     // Copies get their own array of copied values.
     v.SetFlag400(1);
     CXValue copy(v);
-    EXPECT_EQ(copy.TypeWord(), 0x400 | HostTypeValueArray);
+    EXPECT_EQ(copy.TypeWord(), 0x400 | kHostTypeValueArray);
     EXPECT_NE(StoredPointer(copy), values);
     EXPECT_EQ(object->RefCount(), 7);
     auto* copied = static_cast<CXValue*>(StoredPointer(copy));
-    EXPECT_EQ(copied[2].TypeWord(), HostTypeOpaque30);
+    EXPECT_EQ(copied[2].TypeWord(), kHostTypeOpaque30);
 
     // Replacing the array releases the one held before.
     auto* single = static_cast<CXValue*>(std::malloc(sizeof(CXValue)));
@@ -149,11 +149,11 @@ TEST(ValueArrayStorage, OwnsItsValuesAndReleasesThemOnce) {
 
 TEST(ValueArrayStorage, EmptyArrayCopiesAsAnEmptyArray) {
   CXValue v;
-  v.Retype(HostTypeValueArray, 0);
+  v.Retype(kHostTypeValueArray, 0);
   CXValue target;
   target.SetDouble(1.0);
   v.Storage()->CopyTo(&target);
-  EXPECT_EQ(target.TypeWord(), HostTypeValueArray);
+  EXPECT_EQ(target.TypeWord(), kHostTypeValueArray);
   EXPECT_EQ(StoredPointer(target), nullptr);
 }
 
@@ -165,7 +165,7 @@ void MakeArray(CXValue& v, uint32_t count, Fill fill) {
   auto* values = static_cast<CXValue*>(std::malloc(sizeof(CXValue) * count));
   for (uint32_t i = 0; i < count; ++i) new (&values[i]) CXValue();
   fill(values);
-  v.Retype(HostTypeValueArray, 0);
+  v.Retype(kHostTypeValueArray, 0);
   v.Storage()->AssignData(values, count);
 }
 
@@ -184,7 +184,7 @@ TEST(ValueArrayStorage, AnElementCopiedIntoTheValueThatHoldsItsArray) {
       e[1].SetNullFlag(1);
     });
     Elements(v)[1].Storage()->CopyTo(&v);
-    EXPECT_EQ(v.TypeWord(), kValueNullFlag | HostTypeInt32);
+    EXPECT_EQ(v.TypeWord(), kValueNullFlag | kHostTypeInt32);
     int32_t out = 0;
     std::memcpy(&out, v.Storage()->Payload(), 4);
     EXPECT_EQ(out, -41);
@@ -194,7 +194,7 @@ TEST(ValueArrayStorage, AnElementCopiedIntoTheValueThatHoldsItsArray) {
     MakeArray(v, 1, [](CXValue* e) { e[0].SetWideText(u"inside"); });
     Elements(v)[0].Storage()->CopyTo(&v);
     const char16_t* text = nullptr;
-    ASSERT_EQ(v.Code(), HostTypeWideText);
+    ASSERT_EQ(v.Code(), kHostTypeWideText);
     EXPECT_EQ(v.Storage()->GetText(&text), 0);
     EXPECT_EQ(std::u16string(text), u"inside");
   }
@@ -217,7 +217,7 @@ TEST(ValueArrayStorage, AnElementCopiedIntoTheValueThatHoldsItsArray) {
     });
     EXPECT_EQ(object->RefCount(), 2);
     Elements(Elements(v)[1])[0].Storage()->CopyTo(&v);
-    EXPECT_EQ(v.TypeWord(), HostTypeOpaque50);
+    EXPECT_EQ(v.TypeWord(), kHostTypeOpaque50);
     EXPECT_EQ(StoredPointer(v), object);
     EXPECT_EQ(object->RefCount(), 2);
     v.Clear();

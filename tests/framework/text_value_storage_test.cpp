@@ -45,9 +45,9 @@ using TextValueStorage = StringHeapTest;
 
 TEST(CharValueStorage, HoldsOneCharacterReadableAsText) {
   CXValue v;
-  v.Retype(HostTypeInt32, 0);
+  v.Retype(kHostTypeInt32, 0);
   std::memset(v.Storage()->Payload(), 0xAB, 8);
-  v.Retype(HostTypeChar, 0);
+  v.Retype(kHostTypeChar, 0);
   EXPECT_EQ(v.Storage()->Payload()[3], 0);
   EXPECT_EQ(v.Storage()->Payload()[4], 0xAB);
   v.SetChar(u'Z');
@@ -81,13 +81,13 @@ TEST(CharValueStorage, HoldsOneCharacterReadableAsText) {
 
   v.SetNullFlag(1);
   CXValue copy(v);
-  EXPECT_EQ(copy.TypeWord(), 0x100 | HostTypeChar);
+  EXPECT_EQ(copy.TypeWord(), 0x100 | kHostTypeChar);
   EXPECT_EQ(Text(copy), u"-");
 }
 
 TEST(WideTextValueStorage, FreshValueReadsAsTheEmptyText) {
   CXValue v;
-  v.Retype(HostTypeWideText, 0);
+  v.Retype(kHostTypeWideText, 0);
   EXPECT_EQ(StoredPointer(v), nullptr);
   EXPECT_EQ(Text(v), u"");
   EXPECT_EQ(Size(v, &CXValueStorage::GetDataSize), 2u);
@@ -118,14 +118,14 @@ TEST(WideTextValueStorage, OwnsItsCopyAndAnswersItsSizes) {
   EXPECT_EQ(pointer, StoredPointer(v));
 
   CXValue copy(v);
-  EXPECT_EQ(copy.TypeWord(), HostTypeWideText);
+  EXPECT_EQ(copy.TypeWord(), kHostTypeWideText);
   EXPECT_NE(StoredPointer(copy), StoredPointer(v));
   EXPECT_EQ(Text(copy), u"abc");
 }
 
 TEST(WideTextValueStorage, AssigningSlots) {
   CXValue v;
-  v.Retype(HostTypeWideText, 0);
+  v.Retype(kHostTypeWideText, 0);
   auto* s = static_cast<CXWideTextStorage*>(v.Storage());
   struct Case {
     void (*assign)(CXWideTextStorage*);
@@ -184,7 +184,7 @@ TEST(WideTextValueStorage, TakingItsOwnTextKeepsIt) {
   v.SetWideText(u"mine");
   v.SetNullFlag(1);
   v.SetWideText(StoredPointer(v));  // the flags make Retype free the string first
-  EXPECT_EQ(v.TypeWord(), HostTypeWideText);
+  EXPECT_EQ(v.TypeWord(), kHostTypeWideText);
   EXPECT_EQ(Text(v), u"mine");
   v.SetNative(StoredPointer(v) + 1);
   EXPECT_EQ(Text(v), u"ine");
@@ -214,19 +214,19 @@ TEST_F(TextValueStorage, StringValuesShareTheHandle) {
     EXPECT_EQ(text.RefCount(), 2);
     EXPECT_EQ(StoredPointer(v), text.Data());
     CXValue copy(v);
-    EXPECT_EQ(copy.TypeWord(), HostTypeString);
+    EXPECT_EQ(copy.TypeWord(), kHostTypeString);
     EXPECT_EQ(text.RefCount(), 3);
 
     CXValue second;
     second.SetStringType16(&text);
     CXValue copy16(second);
-    EXPECT_EQ(copy16.TypeWord(), HostTypeStringSecond);
+    EXPECT_EQ(copy16.TypeWord(), kHostTypeStringSecond);
     EXPECT_EQ(StoredPointer(copy16), text.Data());
     EXPECT_EQ(text.RefCount(), 5);
     // Only the whole type word 16 copies as 16; with a flag it copies as 19.
     copy16.SetFlag400(1);
     CXValue copy19(copy16);
-    EXPECT_EQ(copy19.TypeWord(), 0x400 | HostTypeString);
+    EXPECT_EQ(copy19.TypeWord(), 0x400 | kHostTypeString);
 
     CXString out;
     EXPECT_EQ(v.Storage()->GetStorage(&out), 0);
@@ -238,7 +238,7 @@ TEST_F(TextValueStorage, StringValuesShareTheHandle) {
 
 TEST_F(TextValueStorage, StringSlotsAnswerWithinTheirSizes) {
   CXValue v;
-  v.Retype(HostTypeString, 0);
+  v.Retype(kHostTypeString, 0);
   EXPECT_EQ(Text(v), u"");
   EXPECT_EQ(Size(v, &CXValueStorage::GetDataSize), 2u);
   EXPECT_EQ(Size(v, &CXValueStorage::GetRawSize), 0u);
@@ -276,7 +276,7 @@ TEST_F(TextValueStorage, StringValueTakingItsOwnHandleKeepsIt) {
   text = CXString();
   v.SetNullFlag(1);
   v.SetString(reinterpret_cast<const CXString*>(v.Storage()->Payload()));
-  EXPECT_EQ(v.TypeWord(), HostTypeString);
+  EXPECT_EQ(v.TypeWord(), kHostTypeString);
   EXPECT_EQ(Text(v), u"kept");
   EXPECT_EQ(StringBlockOf(StoredPointer(v))->refCount, 1);
   v.SetNative(v.Storage()->Payload());

@@ -28,16 +28,16 @@ struct HostCalls {
   int32_t finish_code = -1;
   int32_t answer = 0;
 };
-HostCalls g_calls;
+HostCalls gCalls;
 
 int32_t FakeConvert(void* payload, int32_t code, void* buffer, int32_t new_code) {
-  ++g_calls.convert;
-  if (code == HostTypeInt32 && new_code == HostTypeDouble) {
+  ++gCalls.convert;
+  if (code == kHostTypeInt32 && new_code == kHostTypeDouble) {
     int32_t v;
     std::memcpy(&v, payload, 4);
     double d = v * 0.5;
     std::memcpy(buffer, &d, 8);
-    return g_calls.answer;
+    return gCalls.answer;
   }
   return 110;
 }
@@ -45,24 +45,24 @@ int32_t FakeConvert(void* payload, int32_t code, void* buffer, int32_t new_code)
 // the address in the buffer's first word as the host does.
 const char16_t kConverted[] = u"converted";
 class HostObject : public CXRefCounted {};
-HostObject g_host_object;
+HostObject gHostObject;
 int32_t FakeConvertToAddress(void* payload, int32_t code, void* buffer, int32_t new_code) {
-  ++g_calls.convert;
-  const void* address = new_code == HostTypeWideText ? static_cast<const void*>(kConverted)
-                                                     : static_cast<const void*>(&g_host_object);
+  ++gCalls.convert;
+  const void* address = new_code == kHostTypeWideText ? static_cast<const void*>(kConverted)
+                                                     : static_cast<const void*>(&gHostObject);
   std::memcpy(buffer, &address, sizeof address);
   return 0;
 }
 
 int32_t FakeConvertEx(void* payload, int32_t code, void* buffer, int32_t new_code, int32_t option) {
-  ++g_calls.convert_ex;
-  g_calls.last_option = option;
-  --g_calls.convert;
+  ++gCalls.convert_ex;
+  gCalls.last_option = option;
+  --gCalls.convert;
   return FakeConvert(payload, code, buffer, new_code);
 }
 int32_t FakeFinish(void* buffer, int32_t code) {
-  ++g_calls.finish;
-  g_calls.finish_code = code;
+  ++gCalls.finish;
+  gCalls.finish_code = code;
   return 0;
 }
 
@@ -70,7 +70,7 @@ class HostConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_saved = gModuleState;
-    g_calls = HostCalls();
+    gCalls = HostCalls();
   }
   void TearDown() override { gModuleState = m_saved; }
   void Bind(NConversionDepassementProc convert, NConversionDepassementExProc convert_ex,
@@ -133,8 +133,8 @@ TEST(Value, RetypeInstallsTheClassOfTheCode) {
   }
   CXValue kept;
   kept.SetInt32(-5);
-  kept.Retype(HostTypeUInt32, 1);
-  EXPECT_EQ(kept.TypeWord(), HostTypeUInt32);
+  kept.Retype(kHostTypeUInt32, 1);
+  EXPECT_EQ(kept.TypeWord(), kHostTypeUInt32);
   EXPECT_EQ(PayloadInt32(kept), -5);
 }
 
@@ -259,12 +259,12 @@ TEST_F(HostConversionTest, WithoutBoundEntryPointsConversionIsImpossible) {
   Bind(nullptr, nullptr, nullptr);
   CXValue v;
   v.SetInt32(4);
-  EXPECT_EQ(v.ConvertTo(HostTypeDouble), 105);
-  EXPECT_EQ(v.TypeWord(), HostTypeInt32);
+  EXPECT_EQ(v.ConvertTo(kHostTypeDouble), 105);
+  EXPECT_EQ(v.TypeWord(), kHostTypeInt32);
   // An entry point without FinConversion is not enough either.
   Bind(FakeConvert, nullptr, nullptr);
-  EXPECT_EQ(v.ConvertTo(HostTypeDouble), 105);
-  EXPECT_EQ(g_calls.convert, 0);
+  EXPECT_EQ(v.ConvertTo(kHostTypeDouble), 105);
+  EXPECT_EQ(gCalls.convert, 0);
 }
 
 TEST_F(HostConversionTest, ConvertsThroughTheHostAndKeepsTheFlags) {
@@ -273,19 +273,19 @@ TEST_F(HostConversionTest, ConvertsThroughTheHostAndKeepsTheFlags) {
   v.SetInt32(5);
   v.SetNullFlag(1);
   v.SetFlag400(1);
-  g_calls.answer = 7;  // a result below 100 is success, answered as it is
-  EXPECT_EQ(v.ConvertTo(HostTypeDouble), 7);
-  EXPECT_EQ(v.TypeWord(), 0x500 | HostTypeDouble);
+  gCalls.answer = 7;  // a result below 100 is success, answered as it is
+  EXPECT_EQ(v.ConvertTo(kHostTypeDouble), 7);
+  EXPECT_EQ(v.TypeWord(), 0x500 | kHostTypeDouble);
   double d;
   std::memcpy(&d, v.Storage()->Payload(), 8);
   EXPECT_EQ(d, 2.5);
-  EXPECT_EQ(g_calls.convert, 1);
-  EXPECT_EQ(g_calls.finish, 1);
-  EXPECT_EQ(g_calls.finish_code, HostTypeDouble);
+  EXPECT_EQ(gCalls.convert, 1);
+  EXPECT_EQ(gCalls.finish, 1);
+  EXPECT_EQ(gCalls.finish_code, kHostTypeDouble);
 
   // Same code: no host call.
-  EXPECT_EQ(v.ConvertTo(HostTypeDouble), 0);
-  EXPECT_EQ(g_calls.convert, 1);
+  EXPECT_EQ(v.ConvertTo(kHostTypeDouble), 0);
+  EXPECT_EQ(gCalls.convert, 1);
 }
 
 TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
@@ -293,10 +293,10 @@ TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
   CXValue v;
   v.SetInt16(-4);
   v.SetFlag400(1);
-  EXPECT_EQ(v.ConvertTo(HostTypeDouble), 110);
-  EXPECT_EQ(g_calls.convert_ex, 1);
-  EXPECT_EQ(g_calls.last_option, 1);
-  EXPECT_EQ(g_calls.finish, 0);
+  EXPECT_EQ(v.ConvertTo(kHostTypeDouble), 110);
+  EXPECT_EQ(gCalls.convert_ex, 1);
+  EXPECT_EQ(gCalls.last_option, 1);
+  EXPECT_EQ(gCalls.finish, 0);
   EXPECT_EQ(v.TypeWord(), 0x407);
   int32_t out;
   v.SetFlag400(0);
@@ -305,42 +305,42 @@ TEST_F(HostConversionTest, HostFailureLeavesTheValueAsItWas) {
   // The extended entry point is preferred when the host has it.
   CXValue w;
   w.SetInt32(1);
-  EXPECT_EQ(w.ConvertTo(HostTypeDouble), 0);
-  EXPECT_EQ(g_calls.convert_ex, 2);
-  EXPECT_EQ(g_calls.convert, 0);
+  EXPECT_EQ(w.ConvertTo(kHostTypeDouble), 0);
+  EXPECT_EQ(gCalls.convert_ex, 2);
+  EXPECT_EQ(gCalls.convert, 0);
 }
 
 TEST_F(HostConversionTest, AddressFormsAreTakenFromTheBuffersFirstWord) {
   Bind(FakeConvertToAddress, nullptr, FakeFinish);
-  g_host_object.AddRef();
+  gHostObject.AddRef();
   {
     CXValue v;
     v.SetInt32(1);
-    EXPECT_EQ(v.ConvertTo(HostTypeWideText), 0);
-    EXPECT_EQ(v.TypeWord(), HostTypeWideText);
+    EXPECT_EQ(v.ConvertTo(kHostTypeWideText), 0);
+    EXPECT_EQ(v.TypeWord(), kHostTypeWideText);
     const char16_t* text = nullptr;
     EXPECT_EQ(v.Storage()->GetText(&text), 0);
     EXPECT_NE(text, kConverted);  // the value keeps its own copy
     EXPECT_EQ(std::u16string(text), kConverted);
 
-    EXPECT_EQ(v.ConvertTo(HostTypeOpaque30), 0);
-    EXPECT_EQ(v.TypeWord(), HostTypeOpaque30);
+    EXPECT_EQ(v.ConvertTo(kHostTypeOpaque30), 0);
+    EXPECT_EQ(v.TypeWord(), kHostTypeOpaque30);
     void* held = nullptr;
     EXPECT_EQ(v.Storage()->GetStorage(&held), 0);
-    EXPECT_EQ(held, static_cast<void*>(&g_host_object));
-    EXPECT_EQ(g_host_object.RefCount(), 2);
-    EXPECT_EQ(g_calls.finish, 2);
+    EXPECT_EQ(held, static_cast<void*>(&gHostObject));
+    EXPECT_EQ(gHostObject.RefCount(), 2);
+    EXPECT_EQ(gCalls.finish, 2);
   }
-  EXPECT_EQ(g_host_object.RefCount(), 1);
+  EXPECT_EQ(gHostObject.RefCount(), 1);
 }
 
 TEST_F(HostConversionTest, ValueArraysAreNotTakenFromTheHost) {
   Bind(FakeConvert, nullptr, FakeFinish);
   CXValue v;
   v.SetInt32(1);
-  EXPECT_EQ(v.ConvertTo(HostTypeValueArray), 105);
-  EXPECT_EQ(g_calls.convert, 0);
-  EXPECT_EQ(v.TypeWord(), HostTypeInt32);
+  EXPECT_EQ(v.ConvertTo(kHostTypeValueArray), 105);
+  EXPECT_EQ(gCalls.convert, 0);
+  EXPECT_EQ(v.TypeWord(), kHostTypeInt32);
 }
 
 TEST(Value, StorageSlotsAnswerThroughTheRawTableByNumber) {
@@ -390,7 +390,7 @@ TEST(Value, StorageSlotsAnswerThroughTheRawTableByNumber) {
   EXPECT_EQ(PayloadInt32(v), 8);
   CXValue target;
   reinterpret_cast<CopySlot>(table[1])(s, &target);
-  EXPECT_EQ(target.TypeWord(), HostTypeInt32);
+  EXPECT_EQ(target.TypeWord(), kHostTypeInt32);
   EXPECT_EQ(PayloadInt32(target), 8);
   reinterpret_cast<DestroySlot>(table[0])(s, 1);
   // The base table is back: sizes answer 102.

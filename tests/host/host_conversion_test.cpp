@@ -443,8 +443,8 @@ TEST(HostConversion, ObjectValuesOverTheHostFactory) {
   {
     int data = 0;
     CXValue v;
-    v.Retype(HostTypeObject, 0);  // factory slot 0
-    ASSERT_EQ(v.Code(), HostTypeObject);
+    v.Retype(kHostTypeObject, 0);  // factory slot 0
+    ASSERT_EQ(v.Code(), kHostTypeObject);
     EXPECT_EQ(v.Storage()->IsNotNegative(), 0);  // object slot 23: nothing held
     v.Storage()->AssignData(&data, 4);             // object slot 6
     EXPECT_EQ(v.Storage()->IsNotNegative(), 1);
@@ -469,7 +469,7 @@ TEST(HostConversion, ObjectValuesOverTheHostFactory) {
     EXPECT_EQ(copy.Storage()->IsNotNegative(), 0);
     // A host object converts to a boolean only.
     alignas(8) unsigned char buffer[20];
-    EXPECT_EQ(host::HostConvert(v.Storage()->Payload(), HostTypeObject, buffer, 1), 0);
+    EXPECT_EQ(host::HostConvert(v.Storage()->Payload(), kHostTypeObject, buffer, 1), 0);
     EXPECT_EQ(buffer[0], 1);
   }
   EXPECT_EQ(factory->LiveObjects(), 0);  // slot 1 for each

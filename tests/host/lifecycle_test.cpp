@@ -21,7 +21,7 @@ TEST(Lifecycle, BindStartCallErrorStopUnload) {
   ASSERT_EQ(c->Bind(), 1);
   CXStringHeap* second = h.MakeStringHeap();
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(c->GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(second)), 1u);
+  EXPECT_EQ(c->GeneralParam(kParamHostStringHeap, reinterpret_cast<uintptr_t>(second)), 1u);
   EXPECT_EQ(h.StringHeap()->IsReady(), 1);  // still a live object
   EXPECT_EQ(c->GeneralParam(2007, 0), 0u);
 

@@ -18,16 +18,16 @@ TEST(Protocol, InfoComposanteAnswersFromTheDescription) {
   Host h;
   auto c = LoadTestComponent(h);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->Info(InfoVersion), 2);
-  EXPECT_EQ(c->Info(InfoComponentNumber), 5);
-  EXPECT_EQ(c->Info(InfoFunctionCount), 14);  // distinct from the record count
-  EXPECT_EQ(c->Info(InfoFunctionEntryCount), 13);
-  EXPECT_EQ(c->Info(InfoDescriptorCount), 1);
-  EXPECT_EQ(c->Info(InfoConstantCount), 3);
-  EXPECT_EQ(c->Info(InfoPropertyTable), 0);
-  EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(c->Info(InfoDescriptor, 0))),
+  EXPECT_EQ(c->Info(kInfoVersion), 2);
+  EXPECT_EQ(c->Info(kInfoComponentNumber), 5);
+  EXPECT_EQ(c->Info(kInfoFunctionCount), 14);  // distinct from the record count
+  EXPECT_EQ(c->Info(kInfoFunctionEntryCount), 13);
+  EXPECT_EQ(c->Info(kInfoDescriptorCount), 1);
+  EXPECT_EQ(c->Info(kInfoConstantCount), 3);
+  EXPECT_EQ(c->Info(kInfoPropertyTable), 0);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(c->Info(kInfoDescriptor, 0))),
             u"Descripteur");
-  EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(c->Info(InfoDescriptor, 7))),
+  EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(c->Info(kInfoDescriptor, 7))),
             u"Descriptor");
   for (uint32_t index : {5u, 25u, 29u, 1000u}) EXPECT_EQ(c->Info(index), 0) << index;
 }
@@ -84,10 +84,10 @@ TEST(Protocol, GeneralParamKnowsThreeCodes) {
   Host h;
   auto c = LoadTestComponent(h);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->GeneralParam(ParamBlockCacheTlsIndex, h.BlockCacheTlsIndex()), 1u);
-  EXPECT_EQ(c->GeneralParam(ParamBlockCacheSwitch,
+  EXPECT_EQ(c->GeneralParam(kParamBlockCacheTlsIndex, h.BlockCacheTlsIndex()), 1u);
+  EXPECT_EQ(c->GeneralParam(kParamBlockCacheSwitch,
                             reinterpret_cast<uintptr_t>(h.BlockCacheSwitch())), 1u);
-  EXPECT_EQ(c->GeneralParam(ParamHostStringHeap, reinterpret_cast<uintptr_t>(h.StringHeap())), 1u);
+  EXPECT_EQ(c->GeneralParam(kParamHostStringHeap, reinterpret_cast<uintptr_t>(h.StringHeap())), 1u);
   for (uint32_t code : {0u, 2004u, 2007u, 2009u}) EXPECT_EQ(c->GeneralParam(code, 1), 0u) << code;
 }
 
@@ -108,11 +108,11 @@ TEST(Protocol, MessageTextCommand) {
   // A buffer just large enough, then one character short.
   WCHAR buffer[40];
   MessageTextRequest request{0, 5003, buffer, 22, -1};  // "Opération impossible." + terminator
-  c->Command(CmdGetMessageText, &request);
+  c->Command(kCmdGetMessageText, &request);
   EXPECT_EQ(request.count, 22);
   EXPECT_EQ(std::u16string(buffer), u"Opération impossible.");
   request = {0, 5003, buffer, 21, -1};
-  c->Command(CmdGetMessageText, &request);
+  c->Command(kCmdGetMessageText, &request);
   EXPECT_EQ(request.count, 0);
 
   // Bad input answers 0 and writes nothing into the buffer.
@@ -125,11 +125,11 @@ TEST(Protocol, MessageTextCommand) {
   for (const Case& k : cases) {
     std::memset(buffer, 0x55, sizeof buffer);
     request = {0, k.number, k.buffer ? buffer : nullptr, k.size, -1};
-    c->Command(CmdGetMessageText, &request);
+    c->Command(kCmdGetMessageText, &request);
     EXPECT_EQ(request.count, 0) << k.number << " " << k.size;
     EXPECT_EQ(buffer[1], 0x5555) << k.number;
   }
-  c->Command(CmdGetMessageText, nullptr);  // a null block is ignored
+  c->Command(kCmdGetMessageText, nullptr);  // a null block is ignored
   c->Command(99, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/core.h"
@@ -28,10 +29,13 @@ TEST(PlatformClock, FixedClockIsAnsweredUntilCleared) {
 
 TEST(PlatformClock, RealClockAgreesWithTheCalendarOfThisMachine) {
   PlatformSetClock(nullptr);
-  std::time_t before = std::time(nullptr);
+  // The seconds are read from the same clock as the platform's: time()
+  // reads a coarser one, which can still show the second before.
+  auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  std::time_t before = now();
   SYSTEMTIME system{};
   GetSystemTime(&system);
-  std::time_t after = std::time(nullptr);
+  std::time_t after = now();
   struct tm expected {};
   gmtime_r(&before, &expected);
   if (before == after) {  // the same second: every field is checked

@@ -35,7 +35,7 @@ TEST(PlatformFileErrors, ErrnoValuesMapToThePlatformNumbers) {
       {EROFS, false, ERROR_WRITE_PROTECT},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(quill_core::ErrorFromErrno(c.error, c.directory), c.expected) << "errno " << c.error;
+    EXPECT_EQ(platform::ErrorFromErrno(c.error, c.directory), c.expected) << "errno " << c.error;
 }
 
 TEST_F(PlatformFileEntries, ErrorsOfTheFileFunctions) {

@@ -8,6 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/settings.h"
 #include "support/drawing_surface.h"
+#include "support/object_count_check.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ std::string PolylinePicture(int width, int height, std::vector<POINT> points, in
   return s.Picture();
 }
 
+class PlatformGdiRaster : public ObjectCountCheck {};
+
 }  // namespace
 
-TEST(PlatformGdiRaster, CosmeticLinesDrawTheirFirstPixelAndNotTheirLast) {
+TEST_F(PlatformGdiRaster, CosmeticLinesDrawTheirFirstPixelAndNotTheirLast) {
   struct Case {
     const char* name;
     std::vector<POINT> points;
@@ -47,12 +50,12 @@ TEST(PlatformGdiRaster, CosmeticLinesDrawTheirFirstPixelAndNotTheirLast) {
   }
 }
 
-TEST(PlatformGdiRaster, WidthZeroAndOneAreTheSameCosmeticPen) {
+TEST_F(PlatformGdiRaster, WidthZeroAndOneAreTheSameCosmeticPen) {
   std::vector<POINT> path = {{0, 0}, {5, 2}, {1, 3}};
   EXPECT_EQ(PolylinePicture(6, 4, path, 0), PolylinePicture(6, 4, path, 1));
 }
 
-TEST(PlatformGdiRaster, QuadsFillByPixelCentreThenOutline) {
+TEST_F(PlatformGdiRaster, QuadsFillByPixelCentreThenOutline) {
   struct Case {
     const char* name;
     RECT quad;
@@ -75,7 +78,7 @@ TEST(PlatformGdiRaster, QuadsFillByPixelCentreThenOutline) {
   }
 }
 
-TEST(PlatformGdiRaster, PolygonFillAloneLeavesRightAndBottomEdgesOut) {
+TEST_F(PlatformGdiRaster, PolygonFillAloneLeavesRightAndBottomEdgesOut) {
   DrawingSurface s(6, 5);
   HGDIOBJ old_pen = SelectObject(s.Dc(), GetStockObject(NULL_PEN));
   HGDIOBJ old_brush = SelectObject(s.Dc(), GetStockObject(BLACK_BRUSH));
@@ -90,7 +93,7 @@ TEST(PlatformGdiRaster, PolygonFillAloneLeavesRightAndBottomEdgesOut) {
   SelectObject(s.Dc(), old_brush);
 }
 
-TEST(PlatformGdiRaster, ScatterMarkersAreDiscsTwoSPlusOneAcross) {
+TEST_F(PlatformGdiRaster, ScatterMarkersAreDiscsTwoSPlusOneAcross) {
   const char* expected[] = {
       ".......\n.......\n.......\n...#...\n.......\n.......\n.......",
       ".......\n.......\n..###..\n..#r#..\n..###..\n.......\n.......",
@@ -110,7 +113,7 @@ TEST(PlatformGdiRaster, ScatterMarkersAreDiscsTwoSPlusOneAcross) {
   }
 }
 
-TEST(PlatformGdiRaster, WidePensAreStrokesCentredOnThePathWithRoundEnds) {
+TEST_F(PlatformGdiRaster, WidePensAreStrokesCentredOnThePathWithRoundEnds) {
   struct Case {
     int width;
     std::vector<POINT> points;
@@ -135,7 +138,7 @@ TEST(PlatformGdiRaster, WidePensAreStrokesCentredOnThePathWithRoundEnds) {
   EXPECT_EQ(GetPixel(s.Dc(), 15, 17), 0u);
 }
 
-TEST(PlatformGdiRaster, CoordinatesFarOutsideAreClippedAtNoCost) {
+TEST_F(PlatformGdiRaster, CoordinatesFarOutsideAreClippedAtNoCost) {
   DrawingSurface s(8, 8);
   // A cosmetic diagonal from far away crosses the bitmap on its diagonal.
   {
@@ -168,7 +171,7 @@ TEST(PlatformGdiRaster, CoordinatesFarOutsideAreClippedAtNoCost) {
   EXPECT_EQ(GetPixel(s.Dc(), 4, 4), 0x00FF00u);
 }
 
-TEST(PlatformGdiRaster, PatBltWhitenessFillsTheRectangleOnly) {
+TEST_F(PlatformGdiRaster, PatBltWhitenessFillsTheRectangleOnly) {
   DrawingSurface s(5, 4);
   PatBlt(s.Dc(), 0, 0, 5, 4, BLACKNESS);
   EXPECT_TRUE(PatBlt(s.Dc(), 1, 1, 3, 2, WHITENESS));
@@ -180,14 +183,16 @@ namespace {
 
 GradientFillProc PlatformGradientFill() {
   HMODULE core = LoadLibraryW(u"CoreDll.dll");
-  auto proc = reinterpret_cast<GradientFillProc>(GetProcAddressA(core, "GradientFill"));
+  // Through void (*)(), the generic function pointer type, as callers of
+  // the loader convert an entry point to its own type.
+  auto proc = reinterpret_cast<GradientFillProc>(reinterpret_cast<void (*)()>(GetProcAddressA(core, "GradientFill")));
   FreeLibrary(core);
   return proc;
 }
 
 }  // namespace
 
-TEST(PlatformGdiRaster, GradientFillIsFoundByNameAndInterpolatesPerRow) {
+TEST_F(PlatformGdiRaster, GradientFillIsFoundByNameAndInterpolatesPerRow) {
   GradientFillProc fill = PlatformGradientFill();
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill, &GradientFill);

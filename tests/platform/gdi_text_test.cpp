@@ -4,6 +4,7 @@
 
 #include "platform/gdi.h"
 #include "support/drawing_surface.h"
+#include "support/object_count_check.h"
 
 namespace {
 
@@ -41,9 +42,30 @@ SIZE Extent(HDC dc, const std::u16string& text) {
   return size;
 }
 
+// Every text test needs the face that "Arial" maps to. Without it each
+// measure fails and the numbers say nothing, so the tests stop at once and
+// say why.
+class PlatformGdiText : public ObjectCountCheck {
+ protected:
+  void SetUp() override {
+    ObjectCountCheck::SetUp();
+    static const bool has_face = [] {
+      DrawingSurface s(1, 1);
+      LOGFONTW record = Font(-16);
+      FontSelection font(s.Dc(), record);
+      SIZE size{};
+      return GetTextExtentPoint32W(s.Dc(), u"x", 1, &size) == TRUE;
+    }();
+    if (!has_face)
+      GTEST_FAIL() << "No face answers \"Arial\": the text tests need Liberation Sans from the package "
+                      "fonts-liberation (/usr/share/fonts/truetype/liberation, see platform/fonts/fonts.conf); "
+                      "run scripts/setup to install it";
+  }
+};
+
 }  // namespace
 
-TEST(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
+TEST_F(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
   DrawingSurface s(10, 10);
   FontSelection font(s.Dc(), Font(-16));
   SIZE whole = Extent(s.Dc(), u"Hello, chart");
@@ -69,7 +91,7 @@ TEST(PlatformGdiText, ExtentsAreSumsOfIntegerAdvancesByTheCellHeight) {
   EXPECT_EQ(Extent(s.Dc(), u"Hello, chart").cx, whole.cx);
 }
 
-TEST(PlatformGdiText, HeightsWeightsAndTheCap) {
+TEST_F(PlatformGdiText, HeightsWeightsAndTheCap) {
   DrawingSurface s(10, 10);
   LONG regular, bold;
   {
@@ -108,7 +130,7 @@ TEST(PlatformGdiText, HeightsWeightsAndTheCap) {
   EXPECT_EQ(zero.cy, Extent(s.Dc(), u"W").cy);
 }
 
-TEST(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirections) {
+TEST_F(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirections) {
   struct Case {
     LONG escapement;
     UINT align;
@@ -146,7 +168,7 @@ TEST(PlatformGdiText, AlignmentPlacesTheCellAroundTheReferencePointInBothDirecti
   }
 }
 
-TEST(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
+TEST_F(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
   DrawingSurface upright(60, 60), turned(60, 60);
   {
     FontSelection f(upright.Dc(), Font(-14));
@@ -174,7 +196,7 @@ TEST(PlatformGdiText, TurnedTextIsTheUprightTextTurnedExactly) {
   EXPECT_GT(slanted.Painted(), 20);
 }
 
-TEST(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
+TEST_F(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
   DrawingSurface s(80, 40);
   FontSelection f(s.Dc(), Font(-16));
   RECT clip{10, 5, 30, 25};
@@ -215,7 +237,7 @@ TEST(PlatformGdiText, ClippingOpaqueBackgroundAndLines) {
   EXPECT_GT(underlined.Painted(), plain.Painted() + 2 * 20);
 }
 
-TEST(PlatformGdiText, DrawTextMeasuresAndAlignsLines) {
+TEST_F(PlatformGdiText, DrawTextMeasuresAndAlignsLines) {
   DrawingSurface s(200, 100);
   FontSelection f(s.Dc(), Font(-16));
   SIZE wide = Extent(s.Dc(), u"second line"), narrow = Extent(s.Dc(), u"one");
@@ -258,4 +280,66 @@ TEST(PlatformGdiText, DrawTextMeasuresAndAlignsLines) {
   EXPECT_GE(ink.top, (10 + 90 - wide.cy) / 2);
   EXPECT_LE(ink.bottom, (10 + 90 + wide.cy) / 2 + 1);
   EXPECT_GE(ink.left, 80 - narrow.cx / 2 - 1);
+}
+
+TEST_F(PlatformGdiText, GlyphsAreMonochromeInTheTextColourAndItalicChangesThem) {
+  DrawingSurface regular(120, 30), italic(120, 30);
+  LOGFONTW record = Font(-16);
+  {
+    FontSelection f(regular.Dc(), record);
+    SetBkMode(regular.Dc(), TRANSPARENT);
+    EXPECT_EQ(SetTextColor(regular.Dc(), 0x123456), 0u);  // black by default
+    EXPECT_EQ(SetTextColor(regular.Dc(), 0x563412), 0x123456u);
+    ExtTextOutW(regular.Dc(), 2, 2, 0, nullptr, u"Quill 90", 8, nullptr);
+  }
+  int painted = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x) {
+      COLORREF c = GetPixel(regular.Dc(), x, y);
+      ASSERT_TRUE(c == 0xFFFFFF || c == 0x563412) << x << "," << y << ": " << std::hex << c;
+      painted += c == 0x563412;
+    }
+  EXPECT_GT(painted, 40);
+  record.lfItalic = 1;
+  {
+    FontSelection f(italic.Dc(), record);
+    SetBkMode(italic.Dc(), TRANSPARENT);
+    SetTextColor(italic.Dc(), 0x563412);
+    ExtTextOutW(italic.Dc(), 2, 2, 0, nullptr, u"Quill 90", 8, nullptr);
+  }
+  EXPECT_GT(italic.Painted(), 40);
+  EXPECT_NE(italic.Picture(), regular.Picture());
+}
+
+TEST_F(PlatformGdiText, DrawTextClipsToItsRectangleUnlessToldNotTo) {
+  struct Case {
+    UINT format;
+    bool inside;  // all ink within the rectangle
+  } cases[] = {
+      {DT_LEFT, true},
+      {DT_LEFT | DT_NOCLIP, false},
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE, true},
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP, false},
+  };
+  for (const Case& c : cases) {
+    DrawingSurface s(120, 40);
+    FontSelection f(s.Dc(), Font(-16));
+    SetBkMode(s.Dc(), TRANSPARENT);
+    RECT box{20, 12, 50, 22};  // narrower and lower than the text
+    DrawTextW(s.Dc(), u"WWWWWWWW", -1, &box, c.format);
+    RECT ink;
+    ASSERT_GT(s.Painted(&ink), 0) << c.format;
+    bool inside = ink.left >= box.left && ink.top >= box.top && ink.right <= box.right && ink.bottom <= box.bottom;
+    EXPECT_EQ(inside, c.inside) << c.format;
+  }
+  // Bottom alignment of a single line answers the offset to its bottom.
+  DrawingSurface s(120, 80);
+  FontSelection f(s.Dc(), Font(-16));
+  SIZE size = Extent(s.Dc(), u"one");
+  RECT box{0, 10, 120, 70};
+  EXPECT_EQ(DrawTextW(s.Dc(), u"one", 3, &box, DT_BOTTOM | DT_SINGLELINE), 60);
+  RECT ink;
+  s.Painted(&ink);
+  EXPECT_GE(ink.top, 70 - size.cy);
+  EXPECT_LE(ink.bottom, 70);
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-std::vector<std::string> g_events;
-BOOL g_attach_answer = TRUE;
+std::vector<std::string> gEvents;
+BOOL gAttachAnswer = TRUE;
 
-void Record(const char* event) { g_events.push_back(event); }
-BOOL AttachAnswer() { return g_attach_answer; }
+void Record(const char* event) { gEvents.push_back(event); }
+BOOL AttachAnswer() { return gAttachAnswer; }
 
 void* ProbeResolver(const char* symbol, void* context) {
   if (std::strcmp(symbol, "Record") == 0) return reinterpret_cast<void*>(&Record);
@@ -30,8 +30,8 @@ std::u16string ProbePath() {
 class PlatformLoader : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_events.clear();
-    g_attach_answer = TRUE;
+    gEvents.clear();
+    gAttachAnswer = TRUE;
     ASSERT_NE(PlatformRegisterModule(u"LoaderProbe.dll", &ProbeResolver, nullptr), nullptr);
   }
   void TearDown() override { PlatformRegisterModule(u"LoaderProbe.dll", nullptr, nullptr); }
@@ -45,7 +45,7 @@ TEST_F(PlatformLoader, AttachesOnceCountsLoadsAndDetachesBeforeClosing) {
   ASSERT_NE(first, nullptr);
   HMODULE second = LoadLibraryW(path.c_str());
   EXPECT_EQ(second, first);
-  EXPECT_EQ(g_events, std::vector<std::string>{"attach"});
+  EXPECT_EQ(gEvents, std::vector<std::string>{"attach"});
 
   auto add = reinterpret_cast<int (*)(int, int)>(reinterpret_cast<void*>(GetProcAddressA(first, "ProbeAdd")));
   ASSERT_NE(add, nullptr);
@@ -62,9 +62,9 @@ TEST_F(PlatformLoader, AttachesOnceCountsLoadsAndDetachesBeforeClosing) {
   EXPECT_EQ(std::u16string(buffer), path);
 
   EXPECT_TRUE(FreeLibrary(first));
-  EXPECT_EQ(g_events, std::vector<std::string>{"attach"});
+  EXPECT_EQ(gEvents, std::vector<std::string>{"attach"});
   EXPECT_TRUE(FreeLibrary(second));
-  EXPECT_EQ(g_events, (std::vector<std::string>{"attach", "detach", "static destructor"}));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"attach", "detach", "static destructor"}));
 
   // The record is gone with the last release.
   SetLastError(0);
@@ -74,18 +74,18 @@ TEST_F(PlatformLoader, AttachesOnceCountsLoadsAndDetachesBeforeClosing) {
 }
 
 TEST_F(PlatformLoader, AttachAnsweringFalseFailsTheLoadAndClosesTheLibrary) {
-  g_attach_answer = FALSE;
+  gAttachAnswer = FALSE;
   SetLastError(0);
   EXPECT_EQ(LoadLibraryW(ProbePath().c_str()), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
-  EXPECT_EQ(g_events, (std::vector<std::string>{"attach", "static destructor"}));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"attach", "static destructor"}));
 
   // A later load starts afresh.
-  g_attach_answer = TRUE;
-  g_events.clear();
+  gAttachAnswer = TRUE;
+  gEvents.clear();
   HMODULE module = LoadLibraryW(ProbePath().c_str());
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(g_events, std::vector<std::string>{"attach"});
+  EXPECT_EQ(gEvents, std::vector<std::string>{"attach"});
   FreeLibrary(module);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core.h"
 #include "platform/window.h"
+#include "support/object_count_check.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return answer + 1;
 }
 
-class PlatformWindow : public ::testing::Test {
+// Windows and their DCs leave no graphics object behind once destroyed and
+// released.
+class PlatformWindow : public ObjectCountCheck {
  protected:
   void SetUp() override {
+    ObjectCountCheck::SetUp();
     gSeen.clear();
     gPrevious = nullptr;
     gDestroyWhileHandling = nullptr;

@@ -54,10 +54,10 @@ class XMLComponent : public ::testing::Test {
 };
 
 TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
-  EXPECT_EQ(component->Info(InfoVersion), 2);
-  EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), kXMLPublishedFunctionCount);
-  EXPECT_EQ(component->Info(InfoConstantCount), 35);
+  EXPECT_EQ(component->Info(kInfoVersion), 2);
+  EXPECT_EQ(component->Info(kInfoComponentNumber), 4);
+  EXPECT_EQ(component->Info(kInfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoConstantCount), 35);
   EXPECT_EQ(component->MessageText(3133), u"Le document XML \"%1\" existe d\u00e9j\u00e0.");
 
   ASSERT_TRUE(component->MakeProxy());
@@ -84,7 +84,7 @@ TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
 }
 
 TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
-  for (int32_t id : {0, 2, 3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
+  for (int32_t id : {3, 61, -1}) EXPECT_EQ(component->QueryProxy(id), nullptr) << id;
 
   // The document object, by slot number as other components use it.
   void* direct = component->QueryProxy(1);

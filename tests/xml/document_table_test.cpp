@@ -101,36 +101,69 @@ TEST(DocumentTable, ShutdownRemovesTheLockAndEveryDocument) {
   EXPECT_EQ(table.Remove(Name(7).c_str()), 1);
 }
 
-TEST(DocumentTable, FindOrCreateIsOneStepUnderTheLock) {
+TEST(DocumentTable, ReserveIsOneStepUnderTheLock) {
   CXMLDocumentTable table;
   table.EnableLock();
-  int created = -1;
-  CXMLDocument* first = table.FindOrCreate(u"Shared", &created);
+  int exists = -1;
+  CXMLDocument* first = table.Reserve(u"Shared", &exists);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(created, 1);
-  EXPECT_EQ(table.FindOrCreate(u"SHARED", &created), first);
-  EXPECT_EQ(created, 0);
+  EXPECT_EQ(exists, 0);
+  EXPECT_EQ(table.Reserve(u"SHARED", &exists), nullptr);
+  EXPECT_EQ(exists, 1);
+  table.Publish(first);
+  EXPECT_EQ(table.Reserve(u"shared", &exists), nullptr);
+  EXPECT_EQ(exists, 1);
   EXPECT_EQ(table.Remove(u"shared"), 1);
 
-  // Many threads asking for the same new names: each name is made once.
+  // Many threads reserving the same new names: each name is reserved once.
   constexpr int kThreads = 8;
   constexpr int kNames = 200;
   std::atomic<int> made{0};
-  std::vector<std::vector<CXMLDocument*>> seen(kThreads, std::vector<CXMLDocument*>(kNames));
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
+    threads.emplace_back([&] {
       for (int i = 0; i < kNames; ++i) {
-        int c = 0;
-        seen[t][i] = table.FindOrCreate(Name(i).c_str(), &c);
-        made += c;
+        int e = 0;
+        if (CXMLDocument* doc = table.Reserve(Name(i).c_str(), &e)) {
+          ++made;
+          table.Publish(doc);
+        } else if (e != 1) {
+          made += 1000;  // no memory shortage here
+        }
       }
     });
   for (std::thread& th : threads) th.join();
   EXPECT_EQ(made.load(), kNames);
   EXPECT_EQ(table.GetCount(), kNames);
-  for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t], seen[0]);
   table.Shutdown();
+}
+
+// A reserved name is taken but not found: neither Find nor Remove reaches a
+// document before it is published, and Discard gives the name back.
+TEST(DocumentTable, AReservedNameIsNotFoundUntilPublished) {
+  CXMLDocumentTable table;
+  table.EnableLock();
+  CXMLDocument* loading = table.Reserve(u"Z", nullptr);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(table.Find(u"z"), nullptr);
+  EXPECT_EQ(table.Remove(u"Z"), 0);
+  EXPECT_EQ(table.GetCount(), 1);
+  table.Discard(loading);
+  EXPECT_EQ(table.GetCount(), 0);
+
+  CXMLDocument* again = table.Reserve(u"z", nullptr);
+  ASSERT_NE(again, nullptr);
+  table.Publish(again);
+  EXPECT_EQ(table.Find(u"Z"), again);
+  // A published document is no longer discarded as a failed load.
+  table.Discard(again);
+  EXPECT_EQ(table.Find(u"Z"), again);
+  EXPECT_EQ(table.Remove(u"Z"), 1);
+
+  // Reserved entries go with the rest at the last stop.
+  ASSERT_NE(table.Reserve(u"left", nullptr), nullptr);
+  table.Shutdown();
+  EXPECT_EQ(table.GetCount(), 0);
 }
 
 TEST(DocumentTable, CreateWithoutMemoryLeavesTheTableUnchanged) {
@@ -139,20 +172,23 @@ TEST(DocumentTable, CreateWithoutMemoryLeavesTheTableUnchanged) {
   ASSERT_NE(kept, nullptr);
   CXMLDocument* none;
   CXMLDocument* none2;
-  CXMLDocument* found;
-  int created = -1;
+  CXMLDocument* none3;
+  int absent = -1;
+  int present = -1;
   {
     FailingNothrowNew failing;  // the table's document allocation fails
     none = table.Create(u"new");
-    none2 = table.FindOrCreate(u"new", &created);
-    found = table.FindOrCreate(u"KEPT", &created);
+    none2 = table.Reserve(u"new", &absent);
+    none3 = table.Reserve(u"KEPT", &present);
   }
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(none2, nullptr);
-  EXPECT_EQ(found, kept);
-  EXPECT_EQ(created, 0);
+  EXPECT_EQ(absent, 0);
+  EXPECT_EQ(none3, nullptr);
+  EXPECT_EQ(present, 1);
   EXPECT_EQ(table.GetCount(), 1);
   EXPECT_EQ(table.Find(u"new"), nullptr);
+  EXPECT_EQ(table.Find(u"kept"), kept);
   table.DeleteAll();
 }
 

@@ -120,7 +120,7 @@ TEST(XMLFunctionRecords, FullTableRecordByRecord) {
 }
 
 TEST_F(XMLFunctions, PublishedTableRecordByRecord) {
-  ExpectFunctionTable(component->Functions(), component->Info(InfoFunctionCount));
+  ExpectFunctionTable(component->Functions(), component->Info(kInfoFunctionCount));
 }
 
 TEST(XMLFunctionRecords, Constants) {

@@ -55,10 +55,10 @@ TEST(XMLFunctionTable, FullAndPublished) {
 }
 
 TEST_F(XMLFunctions, PublishedTables) {
-  EXPECT_EQ(component->Info(InfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(InfoFunctionCount), kXMLPublishedFunctionCount);
-  EXPECT_EQ(component->Info(InfoFunctionEntryCount), kXMLPublishedFunctionCount);
-  EXPECT_EQ(component->Info(InfoConstantCount), 35);
+  EXPECT_EQ(component->Info(kInfoComponentNumber), 4);
+  EXPECT_EQ(component->Info(kInfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoFunctionEntryCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoConstantCount), 35);
   const FunctionEntry* functions = component->Functions();
   ASSERT_NE(functions, nullptr);
   int syntaxes = 0;

@@ -29,7 +29,7 @@ class StringHeapEnvironment : public ::testing::Environment {
  private:
   bool m_made = false;
 };
-const auto* const g_heap = ::testing::AddGlobalTestEnvironment(new StringHeapEnvironment);
+const auto* const kHeapEnvironment = ::testing::AddGlobalTestEnvironment(new StringHeapEnvironment);
 
 struct LoadCase {
   const char16_t* text;

@@ -68,7 +68,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
   std::atomic<int> bad{0};
   std::atomic<bool> done{false};
 
-  std::thread flagReader([&] {
+  std::thread flag_reader([&] {
     while (!done.load()) {
       int out = document->GetOut();
       if (out != 0 && out != 1) ++bad;
@@ -117,7 +117,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
   }
   for (std::thread& worker : workers) worker.join();
   done = true;
-  flagReader.join();
+  flag_reader.join();
   EXPECT_EQ(bad.load(), 0);
   EXPECT_EQ(document->MoveRoot(), 1);
 }

@@ -295,13 +295,13 @@ struct HostValue {
 HostValue Read(CXValue& value) {
   HostValue out;
   out.code = value.Code();
-  if (out.code == HostTypeBoolean) {
+  if (out.code == kHostTypeBoolean) {
     uint32_t b = 0;
     std::memcpy(&b, value.Storage()->Payload(), sizeof b);
     out.boolean = b != 0;
-  } else if (out.code == HostTypeDouble) {
+  } else if (out.code == kHostTypeDouble) {
     std::memcpy(&out.number, value.Storage()->Payload(), sizeof out.number);
-  } else if (out.code == HostTypeWideText) {
+  } else if (out.code == kHostTypeWideText) {
     const char16_t* text = nullptr;
     if (value.Storage()->GetText(&text) == 0 && text != nullptr) out.text = text;
   }
@@ -342,11 +342,11 @@ TEST_F(SearchTest, ScalarResultsMatchLibxml2) {
     ASSERT_NE(expected, nullptr);
     switch (expected->type) {
       case XPATH_BOOLEAN:
-        EXPECT_EQ(got.code, HostTypeBoolean);
+        EXPECT_EQ(got.code, kHostTypeBoolean);
         EXPECT_EQ(got.boolean, xmlXPathCastToBoolean(expected) != 0);
         break;
       case XPATH_NUMBER: {
-        EXPECT_EQ(got.code, HostTypeDouble);
+        EXPECT_EQ(got.code, kHostTypeDouble);
         double n = xmlXPathCastToNumber(expected);
         if (std::isnan(n))
           EXPECT_TRUE(std::isnan(got.number));
@@ -355,7 +355,7 @@ TEST_F(SearchTest, ScalarResultsMatchLibxml2) {
         break;
       }
       case XPATH_STRING: {
-        EXPECT_EQ(got.code, HostTypeWideText);
+        EXPECT_EQ(got.code, kHostTypeWideText);
         xmlChar* s = xmlXPathCastToString(expected);
         EXPECT_EQ(got.text, Wide(reinterpret_cast<const char*>(s)));
         xmlFree(s);

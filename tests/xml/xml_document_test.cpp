@@ -95,7 +95,7 @@ class XmlDocumentTest : public ::testing::Test {
     EXPECT_EQ(m_doc->DumpToString(&out, options, encoding, constant, nullptr, nullptr), 1);
     return W(out);
   }
-  std::string RootXml() {
+  std::string RootXML() {
     xmlBufferPtr buffer = xmlBufferCreate();
     xmlNodeDump(buffer, Doc(), xmlDocGetRootElement(Doc()), 0, 0);
     std::string out = S(xmlBufferContent(buffer));
@@ -225,14 +225,17 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(doc->children->next, nullptr);
   raw->Release();
 
-  // The DTD, declaration and query slots answer null for now.
+  // The DTD and declaration slots answer null for now.
   EXPECT_EQ(Slot<void*>(d, 11), nullptr);
   EXPECT_EQ(Slot<void*>(d, 12), nullptr);
   EXPECT_EQ(Slot<void*>(d, 14, u"r"), nullptr);
   EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
                         static_cast<const WCHAR*>(nullptr)),
             nullptr);
-  EXPECT_EQ(Slot<void*>(d, 35, U("/r")), nullptr);
+  void* query = Slot<void*>(d, 35, U("/r"));
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(Slot<int>(query, 4), 1);
+  Slot<int32_t>(query, 1);
   EXPECT_EQ(Slot<void*>(d, 41, U("r")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 42, U("r"), static_cast<const unsigned char*>(nullptr), U("a")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 43, U("e")), nullptr);
@@ -342,14 +345,14 @@ TEST_F(XmlDocumentTest, HostTextStaysUTF16UnderCharset65001) {
   // Loading takes the length in UTF-16 characters.
   const std::u16string xml = u"<\u00e9>\U0001F600</\u00e9>";
   SetHostLocale(charset, nullptr);
-  EXPECT_EQ(RootXml(), "<r\xc3\xa9_x>\xc3\xa9\xf0\x9f\x98\x80</r\xc3\xa9_x>");
+  EXPECT_EQ(RootXML(), "<r\xc3\xa9_x>\xc3\xa9\xf0\x9f\x98\x80</r\xc3\xa9_x>");
   EXPECT_EQ(S(top->GetRawNode()->children->content), "\xc3\xa8");
   top->Release();
   root->Release();
   SetHostLocale(65001, nullptr);
   EXPECT_EQ(m_doc->LoadText(xml.c_str(), 0, 0, static_cast<int>(xml.size())), 1);
   SetHostLocale(charset, nullptr);
-  EXPECT_EQ(RootXml(), "<\xc3\xa9>\xf0\x9f\x98\x80</\xc3\xa9>");
+  EXPECT_EQ(RootXML(), "<\xc3\xa9>\xf0\x9f\x98\x80</\xc3\xa9>");
 }
 
 // The chart component's use: a new Latin-1 document, its text in
@@ -866,7 +869,7 @@ TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
   IXMLNode* e = t->GetNextSibling();
   IXMLNode* p = e->GetNextSibling();
   for (IXMLNode* n : {t, e, p}) EXPECT_EQ(m_doc->SetNodeText(n, U("new!"), 3), 1);
-  EXPECT_EQ(RootXml(), "<r><t>new</t><e>new</e><p><c/>new</p></r>");
+  EXPECT_EQ(RootXML(), "<r><t>new</t><e>new</e><p><c/>new</p></r>");
 
   // A node never goes inside itself; a null new node only unlinks.
   IXMLNode* c = p->GetFirstChild();
@@ -879,10 +882,10 @@ TEST_F(XmlDocumentTest, SetNodeTextAndReplaceNode) {
   IXMLNode* moved = m_doc->ReplaceNode(t, c);
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->GetRawNode(), t->GetRawNode());
-  EXPECT_EQ(RootXml(), "<r><c/><e>new</e><p>new</p></r>");
+  EXPECT_EQ(RootXML(), "<r><c/><e>new</e><p>new</p></r>");
   IXMLNode* unlinked = m_doc->ReplaceNode(e, nullptr);
   ASSERT_NE(unlinked, nullptr);
-  EXPECT_EQ(RootXml(), "<r><c/><p>new</p></r>");
+  EXPECT_EQ(RootXML(), "<r><c/><p>new</p></r>");
   xmlNodePtr loose[] = {t->GetRawNode(), e->GetRawNode()};
   for (IXMLNode* n : {moved, unlinked, c, p, e, t, root, dtd}) n->Release();
   for (xmlNodePtr n : loose) xmlFreeNode(n);

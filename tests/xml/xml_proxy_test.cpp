@@ -18,7 +18,7 @@ namespace {
 // How many of the twelve aliases libxml2 holds, each for its encoding.
 int AliasesHeld() {
   int held = 0;
-  for (const EncodingAlias& a : gXMLEncodingAliases) {
+  for (const xml::EncodingAlias& a : xml::gXMLEncodingAliases) {
     const char* encoding = xmlGetEncodingAlias(a.alias);
     if (encoding != nullptr && std::string(encoding) == a.encoding) ++held;
   }
@@ -27,7 +27,7 @@ int AliasesHeld() {
 
 // A proxy driven through its slots by number, as the host drives it.
 struct Proxy {
-  CXProxy* p = CreateXMLProxy();
+  CXProxy* p = xml::CreateXMLProxy();
   ~Proxy() {
     if (p != nullptr) host::CallSlot<void>(p, 37, 1u);
   }
@@ -36,7 +36,7 @@ struct Proxy {
 };
 
 TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
-  ASSERT_EQ(XMLStartCount(), 0);
+  ASSERT_EQ(xml::XMLStartCount(), 0);
   ASSERT_EQ(AliasesHeld(), 0);
   Proxy first, second;
   ASSERT_NE(first.p, nullptr);
@@ -53,7 +53,7 @@ TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
 
   ASSERT_NE(gXMLDocumentTable.Create(u"Kept"), nullptr);
   EXPECT_EQ(second.Start(), 1);
-  EXPECT_EQ(XMLStartCount(), 2);
+  EXPECT_EQ(xml::XMLStartCount(), 2);
 
   second.Stop();
   EXPECT_EQ(AliasesHeld(), 12);
@@ -61,7 +61,7 @@ TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
   EXPECT_TRUE(gXMLDocumentTable.IsLockEnabled());
 
   first.Stop();
-  EXPECT_EQ(XMLStartCount(), 0);
+  EXPECT_EQ(xml::XMLStartCount(), 0);
   EXPECT_EQ(AliasesHeld(), 0);
   EXPECT_FALSE(gXMLDocumentTable.IsLockEnabled());
   EXPECT_EQ(gXMLDocumentTable.GetCount(), 0);
@@ -71,13 +71,13 @@ TEST(XMLProxy, FirstStartAndLastStopDoTheWork) {
 }
 
 TEST(XMLProxy, StopWithoutStartChangesNothing) {
-  ASSERT_EQ(XMLStartCount(), 0);
+  ASSERT_EQ(xml::XMLStartCount(), 0);
   Proxy proxy;
   ASSERT_NE(proxy.p, nullptr);
   ASSERT_NE(gXMLDocumentTable.Create(u"Early"), nullptr);
   proxy.Stop();
   proxy.Stop();
-  EXPECT_EQ(XMLStartCount(), 0);
+  EXPECT_EQ(xml::XMLStartCount(), 0);
   EXPECT_NE(gXMLDocumentTable.Find(u"Early"), nullptr);
 
   // The next start is still the first one.
@@ -91,7 +91,7 @@ TEST(XMLProxy, StopWithoutStartChangesNothing) {
 }
 
 TEST(XMLProxy, ServiceObjectsByIdentifier) {
-  void* document = CreateComponentObject(XMLObjectDocument);
+  void* document = CreateComponentObject(kXMLObjectDocument);
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(host::CallSlot<int>(document, 0), 8);
   host::CallSlot<int>(document, 6);

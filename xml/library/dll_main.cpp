@@ -22,7 +22,7 @@ QUILL_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   } else if (reason == DLL_PROCESS_DETACH) {
     DestroyStringHeap();
     WSACleanup();
-    ReleaseXmlThread();
+    ReleaseXMLThread();
   }
   return TRUE;
 }

@@ -38,6 +38,15 @@ struct ChartLogFont {
   WCHAR lfFaceName[32];
 };
 static_assert(sizeof(ChartLogFont) == 92);
+static_assert(offsetof(ChartLogFont, lfWidth) == 4);
+static_assert(offsetof(ChartLogFont, lfEscapement) == 8);
+static_assert(offsetof(ChartLogFont, lfOrientation) == 12);
+static_assert(offsetof(ChartLogFont, lfWeight) == 16);
+static_assert(offsetof(ChartLogFont, lfItalic) == 20);
+static_assert(offsetof(ChartLogFont, lfUnderline) == 21);
+static_assert(offsetof(ChartLogFont, lfStrikeOut) == 22);
+static_assert(offsetof(ChartLogFont, lfCharSet) == 23);
+static_assert(offsetof(ChartLogFont, lfPitchAndFamily) == 27);
 static_assert(offsetof(ChartLogFont, lfFaceName) == 28);
 
 // One of the chart's four fonts (title, axis title, legend, labels).
@@ -74,9 +83,13 @@ struct ChartAxisBlock {
   int32_t yGridLines;
 };
 static_assert(sizeof(ChartAxisBlock) == 96);
+static_assert(offsetof(ChartAxisBlock, xStepAutomatic) == 4);
 static_assert(offsetof(ChartAxisBlock, xStep) == 8);
+static_assert(offsetof(ChartAxisBlock, yStepAutomatic) == 16);
 static_assert(offsetof(ChartAxisBlock, yStep) == 24);
+static_assert(offsetof(ChartAxisBlock, xMinimumGiven) == 32);
 static_assert(offsetof(ChartAxisBlock, xMinimum) == 40);
+static_assert(offsetof(ChartAxisBlock, xMaximumGiven) == 48);
 static_assert(offsetof(ChartAxisBlock, xMaximum) == 56);
 static_assert(offsetof(ChartAxisBlock, yBoundsGiven) == 64);
 static_assert(offsetof(ChartAxisBlock, yMinimum) == 72);
@@ -113,9 +126,19 @@ struct ChartStyleBlock {
 };
 static_assert(sizeof(ChartStyleBlock) == 112);
 static_assert(offsetof(ChartStyleBlock, type) == 4);
+static_assert(offsetof(ChartStyleBlock, titlePosition) == 8);
+static_assert(offsetof(ChartStyleBlock, legendPosition) == 12);
+static_assert(offsetof(ChartStyleBlock, depth) == 16);
+static_assert(offsetof(ChartStyleBlock, gradient) == 20);
 static_assert(offsetof(ChartStyleBlock, xAxisHorizontal) == 24);
+static_assert(offsetof(ChartStyleBlock, horizontalRightward) == 28);
+static_assert(offsetof(ChartStyleBlock, verticalUpward) == 32);
+static_assert(offsetof(ChartStyleBlock, word36) == 36);
+static_assert(offsetof(ChartStyleBlock, word40) == 40);
 static_assert(offsetof(ChartStyleBlock, logarithmic) == 44);
 static_assert(offsetof(ChartStyleBlock, columnSpacing) == 48);
+static_assert(offsetof(ChartStyleBlock, scatterPointSize) == 52);
+static_assert(offsetof(ChartStyleBlock, scatterLinkPoints) == 56);
 static_assert(offsetof(ChartStyleBlock, smoothing) == 60);
 static_assert(offsetof(ChartStyleBlock, pieStartAngle) == 64);
 static_assert(offsetof(ChartStyleBlock, colours) == 72);
@@ -141,9 +164,15 @@ struct Chart3DBlock {
   int32_t word68;
 };
 static_assert(sizeof(Chart3DBlock) == 72);
+static_assert(offsetof(Chart3DBlock, word4) == 4);
+static_assert(offsetof(Chart3DBlock, word8) == 8);
+static_assert(offsetof(Chart3DBlock, word12) == 12);
 static_assert(offsetof(Chart3DBlock, double16) == 16);
+static_assert(offsetof(Chart3DBlock, double24) == 24);
+static_assert(offsetof(Chart3DBlock, word32) == 32);
 static_assert(offsetof(Chart3DBlock, byte36) == 36);
 static_assert(offsetof(Chart3DBlock, float40) == 40);
+static_assert(offsetof(Chart3DBlock, float44) == 44);
 static_assert(offsetof(Chart3DBlock, colours) == 56);
 static_assert(offsetof(Chart3DBlock, word68) == 68);
 

@@ -97,6 +97,8 @@ const WCHAR* CXAxisChart::GetSeriesLabel(int32_t n) {
   return u"";
 }
 
+// Numbers beyond a chart's own series continue in its overlay with that
+// chart's count taken off, so each chart steps by its own values per point.
 int32_t CXAxisChart::NextLegendSeries(int32_t n) {
   const std::vector<CXChart*> chain = OverlayChain();
   // The legend count from each chart of the chain to its end.
@@ -106,14 +108,22 @@ int32_t CXAxisChart::NextLegendSeries(int32_t n) {
     const bool axis = dynamic_cast<CXAxisChart*>(chart) != nullptr;
     counts[k] = counts[k + 1] + (axis ? chart->Series().GetCount() : chart->GetSeriesCount());
   }
+  int64_t offset = 0;
   int64_t number = n;
   for (size_t k = 0; k < chain.size(); ++k) {
     CXChart* chart = chain[k];
-    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) return chart->NextLegendSeries(Saturate(number));
+    if (dynamic_cast<CXAxisChart*>(chart) == nullptr) {
+      const int32_t next = chart->NextLegendSeries(Saturate(number));
+      return next < 0 ? -1 : Saturate(offset + next);
+    }
+    const int32_t own = chart->Series().GetCount();
+    if (number > own && k + 1 < chain.size()) {
+      offset += own;
+      number -= own;
+      continue;
+    }
     const int64_t next = number == 0 ? 1 : number + chart->GetValuesPerPoint();
-    if (next <= counts[k]) return Saturate(next);
-    if (k + 1 == chain.size()) return -1;
-    number -= chart->Series().GetCount();
+    return next <= counts[k] ? Saturate(offset + next) : -1;
   }
   return -1;
 }

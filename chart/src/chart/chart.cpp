@@ -25,36 +25,21 @@ void CXChart::DrawLegendKey(int32_t n, const ChartRect* rect) { DrawLegendKeyBox
 
 void CXChart::SetOverlayName(const WCHAR* text) { m_requested.m_overlayName.Assign(text); }
 
-void CXChart::BindVM(IXVM* vm) {
-  if (vm != nullptr) vm->AddRef();
-  IXVM* previous = m_vm;
-  m_vm = vm;
-  if (previous != nullptr) previous->Release();
-}
+// Each holder takes its new reference before it gives the previous one
+// back, so holding the object already held keeps it alive.
+void CXChart::BindVM(IXVM* vm) { m_vm = ShareRef(vm); }
 
+// The program hands its data-file service out borrowed; the chart keeps a
+// reference of its own.
 IXDatabase* CXChart::GetDatabase() {
-  if (m_database == nullptr && m_vm != nullptr) {
-    IXDatabase* database = m_vm->GetDatabase();
-    if (database != nullptr) {
-      database->AddRef();
-      m_database = database;
-    }
-  }
-  return m_database;
+  if (!m_database && m_vm) m_database = ShareRef(m_vm->GetDatabase());
+  return m_database.Get();
 }
 
-void CXChart::SetDatabase(IXDatabase* database) {
-  if (database != nullptr) database->AddRef();
-  IXDatabase* previous = m_database;
-  m_database = database;
-  if (previous != nullptr) previous->Release();
-}
+void CXChart::SetDatabase(IXDatabase* database) { m_database = ShareRef(database); }
 
 void CXChart::SetPersistence(IXPersistence* persistence) {
-  if (persistence != nullptr) persistence->AddRef();
-  IXPersistence* previous = m_persistence;
-  m_persistence = persistence;
-  if (previous != nullptr) previous->Release();
+  m_persistence = ShareRef(persistence);
 }
 
 void CXChart::ApplyRequested() {
@@ -96,9 +81,9 @@ void CXChart::CopyFrom(CXChart& source) {
   m_requested.CopyFrom(source.m_requested);
   m_applied.CopyFrom(source.m_applied);
   m_checksum = source.m_checksum;
-  SetPersistence(source.m_persistence);
+  SetPersistence(source.m_persistence.Get());
   m_series.CopyFrom(source.m_series);
-  BindVM(source.m_vm);
+  BindVM(source.m_vm.Get());
   SetDatabase(source.GetDatabase());
   SetOverlay(source.GetOverlay());
   m_hitInfo.Initialise(this);

@@ -26,15 +26,13 @@
 #include "chart/chart_info.h"
 #include "chart/chart_params.h"
 #include "chart/chart_records.h"
+#include "framework/host_interfaces.h"
+#include "framework/ref_holder.h"
 #include "framework/wide_string.h"
 #include "series/series_list.h"
 
 class CXChartEnvironment;
 class IChartHandle;
-class IXVM;
-class IXDatabase;
-class IXPersistence;
-class IXControl;
 struct SourceDescription;
 
 namespace chart {
@@ -97,12 +95,12 @@ class CXChart {
   // Holds vm (one reference, taken before the previous one is dropped);
   // null drops the held one.
   void BindVM(IXVM* vm);
-  IXVM* GetVM() const { return m_vm; }
+  IXVM* GetVM() const { return m_vm.Get(); }
   // The held data-file service; asked of the held IXVM when none is held.
   IXDatabase* GetDatabase();
   void SetDatabase(IXDatabase* database);
   void SetPersistence(IXPersistence* persistence);
-  IXPersistence* GetPersistence() const { return m_persistence; }
+  IXPersistence* GetPersistence() const { return m_persistence.Get(); }
 
   // ---- parameter blocks and series ----
   CXChartParams& Requested() { return m_requested; }
@@ -143,9 +141,9 @@ class CXChart {
   void AddData(int32_t series, double value);
   void AddDataAt(int32_t series, int32_t index, double value);
   void IncreaseData(int32_t series, int32_t index, double increment);
-  // X in series 2 pair - 1, Y in series 2 pair; a new X series takes the
-  // palette colour of pair. Pair 0, or series numbers outside 32 bits,
-  // set 60003.
+  // X in series 2 pair - 1, Y in series 2 pair; an X series that did not
+  // exist before takes the palette colour of pair. Pair 0, or series numbers
+  // outside 32 bits, set 60003.
   void ScatterAddDataXY(int32_t pair, double x, double y);
   void ScatterAddDataXYAt(int32_t pair, int32_t index, double x, double y);
   // The four values in series 4s - 3 .. 4s.
@@ -214,6 +212,8 @@ class CXChart {
   ~CXChart();
 
  private:
+  void ColourNewPair(bool x_is_new, int32_t pair, int32_t x_series);
+
   CXChartEnvironment* m_environment = nullptr;
   CXWString m_name;
   void* m_dc = nullptr;
@@ -225,9 +225,9 @@ class CXChart {
   ChartRect m_plotRect{};
   ChartRect m_extentRect{};
   void* m_exchangeRate = nullptr;
-  IXVM* m_vm = nullptr;
-  IXDatabase* m_database = nullptr;
-  IXPersistence* m_persistence = nullptr;
+  RefHolder<IXVM> m_vm;
+  RefHolder<IXDatabase> m_database;
+  RefHolder<IXPersistence> m_persistence;
   int32_t m_checksum = 0;
   int32_t m_handleChanged = 0;
   void* m_userWord = nullptr;

@@ -63,13 +63,10 @@ void CXChart::ScatterAddDataXY(int32_t pair, double x, double y) {
     m_pendingError = chart::kErrorParameter;
     return;
   }
-  const int32_t count_before = m_series.GetCount();
+  const bool x_is_new = !m_series.Exists(target.first);
   if (m_series.AppendValue(target.first, x) == 0) m_pendingError = chart::kErrorDataCapacity;
   if (m_series.AppendValue(target.first + 1, y) == 0) m_pendingError = chart::kErrorDataCapacity;
-  if (target.first >= count_before &&
-      m_series.SetColor(target.first, chart::PaletteColour(pair)) == 0) {
-    m_pendingError = chart::kErrorDataCapacity;
-  }
+  ColourNewPair(x_is_new, pair, target.first);
 }
 
 void CXChart::ScatterAddDataXYAt(int32_t pair, int32_t index, double x, double y) {
@@ -78,13 +75,19 @@ void CXChart::ScatterAddDataXYAt(int32_t pair, int32_t index, double x, double y
     m_pendingError = chart::kErrorParameter;
     return;
   }
-  const int32_t count_before = m_series.GetCount();
+  const bool x_is_new = !m_series.Exists(target.first);
   if (m_series.SetValue(target.first, index, x) == 0) m_pendingError = chart::kErrorDataCapacity;
   if (m_series.SetValue(target.first + 1, index, y) == 0) {
     m_pendingError = chart::kErrorDataCapacity;
   }
-  if (target.first >= count_before &&
-      m_series.SetColor(target.first, chart::PaletteColour(pair)) == 0) {
+  ColourNewPair(x_is_new, pair, target.first);
+}
+
+// A pair's X series made by the call takes the palette colour of the pair
+// number rather than of its series number. A series that existed before
+// keeps its colour, which the script may have chosen.
+void CXChart::ColourNewPair(bool x_is_new, int32_t pair, int32_t x_series) {
+  if (x_is_new && m_series.SetColor(x_series, chart::PaletteColour(pair)) == 0) {
     m_pendingError = chart::kErrorDataCapacity;
   }
 }

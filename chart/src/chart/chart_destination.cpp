@@ -45,7 +45,7 @@ void CXChart::ReleaseWindow() {
     }
     return;
   }
-  if (m_applied.m_destinationControl != nullptr) m_applied.m_destinationControl->ReleaseWindow();
+  if (IXControl* control = m_applied.GetDestinationControl()) control->ReleaseWindow();
   if (entry != nullptr) {
     chart::RestoreWindowProcedure(window, entry->previousProcedure);
     entry->window = nullptr;

@@ -84,23 +84,20 @@ CXChartParams::CXChartParams() : m_pullOuts(sizeof(int32_t), 4, 30) {
   DefaultStyle(m_style);
   Default3D(m_3d);
   m_destinationKind = kDestinationNone;
-  m_destinationControl = nullptr;
   m_window = nullptr;
 }
 
-CXChartParams::~CXChartParams() { SetDestinationControl(nullptr); }
+CXChartParams::~CXChartParams() = default;
 
+// The holder takes the new reference before it gives the previous one back.
 void CXChartParams::SetDestinationControl(IXControl* control) {
-  if (control != nullptr) control->AddRef();
-  IXControl* previous = m_destinationControl;
-  m_destinationControl = control;
-  if (previous != nullptr) previous->Release();
+  m_destinationControl = ShareRef(control);
 }
 
 void CXChartParams::CopyFrom(const CXChartParams& source) {
   if (&source == this) return;
   m_destinationKind = source.m_destinationKind;
-  SetDestinationControl(source.m_destinationControl);
+  SetDestinationControl(source.GetDestinationControl());
   m_window = source.m_window;
   m_bitmapPath = source.m_bitmapPath;
   m_outputRect = source.m_outputRect;

@@ -8,9 +8,9 @@
 
 #include "chart/chart_records.h"
 #include "framework/array.h"
+#include "framework/host_interfaces.h"
+#include "framework/ref_holder.h"
 #include "framework/wide_string.h"
-
-class IXControl;
 
 // Label kinds, indexes of the show flags.
 enum : int32_t {
@@ -74,6 +74,7 @@ class CXChartParams {
   void CopyFrom(const CXChartParams& source);
   // Holds control (one reference taken before the previous one is dropped).
   void SetDestinationControl(IXControl* control);
+  IXControl* GetDestinationControl() const { return m_destinationControl.Get(); }
   // The sector's slot takes |percent| limited to 100, zeros filling the
   // table up to it. False (nothing stored) for a sector outside the cap or
   // when memory runs out.
@@ -94,9 +95,11 @@ class CXChartParams {
   Chart3DBlock m_3d;
   CXWString m_overlayName;
   int32_t m_destinationKind;
-  IXControl* m_destinationControl;
   void* m_window;  // the destination control's platform window
   CXWString m_bitmapPath;
+
+ private:
+  RefHolder<IXControl> m_destinationControl;
 };
 
 namespace chart {

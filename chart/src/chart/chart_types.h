@@ -31,7 +31,9 @@ CXChart* CreateChartObject(int32_t type);
 // new object of the requested type takes over the chart (blocks, series,
 // host objects, handle, table entry) and the old one is deleted; chart then
 // designates the new object. The caller draws the chart designated
-// afterwards (ApplyRequested then sets the applied type).
+// afterwards (ApplyRequested then sets the applied type). Without a table,
+// or when the table holds no entry for the old object, the caller owns the
+// new one.
 // Answers false, with 60015 pending and chart unchanged, when the chart is
 // busy or the new object cannot be made; the old object then draws with
 // its own class.

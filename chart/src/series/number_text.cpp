@@ -1,7 +1,9 @@
 #include "series/number_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace chart {
@@ -9,6 +11,15 @@ namespace {
 
 bool IsSpace(WCHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
+
+// A decimal text that from_chars finds out of range: too large, or so small
+// that it reads as 0, which is a finite number. The C runtime tells the two
+// apart (0 against an infinity), read in the C locale.
+double ReadOutOfRange(const std::string& ascii) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  if (c_locale == static_cast<locale_t>(0)) return HUGE_VAL;
+  return strtod_l(ascii.c_str(), nullptr, c_locale);
+}
 
 }  // namespace
 
@@ -39,9 +50,12 @@ bool ParseNumberText(const WCHAR* text, double* value) {
   if (*p != 0) return false;
   double result = 0;
   const auto [end, status] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
-  if (status != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(result)) {
+  if (status == std::errc::result_out_of_range) {
+    result = ReadOutOfRange(ascii);
+  } else if (status != std::errc() || end != ascii.data() + ascii.size()) {
     return false;
   }
+  if (!std::isfinite(result)) return false;
   *value = negative ? -result : result;
   return true;
 }

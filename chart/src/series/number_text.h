@@ -1,7 +1,7 @@
 // Reading a value text as a number: optional leading white space, an optional
 // sign, digits with at most one full stop, an optional exponent, and nothing
-// after it. Hexadecimal forms, "inf", "nan" and results that are not finite
-// are not numbers.
+// after it. Hexadecimal forms, "inf", "nan" and results too large for a
+// double are not numbers; a value too small for one reads as 0.
 #pragma once
 
 #include "platform/types.h"

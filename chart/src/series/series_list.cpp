@@ -9,14 +9,12 @@
 #include "series/series_palette.h"
 
 CXSeriesList::CXSeriesList() : m_slots(sizeof(CXNumericSeries*), 1, 30) {
-  m_labels = CXTextSeries::Create(nullptr, nullptr);
-  if (m_labels != nullptr) m_labels->AddRef();
+  m_labels = ShareRef(CXTextSeries::Create(nullptr, nullptr));
   ResetBounds();
 }
 
 CXSeriesList::~CXSeriesList() {
   Clear();
-  if (m_labels != nullptr) m_labels->Release();
 }
 
 bool CXSeriesList::ExtendTo(int32_t count) {
@@ -132,7 +130,7 @@ int32_t CXSeriesList::GetThickness(int32_t n) const {
 
 int32_t CXSeriesList::SetAutoRefresh(int32_t n, int32_t flag) {
   if (n == -1) {
-    if (m_labels == nullptr) return 0;
+    if (!m_labels) return 0;
     m_labels->SetAutoRefresh(flag);
     return 1;
   }
@@ -149,7 +147,7 @@ int32_t CXSeriesList::SetAutoRefresh(int32_t n, int32_t flag) {
 }
 
 int32_t CXSeriesList::GetAutoRefresh(int32_t n) const {
-  if (n == -1) return m_labels != nullptr ? m_labels->GetSource()->GetAutoRefresh() : 0;
+  if (n == -1) return m_labels ? m_labels->GetSource()->GetAutoRefresh() : 0;
   if (!Exists(n)) return 0;
   return Slots()[n - 1]->GetSource()->GetAutoRefresh();
 }
@@ -179,7 +177,7 @@ int32_t CXSeriesList::SetSource(int32_t n, const SourceDescription* description,
   uint32_t ignored = chart::kErrorNone;
   if (error == nullptr) error = &ignored;
   if (n == -1) {
-    if (m_labels == nullptr) {
+    if (!m_labels) {
       *error = chart::kErrorInternal;
       return 0;
     }
@@ -228,9 +226,7 @@ int32_t CXSeriesList::SetCategoryLabelSeries(ISeriesHandle* handle) {
   if (handle == nullptr) return 0;
   auto* labels = dynamic_cast<CXTextSeries*>(handle->GetSeriesObject());
   if (labels == nullptr) return 0;
-  labels->AddRef();
-  if (m_labels != nullptr) m_labels->Release();
-  m_labels = labels;
+  m_labels = ShareRef(labels);
   return 1;
 }
 
@@ -298,32 +294,31 @@ int32_t CXSeriesList::Refresh(CXChart* chart) {
       series->GetSource()->SetPending(true);
     }
   }
-  if (m_labels != nullptr && m_labels->GetSource()->GetAutoRefresh() != 0) {
+  if (m_labels && m_labels->GetSource()->GetAutoRefresh() != 0) {
     m_labels->GetSource()->SetPending(true);
   }
   int32_t result = 1;
   // A fill may run script code that adds or deletes series: the count is
   // read again at every step, and each series is held while it fills.
   for (int32_t i = 0; i < GetCount(); ++i) {
-    CXNumericSeries* series = Slots()[i];
-    if (series == nullptr) continue;
-    series->AddRef();
-    series->BeginBusy();
-    int32_t ok = 1;
-    if (series->GetSource()->IsPending()) ok = series->GetSource()->Fill(chart, i + 1);
-    series->EndBusy();
-    if (ok == 0) result = 0;
+    if (Slots()[i] == nullptr) continue;
+    const RefHolder<CXNumericSeries> series = ShareRef(Slots()[i]);
+    if (FillSeries(*series, chart, i + 1) == 0) result = 0;
     // A series deleted during its fill no longer counts in the bounds.
-    if (i < GetCount() && Slots()[i] == series) MergeSeries(*series);
-    series->Release();
+    if (i < GetCount() && Slots()[i] == series.Get()) MergeSeries(*series);
   }
-  CXTextSeries* labels = m_labels;
-  if (labels != nullptr && labels->GetSource()->IsPending()) {
-    labels->AddRef();
-    labels->BeginBusy();
-    if (labels->GetSource()->Fill(chart, -1) == 0) result = 0;
-    labels->EndBusy();
-    labels->Release();
+  if (m_labels) {
+    const RefHolder<CXTextSeries> labels = m_labels;
+    if (FillSeries(*labels, chart, -1) == 0) result = 0;
   }
   return result;
+}
+
+int32_t CXSeriesList::FillSeries(CXSeries& series, CXChart* chart, int32_t number) {
+  CXSeriesSource* source = series.GetSource();
+  if (!source->IsPending()) return 1;
+  series.BeginBusy();
+  const int32_t ok = source->Fill(chart, number);
+  series.EndBusy();
+  return ok;
 }

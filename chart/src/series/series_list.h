@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/array.h"
+#include "framework/ref_holder.h"
 #include "series/numeric_series.h"
 #include "series/text_series.h"
 
@@ -65,7 +66,7 @@ class CXSeriesList {
   // Holds the text series behind the handle instead of the current labels;
   // 0 (labels kept) for a null handle or a series that holds no texts.
   int32_t SetCategoryLabelSeries(ISeriesHandle* handle);
-  CXTextSeries* GetLabels() const { return m_labels; }
+  CXTextSeries* GetLabels() const { return m_labels.Get(); }
 
   // Shares every series of other at the same numbers, copies the default
   // thickness, then exchanges the two lists' label series.
@@ -91,11 +92,14 @@ class CXSeriesList {
   bool ExtendTo(int32_t count);
   CXNumericSeries* MakeSeries(int32_t n, const SourceDescription* description, uint32_t* error);
   void MergeSeries(const CXNumericSeries& series);
+  // Runs the series' fill when its source is pending (1 when not); the
+  // series is marked busy meanwhile so that its source stays in place.
+  static int32_t FillSeries(CXSeries& series, CXChart* chart, int32_t number);
   void WidenIndex(int32_t index);
   void WidenValue(double value);
 
   CXArray m_slots;
-  CXTextSeries* m_labels;
+  RefHolder<CXTextSeries> m_labels;
   int32_t m_lowIndex;
   int32_t m_highIndex;
   double m_minimum;

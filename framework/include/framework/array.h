@@ -13,9 +13,9 @@
 
 class CXArray {
  public:
-  // count and capacity 0, no storage. unusedWord is kept in the layout only
+  // count and capacity 0, no storage. unused_word is kept in the layout only
   // (every caller passes 30).
-  CXArray(int elementSize, int growStep, int unusedWord);
+  CXArray(int element_size, int grow_step, int unused_word);
   // Frees the storage. Not virtual: objects are destroyed through slot 1.
   ~CXArray();
 
@@ -65,7 +65,7 @@ class CXArray {
   int GetCapacity() const { return m_capacity; }
   int GetElementSize() const { return m_elementSize; }
   int GetGrowStep() const { return m_growStep; }
-  void SetGrowStep(int growStep) { m_growStep = growStep; }
+  void SetGrowStep(int grow_step) { m_growStep = grow_step; }
 
  protected:
   // Resizes the storage to capacity elements; 0 (unchanged) when the size

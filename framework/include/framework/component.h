@@ -46,8 +46,8 @@ struct SyntaxEntry {
 };
 
 enum : uint8_t {
-  SyntaxCountMask = 0x7F,
-  SyntaxFurtherArguments = 0x80,
+  kSyntaxCountMask = 0x7F,
+  kSyntaxFurtherArguments = 0x80,
 };
 
 // One script function.
@@ -66,11 +66,11 @@ struct ConstantEntry {
   const char* frenchName;
   const char* englishName;
   uint32_t kind;
-  intptr_t value;   // the value, or with ConstantValueIsAddress the address of the value
+  intptr_t value;   // the value, or with kConstantValueIsAddress the address of the value
   uint32_t flags;   // low byte: component number; 0x800, 0x400
 };
 
-enum : uint32_t { ConstantValueIsAddress = 0x400 };
+enum : uint32_t { kConstantValueIsAddress = 0x400 };
 
 // One script property.
 struct PropertyEntry {
@@ -97,10 +97,14 @@ static_assert(offsetof(SyntaxEntry, parameterTypes) == 4);
 static_assert(offsetof(SyntaxEntry, parameterCount) == 26);
 static_assert(offsetof(SyntaxEntry, resultType) == 27);
 static_assert(sizeof(SyntaxEntry) == 28);
+static_assert(offsetof(ConstantEntry, frenchName) == 0);
+static_assert(offsetof(ConstantEntry, englishName) == 4);
 static_assert(offsetof(ConstantEntry, kind) == 8);
 static_assert(offsetof(ConstantEntry, value) == 12);
 static_assert(offsetof(ConstantEntry, flags) == 16);
 static_assert(sizeof(ConstantEntry) == 20);
+static_assert(offsetof(PropertyEntry, frenchName) == 0);
+static_assert(offsetof(PropertyEntry, englishName) == 4);
 static_assert(offsetof(PropertyEntry, reserved) == 8);
 static_assert(offsetof(PropertyEntry, index) == 12);
 static_assert(offsetof(PropertyEntry, componentNumber) == 14);
@@ -138,38 +142,38 @@ struct ComponentDescription {
 
 // Numbered questions of InfoComposante.
 enum : uint32_t {
-  InfoVersion = 0,
-  InfoComponentNumber = 1,
-  InfoFunctionCount = 2,
-  InfoDescriptorCount = 3,
-  InfoDescriptor = 4,
-  InfoWord13 = 13,
-  InfoWord14 = 14,
-  InfoFunctionTable = 21,
-  InfoFunctionEntryCount = 22,
-  InfoConstantTable = 23,
-  InfoConstantCount = 24,
-  InfoWord25 = 25,
-  InfoPropertyTable = 27,
-  InfoPropertyCount = 28,
+  kInfoVersion = 0,
+  kInfoComponentNumber = 1,
+  kInfoFunctionCount = 2,
+  kInfoDescriptorCount = 3,
+  kInfoDescriptor = 4,
+  kInfoWord13 = 13,
+  kInfoWord14 = 14,
+  kInfoFunctionTable = 21,
+  kInfoFunctionEntryCount = 22,
+  kInfoConstantTable = 23,
+  kInfoConstantCount = 24,
+  kInfoWord25 = 25,
+  kInfoPropertyTable = 27,
+  kInfoPropertyCount = 28,
 };
 
 // Settings of GeneralParam.
 enum : uint32_t {
-  ParamBlockCacheTlsIndex = 2005,
-  ParamBlockCacheSwitch = 2006,
-  ParamHostStringHeap = 2008,
+  kParamBlockCacheTlsIndex = 2005,
+  kParamBlockCacheSwitch = 2006,
+  kParamHostStringHeap = 2008,
 };
 
 // Commands of CommandeComposante.
 enum : int32_t {
-  CmdKeepHostBlock = 0,
-  CmdSetMessageCallback = 2,
-  CmdGetMessageText = 3,
+  kCmdKeepHostBlock = 0,
+  kCmdSetMessageCallback = 2,
+  kCmdGetMessageText = 3,
 };
 
 // Identifiers of pQueryProxy that the framework knows.
-enum : int32_t { ProxyIdComponent = 60 };
+enum : int32_t { kProxyIdComponent = 60 };
 
 // An entry point found by name, as the function type it has.
 template <class F>

@@ -11,8 +11,8 @@
 #include "framework/value.h"
 
 // Texts fresh values are made from: the empty date and the time "0000".
-extern const char16_t* DefaultDateText;
-extern const char16_t* DefaultTimeText;
+extern const char16_t* const kDefaultDateText;
+extern const char16_t* const kDefaultTimeText;
 
 // The number in count characters of text from start (leading white space and
 // a sign allowed; reading stops at the first non-digit). A field running

@@ -71,7 +71,7 @@ static_assert(offsetof(ErrorInfoItem, value) == 4 && offsetof(ErrorInfoItem, ext
 // slot 2 does.
 class CXErrorArray : public CXArray {
  public:
-  CXErrorArray(int elementSize, int growStep) : CXArray(elementSize, growStep, 30) {}
+  CXErrorArray(int element_size, int grow_step) : CXArray(element_size, grow_step, 30) {}
   // slot 4
   virtual int FillAgain(const void* element, int n);
 };

@@ -23,9 +23,9 @@ class CXHashTable {
     uintptr_t value;
   };
 
-  // bucketCount empty buckets (none when 0 or when they cannot be
+  // bucket_count empty buckets (none when 0 or when they cannot be
   // allocated; the first insertion then makes some), 0 entries.
-  explicit CXHashTable(int bucketCount);
+  explicit CXHashTable(int bucket_count);
   // Frees the buckets and their nodes. Not virtual: objects are destroyed
   // through slot 0.
   ~CXHashTable();
@@ -38,7 +38,7 @@ class CXHashTable {
   // slot 1: the hash of a key.
   virtual uint32_t HashKey(uintptr_t key) = 0;
   // slot 2: non-zero when the stored key equals key.
-  virtual int KeysEqual(uintptr_t storedKey, uintptr_t key) = 0;
+  virtual int KeysEqual(uintptr_t stored_key, uintptr_t key) = 0;
 
   // Grows when needed, then adds the entry to its bucket, before that
   // bucket's current node; an equal key already there is not looked for.
@@ -48,7 +48,7 @@ class CXHashTable {
   // 1 and the outs (each may be null) filled when an entry's stored key
   // equals key, searching its bucket from the first node; 0 otherwise. The
   // bucket's cursor is left on the entry found (or on its last entry).
-  int Lookup(uintptr_t key, uintptr_t* value, uintptr_t* storedKey);
+  int Lookup(uintptr_t key, uintptr_t* value, uintptr_t* stored_key);
   // Removes the first equal entry of its bucket, then shrinks when needed.
   // 1 when removed, 0 when absent.
   int Remove(uintptr_t key);
@@ -84,7 +84,7 @@ class CXHashTable {
   // n empty buckets, null when they cannot be allocated.
   static CXList* MakeBuckets(int n);
   static void FreeBuckets(CXList* buckets, int n);
-  // The first number from start upward for which IsPrime answers 1; 0 when
+  // The first number from start upward for which IsPrime answers true; 0 when
   // none fits in an int.
   static int NextPrime(int64_t start);
   // Searches the key's bucket from its first node, leaving the cursor on
@@ -101,6 +101,6 @@ static_assert(sizeof(CXHashTable) == 24, "CXHashTable: slot table and five words
 // fall into one bucket.
 uint32_t HashTextNoCase(const WCHAR* text);
 
-// 1 when n is 2 or an odd number with no odd divisor from 3 up to its square
-// root, 0 otherwise (1 counts as prime, as does every odd number below 9).
-int IsPrime(unsigned n);
+// True when n is 2 or an odd number with no odd divisor from 3 up to its square
+// root, false otherwise (1 counts as prime, as does every odd number below 9).
+bool IsPrime(unsigned n);

@@ -29,10 +29,10 @@ typedef int32_t (*FinConversionProc)(void* buffer, int32_t code);
 // The host's object factory by identifier (102: IXHandleFactory).
 typedef void* (*HostQueryProxyProc)(int32_t identifier);
 
-enum : int32_t { HostProxyIdHandleFactory = 102 };
+enum : int32_t { kHostProxyIdHandleFactory = 102 };
 
 // The number of bytes a conversion buffer holds.
-enum : int32_t { HostConversionBufferSize = 20 };
+enum : int32_t { kHostConversionBufferSize = 20 };
 
 // ---- IXHandleFactory: makes and frees the host objects of value type 13 ----
 class IXHandleFactory {
@@ -173,7 +173,7 @@ class IXVM {
 };
 
 // Number of slots of IXVM declared here (0 to 168).
-enum : int { IXVMSlotCount = 169 };
+enum : int { kIXVMSlotCount = 169 };
 
 // ---- IXDatabase: the running program's data-file service ----
 // Only the reference slots are declared here; the data-file slots come with

@@ -10,7 +10,7 @@
 class CXList {
  public:
   // Empty, current index -1.
-  explicit CXList(int elementSize);
+  explicit CXList(int element_size);
   // RemoveAll.
   ~CXList();
 

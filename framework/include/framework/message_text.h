@@ -61,10 +61,10 @@ class MessageInserts {
   Kind m_kinds[kMax] = {};
 };
 
-// 1 when every insert that the pattern names was given with a fitting kind
+// True when every insert that the pattern names was given with a fitting kind
 // (a text for a bare insert or "!s!", a number for "!d!", "!i!", "!u!", "!x!",
-// "!X!", "!o!", "!c!", "!p!"), 0 otherwise.
-int CheckMessageInserts(const WCHAR* pattern, const MessageInserts& inserts);
+// "!X!", "!o!", "!c!", "!p!"), false otherwise.
+bool CheckMessageInserts(const WCHAR* pattern, const MessageInserts& inserts);
 
 // Formats the pattern with the inserts into out; answers the characters
 // produced. Failure (bad syntax, inserts that do not fit the pattern, an

@@ -73,16 +73,16 @@ int ReportLastError(int succeeded, CXError* error);
 // DeleteFileW; on failure with an error object: the system error, message
 // 28123 with the file name and information item 1 = the file name. Answers
 // DeleteFileW's result.
-BOOL DeleteFileChecked(const WCHAR* fileName, CXError* error);
+BOOL DeleteFileChecked(const WCHAR* file_name, CXError* error);
 
 // Chart component: the attributes of path, normalised with a limit of
 // kMaxPathChars, into *attributes (0xFFFFFFFF when absent or when the name
 // does not fit); 1 when they were read.
 int GetPathAttributes(DWORD* attributes, const WCHAR* path);
-// Chart component: 1 when the attributes of path could be read.
-int FileExists(const WCHAR* path);
-// Chart component: 1 when path names a directory.
-int IsDirectory(const WCHAR* path);
+// Chart component: true when the attributes of path could be read.
+bool FileExists(const WCHAR* path);
+// Chart component: true when path names a directory.
+bool IsDirectory(const WCHAR* path);
 // Chart component: creates every missing directory of path (backslashes
 // separate). 1 when the last one was made or already is a directory; 0 at
 // the first directory that can be neither found nor created, or for a path

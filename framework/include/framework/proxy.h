@@ -25,9 +25,11 @@ struct CXCallContext {
 };
 #if UINTPTR_MAX == 0xFFFFFFFF
 static_assert(offsetof(CXCallContext, vm) == 0);
+static_assert(offsetof(CXCallContext, reserved) == 4);
 static_assert(offsetof(CXCallContext, executeWord) == 8);
 static_assert(offsetof(CXCallContext, executeWord2) == 12);
 static_assert(offsetof(CXCallContext, callHandle) == 16);
+static_assert(sizeof(CXCallContext) == 20);
 #endif
 
 // Number of arguments the script passed, from a call handle.
@@ -133,4 +135,4 @@ static_assert(sizeof(CXProxy) == 16);
 #endif
 
 // Number of virtual slots of CXProxy.
-enum : int { CXProxySlotCount = 42 };
+enum : int { kCXProxySlotCount = 42 };

@@ -37,8 +37,8 @@ class CXWString {
   CXWString& operator=(WCHAR c);
 
   // ---- access ----
-  // 1 when null or when the first unit is 0.
-  int IsEmpty() const;
+  // True when null or when the first unit is 0.
+  bool IsEmpty() const;
   // Frees the buffer and stores null.
   void Empty();
   // The buffer, or a constant "" when null; never null.
@@ -123,11 +123,11 @@ class CXWString {
   int FindOneOf(const WCHAR* set) const;
   // True when the texts differ exactly (null and "" are equal).
   bool operator!=(const CXWString& other) const;
-  // Chart component: 1 when equal under CompareTextNoCase mode 2.
-  int EqualsNoCase(const CXWString& other) const;
+  // Chart component: true when equal under CompareTextNoCase mode 2.
+  bool EqualsNoCase(const CXWString& other) const;
   // Chart component: against a wide text; an empty string equals exactly the
   // empty text (and null).
-  int EqualsNoCase(const WCHAR* text) const;
+  bool EqualsNoCase(const WCHAR* text) const;
   // Chart component: 1 and field n (from 0) between separators in out; 0
   // when the string is empty or has fewer fields.
   int GetField(int n, const WCHAR* separator, CXWString& out) const;

@@ -29,7 +29,8 @@
 //   and refuses with 105 an object the factory did not make, 23 answers 1
 //   while it is 0); slot 1 frees it and ignores objects it did not make.
 // - The call handle carries the argument count in its low 16 bits and the
-//   call's serial number (from 1, wrapping) in its high 16 bits.
+//   call's serial number (from 1, wrapping, one count for every thread) in
+//   its high 16 bits.
 // - The words at offsets 8 and 12 of the call context are 0.
 // - Host pQueryProxy: 102 answers the handle factory, every other identifier
 //   null.
@@ -45,6 +46,7 @@
 //   nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +64,7 @@ class CXStringHeap;
 namespace host {
 
 class Host;
+class HostVM;
 
 struct HostSettings {
   // IXHost slot 9 accepts the registration "Vandrel".
@@ -147,20 +150,28 @@ class Component {
 
  private:
   friend class Host;
+  friend class ScriptProgram;
   Component(Host* host, HMODULE module);
+
+  // Start through the given proxy; see Start.
+  intptr_t StartProxy(void* proxy, int32_t language, const WCHAR* language_name, int32_t charset,
+                      const void* locale);
+  // A call through the given proxy, with the given program interface.
+  CallResult CallThrough(void* proxy, HostVM& vm, const std::u16string& name,
+                         const std::vector<HostValue>& arguments);
 
   Host* m_host;
   HMODULE m_module;
   void* m_proxy = nullptr;
   InfoComposanteProc m_info = nullptr;
-  GeneralParamProc generalParam_ = nullptr;
+  GeneralParamProc m_generalParam = nullptr;
   CommandeComposanteProc m_command = nullptr;
-  QueryProxyProc queryProxy_ = nullptr;
-  InitKSConvFromVMProc initConv_ = nullptr;
+  QueryProxyProc m_queryProxy = nullptr;
+  InitKSConvFromVMProc m_initConv = nullptr;
 };
 
 // The host. One at a time in a process: it registers its host module with
-// the platform under HostModuleName.
+// the platform under kHostModuleName.
 class Host {
  public:
   explicit Host(HostSettings settings = {});
@@ -168,10 +179,10 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  static constexpr const WCHAR* HostModuleName = u"QuillVM.dll";
+  static constexpr const WCHAR* kHostModuleName = u"QuillVM.dll";
 
   HostSettings& Settings() { return m_settings; }
-  HMODULE HostModule() const { return hostModule_; }
+  HMODULE HostModule() const { return m_hostModule; }
   IXHost* Services();
   IXVM* VM();
   IXHandleFactory* HandleFactory();
@@ -185,10 +196,13 @@ class Host {
   CXStringHeap* StringHeap() const { return m_heap; }
   CXStringHeap* MakeStringHeap();
   // The TLS index of the per-thread block caches and the switch word.
-  DWORD BlockCacheTlsIndex() const { return tlsIndex_; }
+  DWORD BlockCacheTlsIndex() const { return m_tlsIndex; }
   // The calling thread's block cache (a heap of the host's used as a cache).
-  CXStringHeap* ThreadBlockCache() const { return threadCache_; }
-  LONG* BlockCacheSwitch() { return &switchWord_; }
+  CXStringHeap* ThreadBlockCache() const { return m_threadCache; }
+  LONG* BlockCacheSwitch() { return &m_switchWord; }
+  // Sets the switch word: while it is on, every thread that has a block
+  // cache (ThreadBlockCache) takes and returns blocks through its own.
+  void UseThreadBlockCaches(bool on) { m_switchWord = on ? 1 : 0; }
 
   // Registrations accepted and refused through IXHost slot 9.
   int AcceptedRegistrations() const { return m_accepted; }
@@ -196,7 +210,7 @@ class Host {
 
   // The component whose document object IXHost slot 13 hands out as
   // "XMLDoc" (null: none). The host does not own it.
-  void ServeXMLDoc(Component* component) { xmlDoc_ = component; }
+  void ServeXMLDoc(Component* component) { m_xmlDoc = component; }
 
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
@@ -204,17 +218,66 @@ class Host {
 
  private:
   HostSettings m_settings;
-  HMODULE hostModule_ = nullptr;
+  HMODULE m_hostModule = nullptr;
   CXStringHeap* m_heap = nullptr;
-  std::vector<CXStringHeap*> extraHeaps_;
-  CXStringHeap* threadCache_ = nullptr;
-  DWORD tlsIndex_ = 0;
-  LONG switchWord_ = 0;
-  int m_accepted = 0;
-  int m_refused = 0;
-  Component* xmlDoc_ = nullptr;
-  struct Parts;
-  std::unique_ptr<Parts> m_parts;
+  std::vector<CXStringHeap*> m_extraHeaps;
+  CXStringHeap* m_threadCache = nullptr;
+  DWORD m_tlsIndex = 0;
+  LONG m_switchWord = 0;
+  std::atomic<int> m_accepted{0};
+  std::atomic<int> m_refused{0};
+  Component* m_xmlDoc = nullptr;
+  struct ServiceObjects;
+  std::unique_ptr<ServiceObjects> m_serviceObjects;
+};
+
+// A running program of the host calling one component, as a host with
+// several programs running at once does: it has a proxy of its own (made by
+// pQueryProxy 60 and started through slots 18, 19, 25 and 20 as
+// Component::Start does, stopped and destroyed with the program), so that
+// its calls' contexts and errors are its own; its own program interface
+// (IXVM); and a new call context for every call. Several programs may call
+// one component at once, each from its own thread; a program is used by one
+// thread at a time. The component must outlive its programs.
+class ScriptProgram {
+ public:
+  explicit ScriptProgram(Component& component, int32_t language = 0,
+                         const WCHAR* language_name = nullptr, int32_t charset = 0,
+                         const void* locale = nullptr);
+  ~ScriptProgram();
+  ScriptProgram(const ScriptProgram&) = delete;
+  ScriptProgram& operator=(const ScriptProgram&) = delete;
+
+  // Whether slot 20 accepted the start.
+  bool IsStarted() const { return m_started; }
+  void* Proxy() const { return m_proxy; }
+  // As Component::Call, through this program's proxy; "component not
+  // started" when the start was refused.
+  CallResult Call(const std::u16string& name, const std::vector<HostValue>& arguments);
+
+ private:
+  Component& m_component;
+  std::unique_ptr<HostVM> m_vm;
+  void* m_proxy = nullptr;
+  bool m_started = false;
+};
+
+// The calling thread's block cache for as long as this object lives: a heap
+// of the host's stored under the host's TLS index (GeneralParam 2005), which
+// the string heaps use as this thread's cache while the switch word is on.
+// Made and destroyed on the thread it serves; at the end its blocks go back
+// to the heaps that made them. The thread that made the host has one of its
+// own already (Host::ThreadBlockCache).
+class ThreadBlockCache {
+ public:
+  explicit ThreadBlockCache(Host& host);
+  ~ThreadBlockCache();
+  ThreadBlockCache(const ThreadBlockCache&) = delete;
+  ThreadBlockCache& operator=(const ThreadBlockCache&) = delete;
+
+ private:
+  Host& m_host;
+  CXStringHeap* m_cache;
 };
 
 // Text helpers for the host and its tools.

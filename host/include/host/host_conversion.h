@@ -73,9 +73,9 @@ int32_t HostEndConversion(void* buffer, int32_t code);
 
 // Answers of the conversion entry points besides 0.
 enum : int32_t {
-  HostConversionOverflow = 1,
-  HostConversionOutOfMemory = 100,
-  HostConversionImpossible = 105,
+  kHostConversionOverflow = 1,
+  kHostConversionOutOfMemory = 100,
+  kHostConversionImpossible = 105,
 };
 
 // Texts and handles made by conversions that FinConversion has not yet

@@ -161,6 +161,10 @@ struct LOGFONTW {
 };
 typedef LOGFONTW* LPLOGFONTW;
 static_assert(sizeof(LOGFONTW) == 92, "LOGFONTW is 92 bytes");
+static_assert(offsetof(LOGFONTW, lfEscapement) == 8 && offsetof(LOGFONTW, lfWeight) == 16 &&
+                  offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfCharSet) == 23 &&
+                  offsetof(LOGFONTW, lfFaceName) == 28,
+              "LOGFONTW field offsets");
 
 // What GetObjectW answers for a bitmap. bmBits is null: pixels are read with
 // GetPixel or PlatformGetBitmapRows.
@@ -196,6 +200,8 @@ struct GRADIENT_RECT {
   ULONG LowerRight;
 };
 static_assert(sizeof(TRIVERTEX) == 16 && sizeof(GRADIENT_RECT) == 8);
+static_assert(offsetof(TRIVERTEX, Red) == 8 && offsetof(TRIVERTEX, Alpha) == 14 &&
+              offsetof(GRADIENT_RECT, LowerRight) == 4);
 #define GRADIENT_FILL_RECT_H 0x00000000u
 #define GRADIENT_FILL_RECT_V 0x00000001u
 typedef BOOL (*GradientFillProc)(HDC dc, TRIVERTEX* vertices, ULONG vertex_count, void* mesh,

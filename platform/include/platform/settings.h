@@ -2,6 +2,8 @@
 // They stand for what the handheld itself would supply.
 #pragma once
 
+#include <stdint.h>
+
 #include "platform/core.h"
 
 // Directory of this machine under which handheld paths live (UTF-8). The
@@ -10,6 +12,11 @@
 // until the root is set again.
 PLATFORM_API void PlatformSetFileRoot(const char* directory);
 PLATFORM_API const char* PlatformGetFileRoot(void);
+
+// The storage left for file writes, in bytes, whatever the file: once it is
+// used up, WriteFile writes what still fits and fails with ERROR_DISK_FULL,
+// as a full card does. Negative (the default): no limit.
+PLATFORM_API void PlatformSetWriteLimit(int64_t bytes);
 
 // Full handheld path answered by GetModuleFileNameW(null, ...).
 // Default "\Program Files\Quill\quillrun.exe"; null restores it.

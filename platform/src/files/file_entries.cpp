@@ -11,7 +11,7 @@
 #include "platform/core.h"
 #include "platform/files.h"
 
-using namespace quill_core;
+using namespace platform;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-namespace quill_core {
+namespace platform {
 
 DWORD ErrorFromErrno(int error, bool directory_operation) {
   switch (error) {
@@ -34,4 +34,4 @@ DWORD ErrorFromErrno(int error, bool directory_operation) {
   }
 }
 
-}  // namespace quill_core
+}  // namespace platform

@@ -8,10 +8,10 @@
 
 #include "platform/files.h"
 
-namespace quill_core {
+namespace platform {
 namespace {
 
-std::mutex g_handles_mutex;
+std::mutex gHandlesMutex;
 
 std::map<HANDLE, std::shared_ptr<FileHandle>>& Handles() {
   static auto* handles = new std::map<HANDLE, std::shared_ptr<FileHandle>>;
@@ -39,7 +39,7 @@ FileHandle::~FileHandle() {
 }
 
 DWORD AddFileHandle(std::unique_ptr<FileHandle> record, HANDLE& handle) {
-  std::lock_guard<std::mutex> lock(g_handles_mutex);
+  std::lock_guard<std::mutex> lock(gHandlesMutex);
   for (const auto& [key, open] : Handles())
     if (open->device == record->device && open->inode == record->inode && !Compatible(*open, *record))
       return ERROR_SHARING_VIOLATION;
@@ -49,14 +49,14 @@ DWORD AddFileHandle(std::unique_ptr<FileHandle> record, HANDLE& handle) {
 }
 
 std::shared_ptr<FileHandle> FindFileHandle(HANDLE handle) {
-  std::lock_guard<std::mutex> lock(g_handles_mutex);
+  std::lock_guard<std::mutex> lock(gHandlesMutex);
   auto found = Handles().find(handle);
   return found == Handles().end() ? nullptr : found->second;
 }
 
 bool RemoveFileHandle(HANDLE handle) {
   std::shared_ptr<FileHandle> record;  // released after the lock
-  std::lock_guard<std::mutex> lock(g_handles_mutex);
+  std::lock_guard<std::mutex> lock(gHandlesMutex);
   auto found = Handles().find(handle);
   if (found == Handles().end()) return false;
   record = std::move(found->second);
@@ -65,10 +65,10 @@ bool RemoveFileHandle(HANDLE handle) {
 }
 
 bool IsFileOpen(dev_t device, ino_t inode) {
-  std::lock_guard<std::mutex> lock(g_handles_mutex);
+  std::lock_guard<std::mutex> lock(gHandlesMutex);
   for (const auto& [key, open] : Handles())
     if (open->device == device && open->inode == inode) return true;
   return false;
 }
 
-}  // namespace quill_core
+}  // namespace platform

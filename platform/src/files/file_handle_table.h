@@ -9,7 +9,7 @@
 
 #include "platform/types.h"
 
-namespace quill_core {
+namespace platform {
 
 struct FileHandle {
   int fd = -1;
@@ -35,4 +35,4 @@ bool RemoveFileHandle(HANDLE handle);
 // Whether a handle of this process has the file open.
 bool IsFileOpen(dev_t device, ino_t inode);
 
-}  // namespace quill_core
+}  // namespace platform

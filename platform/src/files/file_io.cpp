@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
@@ -9,14 +11,28 @@
 #include "file_handle_table.h"
 #include "platform/core.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 
-using namespace quill_core;
+using namespace platform;
 
 namespace {
 
 BOOL Fail(DWORD error) {
   SetLastError(error);
   return FALSE;
+}
+
+// The storage left for writes; negative: no limit.
+std::atomic<int64_t> gWriteBudget{-1};
+
+// Takes up to wanted bytes from the budget; answers how many may be written.
+DWORD TakeFromBudget(DWORD wanted) {
+  int64_t left = gWriteBudget.load();
+  for (;;) {
+    if (left < 0) return wanted;
+    int64_t granted = std::min<int64_t>(left, wanted);
+    if (gWriteBudget.compare_exchange_weak(left, left - granted)) return static_cast<DWORD>(granted);
+  }
 }
 
 }  // namespace
@@ -50,9 +66,10 @@ PLATFORM_API BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD to_write, LPDWORD
   if (!record) return Fail(ERROR_INVALID_HANDLE);
   if (!(record->access & GENERIC_WRITE)) return Fail(ERROR_ACCESS_DENIED);
   if (!buffer && to_write > 0) return Fail(ERROR_INVALID_PARAMETER);
+  const DWORD allowed = TakeFromBudget(to_write);
   DWORD total = 0;
-  while (total < to_write) {
-    ssize_t n = ::write(record->fd, static_cast<const char*>(buffer) + total, to_write - total);
+  while (total < allowed) {
+    ssize_t n = ::write(record->fd, static_cast<const char*>(buffer) + total, allowed - total);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (written) *written = total;
@@ -61,8 +78,11 @@ PLATFORM_API BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD to_write, LPDWORD
     total += static_cast<DWORD>(n);
   }
   if (written) *written = total;
+  if (allowed < to_write) return Fail(ERROR_DISK_FULL);
   return TRUE;
 }
+
+PLATFORM_API void PlatformSetWriteLimit(int64_t bytes) { gWriteBudget.store(bytes < 0 ? -1 : bytes); }
 
 // Without a high part the distance is a signed 32-bit value and the new
 // position must fit in 32 bits; with one, the two make a signed 64-bit

@@ -14,7 +14,7 @@
 #include "file_root.h"
 #include "name_text.h"
 
-namespace quill_core {
+namespace platform {
 namespace {
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -130,4 +130,4 @@ DWORD MissingError(const MappedPath& path) {
   return path.state == PathState::kParentExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
-}  // namespace quill_core
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/types.h"
 
-namespace quill_core {
+namespace platform {
 
 enum class PathState {
   kExists,         // every component exists; `status` describes the last one
@@ -42,4 +42,4 @@ DWORD MapPath(const WCHAR* path, MappedPath& out);
 // its directory exists, ERROR_PATH_NOT_FOUND when it does not.
 DWORD MissingError(const MappedPath& path);
 
-}  // namespace quill_core
+}  // namespace platform

@@ -11,7 +11,7 @@ constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
 }  // namespace
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HBITMAP CreateCompatibleBitmap(HDC dc_handle, int width, int height) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());

@@ -1,7 +1,7 @@
 // Solid brushes (the hollow brush is a stock object).
 #include "gdi/gdi_objects.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HBRUSH CreateSolidBrush(COLORREF colour) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());

@@ -4,7 +4,7 @@
 #include "platform/core.h"
 #include "window/window_registry.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 constexpr int kDotsPerInch = 96;
@@ -38,7 +38,7 @@ bool SurfaceOf(const DCObject* dc, Surface*& surface) {
       surface = dc->bitmap ? dc->bitmap->surface.get() : nullptr;
       return true;
     case DCKind::kWindow:
-      surface = quill_window::WindowSurface(dc->window);
+      surface = platform::WindowSurface(dc->window);
       return surface != nullptr;
   }
   return false;
@@ -54,14 +54,14 @@ bool CanvasOf(const DCObject* dc, Canvas& canvas) {
   return true;
 }
 
-}  // namespace quill_gdi
+}  // namespace platform
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HDC GetDC(HWND window) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());
   if (!window) return NewDC(DCKind::kScreen, nullptr);
-  if (!quill_window::WindowSurface(window)) {
+  if (!platform::WindowSurface(window)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }

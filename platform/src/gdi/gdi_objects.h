@@ -10,7 +10,7 @@
 #include "platform/gdi.h"
 #include "gdi/raster/canvas.h"
 
-namespace quill_gdi {
+namespace platform {
 
 class SizedFont;
 
@@ -102,4 +102,4 @@ bool SurfaceOf(const DCObject* dc, Surface*& surface);
 // A canvas over the DC's surface; false when it has none it may draw on.
 bool CanvasOf(const DCObject* dc, Canvas& canvas);
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace {
 
-using quill_gdi::Canvas;
+using platform::Canvas;
 
 COLORREF Blend(const TRIVERTEX& a, const TRIVERTEX& b, int64_t step, int64_t steps) {
   auto channel = [&](COLOR16 from, COLOR16 to) {
@@ -26,7 +26,7 @@ void FillRectangle(Canvas& canvas, const TRIVERTEX& v1, const TRIVERTEX& v2, boo
   if (right <= left || bottom <= top) return;
   Canvas part = canvas;
   part.Restrict({left, top, right, bottom});
-  const quill_gdi::ClipBox& box = part.Clip();
+  const platform::ClipBox& box = part.Clip();
   if (box.IsEmpty()) return;
   if (vertical) {
     for (int64_t y = box.top; y < box.bottom; ++y)
@@ -41,7 +41,7 @@ void FillRectangle(Canvas& canvas, const TRIVERTEX& v1, const TRIVERTEX& v2, boo
 
 }  // namespace
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API BOOL GradientFill(HDC dc_handle, TRIVERTEX* vertices, ULONG vertex_count, void* mesh,
                                ULONG mesh_count, ULONG mode) {

@@ -8,7 +8,7 @@
 #include "platform/core.h"
 #include "gdi/text/font_face.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 constexpr uintptr_t kHandleStep = 4;
@@ -134,9 +134,9 @@ void DeselectAll(DCObject* dc) {
   Select(dc->bitmap, static_cast<BitmapObject*>(nullptr));
 }
 
-}  // namespace quill_gdi
+}  // namespace platform
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HGDIOBJ GetStockObject(int index) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());

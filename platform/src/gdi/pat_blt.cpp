@@ -4,7 +4,7 @@
 #include "gdi/gdi_objects.h"
 #include "platform/core.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API BOOL PatBlt(HDC dc_handle, int x, int y, int width, int height, DWORD rop) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());

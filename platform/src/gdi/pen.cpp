@@ -2,7 +2,7 @@
 #include "gdi/gdi_objects.h"
 #include "platform/core.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HPEN CreatePen(int style, int width, COLORREF colour) {
   if ((style != PS_SOLID && style != PS_NULL) || width < 0) {

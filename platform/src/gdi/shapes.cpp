@@ -3,7 +3,7 @@
 #include "platform/core.h"
 #include "gdi/raster/raster.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 bool HasOutline(const PenObject* pen) { return pen && pen->style != PS_NULL; }
@@ -32,9 +32,9 @@ DCObject* DrawingDC(HDC handle, Canvas& canvas) {
 }
 
 }  // namespace
-}  // namespace quill_gdi
+}  // namespace platform
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API BOOL Polygon(HDC dc_handle, const POINT* points, int count) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());

@@ -5,7 +5,7 @@
 
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 // Characters of bytes 0x80 to 0x9F; the rest of the page is Latin-1.
@@ -74,4 +74,4 @@ CodecResult Encode1252(const char16_t* in, size_t n, const DefaultCharacter& def
   return CodecResult::kDone;
 }
 
-}  // namespace platform_text
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 enum class Codec { k1252, kUTF8, kJohab, kIcu };
@@ -76,9 +76,9 @@ size_t WideLength(LPCWSTR text) {
 }
 
 }  // namespace
-}  // namespace platform_text
+}  // namespace platform
 
-using namespace platform_text;
+using namespace platform;
 
 PLATFORM_API int MultiByteToWideChar(UINT code_page, DWORD flags, LPCSTR text, int length,
                                      LPWSTR buffer, int size) {

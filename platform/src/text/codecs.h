@@ -9,7 +9,7 @@
 
 #include "text/conversion_output.h"
 
-namespace platform_text {
+namespace platform {
 
 // Code page 1252, all 256 bytes defined (0x81, 0x8D, 0x8F, 0x90 and 0x9D are
 // the C1 controls of the same value). Decoding never fails.
@@ -39,4 +39,4 @@ CodecResult DecodeIcu(const char* name, const unsigned char* in, size_t n, bool 
 CodecResult EncodeIcu(const char* name, const char16_t* in, size_t n, const DefaultCharacter& def,
                       ByteOutput& out);
 
-}  // namespace platform_text
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace platform_text {
+namespace platform {
 
 template <typename Unit>
 class ConversionOutput {
@@ -58,4 +58,4 @@ struct DefaultCharacter {
   bool* used;       // set when the default character was written (may be null)
 };
 
-}  // namespace platform_text
+}  // namespace platform

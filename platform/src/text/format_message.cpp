@@ -21,7 +21,7 @@
 #include "text/system_messages.h"
 #include "text/wide_format.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 constexpr uint64_t kMaxMessageLength = 1u << 22;
@@ -250,9 +250,9 @@ DWORD Fail(DWORD error) {
 }
 
 }  // namespace
-}  // namespace platform_text
+}  // namespace platform
 
-using namespace platform_text;
+using namespace platform;
 
 PLATFORM_API DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD id, DWORD language,
                                   LPWSTR buffer, DWORD size, va_list* args) {

@@ -11,7 +11,7 @@
 
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 class ThreadConverters {
@@ -119,4 +119,4 @@ CodecResult EncodeIcu(const char* name, const char16_t* in, size_t n, const Defa
   return result;
 }
 
-}  // namespace platform_text
+}  // namespace platform

@@ -11,7 +11,7 @@
 
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -190,4 +190,4 @@ CodecResult EncodeJohab(const char16_t* in, size_t n, const DefaultCharacter& de
   return CodecResult::kDone;
 }
 
-}  // namespace platform_text
+}  // namespace platform

@@ -1,7 +1,7 @@
 // English texts of every error number the platform sets (types.h).
 #include "text/system_messages.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 struct SystemMessage {
@@ -62,4 +62,4 @@ const char16_t* SystemMessageText(DWORD id) {
   return nullptr;
 }
 
-}  // namespace platform_text
+}  // namespace platform

@@ -3,9 +3,9 @@
 
 #include "platform/types.h"
 
-namespace platform_text {
+namespace platform {
 
 // The text of an error number, ending in "\r\n"; null for a number without one.
 const char16_t* SystemMessageText(DWORD id);
 
-}  // namespace platform_text
+}  // namespace platform

@@ -1,7 +1,7 @@
 // UTF-8 (code page 65001) to and from UTF-16.
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -113,4 +113,4 @@ CodecResult EncodeUTF8(const char16_t* in, size_t n, bool strict, ByteOutput& ou
   return CodecResult::kDone;
 }
 
-}  // namespace platform_text
+}  // namespace platform

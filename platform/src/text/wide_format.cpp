@@ -10,7 +10,7 @@
 
 #include "text/codecs.h"
 
-namespace platform_text {
+namespace platform {
 
 void WideSink::Write(const char16_t* units, size_t n) {
   if (m_text) {
@@ -399,4 +399,4 @@ FormatStatus FormatWide(const char16_t* format, FormatArguments& args, WideSink&
   return out.over_limit() ? FormatStatus::kOverLimit : FormatStatus::kDone;
 }
 
-}  // namespace platform_text
+}  // namespace platform

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform_text {
+namespace platform {
 
 // Where formatted units go: a fixed buffer (or none, to measure), or a
 // growing string. Units past the limit are not kept; the count goes on,
@@ -70,4 +70,4 @@ enum class FormatStatus { kDone, kOverLimit, kRefused };
 // nothing is written through it); kOverLimit when the sink's limit was passed.
 FormatStatus FormatWide(const char16_t* format, FormatArguments& args, WideSink& out);
 
-}  // namespace platform_text
+}  // namespace platform

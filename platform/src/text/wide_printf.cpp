@@ -4,7 +4,7 @@
 #include "platform/text.h"
 #include "text/wide_format.h"
 
-using namespace platform_text;
+using namespace platform;
 
 PLATFORM_API int _vsnwprintf(LPWSTR buffer, size_t count, LPCWSTR format, va_list args) {
   if (!format || !buffer || count == 0) return -1;  // not even the terminator fits

@@ -11,11 +11,11 @@
 #include "gdi/gdi_objects.h"
 #include "platform/core.h"
 
-namespace quill_window {
+namespace platform {
 namespace {
 
-using quill_gdi::GraphicsLock;
-using quill_gdi::Surface;
+using platform::GraphicsLock;
+using platform::Surface;
 
 constexpr int kMaxSide = 32767;
 constexpr uintptr_t kHandleStep = 4;
@@ -69,9 +69,9 @@ Surface* WindowSurface(HWND window) {
   return record ? record->backing.get() : nullptr;
 }
 
-}  // namespace quill_window
+}  // namespace platform
 
-using namespace quill_window;
+using namespace platform;
 
 PLATFORM_API HWND PlatformCreateWindow(WNDPROC procedure, int width, int height) {
   if (!procedure || !ValidSize(width, height)) {

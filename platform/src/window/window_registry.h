@@ -5,9 +5,9 @@
 #include "gdi/raster/canvas.h"
 #include "platform/window.h"
 
-namespace quill_window {
+namespace platform {
 
 // The backing bitmap of a live window (null when the window is gone).
-quill_gdi::Surface* WindowSurface(HWND window);
+platform::Surface* WindowSurface(HWND window);
 
-}  // namespace quill_window
+}  // namespace platform

@@ -33,6 +33,13 @@ class FakeDatabase : public IXDatabase {
   int32_t refs = 0;
 };
 
+class FakePersistence : public IXPersistence {
+ public:
+  int32_t AddRef() override { return ++refs; }
+  int32_t Release() override { return --refs; }
+  int32_t refs = 0;
+};
+
 class FakeControl : public IXControl {
  public:
   int32_t AddRef() override {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint8_t kNumber = 5;
 
-enum : uint16_t { tBool = 1, tInt = 8, tReal = 12, tText = 18, tHandle = 19, tValue = 31 };
+enum : uint16_t { kBool = 1, kInt = 8, kReal = 12, kText = 18, kHandle = 19, kValue = 31 };
 
 // Start and stop counts, for the tests.
 int32_t gStarts = 0;
@@ -89,7 +89,7 @@ int32_t Sum(CXCallContext* context, CXProxy* proxy, void** args) {
   ScriptCall call(context, proxy, args);
   int32_t total = call.Integer(0);
   for (int32_t position = 2; position <= call.PassedCount(); ++position) {
-    auto* value = static_cast<int32_t*>(call.Further(position, tInt));
+    auto* value = static_cast<int32_t*>(call.Further(position, kInt));
     if (value != nullptr) total += *value;
   }
   return call.ReturnInteger(total);
@@ -126,7 +126,7 @@ int32_t ToReal(CXCallContext* context, CXProxy* proxy, void** args) {
   ScriptCall call(context, proxy, args);
   CXValue value(call.Value(0));
   double result = 0;
-  if (value.ConvertTo(tReal) < 100 && value.Code() == tReal)
+  if (value.ConvertTo(kReal) < 100 && value.Code() == kReal)
     std::memcpy(&result, value.Storage()->Payload(), sizeof result);
   else
     proxy->RaiseError(50003);
@@ -143,20 +143,20 @@ int32_t ConvertValue(CXCallContext* context, CXProxy* proxy, void** args) {
   return call.ReturnValue(value);
 }
 
-const SyntaxEntry kGreet[] = {{&Greet, {tText}, 1, tHandle}};
-const SyntaxEntry kAdd[] = {{&AddIntegers, {tInt, tInt}, 2, tInt},
-                            {&AddReals, {tReal, tReal}, 2, tReal}};
-const SyntaxEntry kCheck[] = {{&Check, {tInt}, 1, tBool}};
-const SyntaxEntry kFind[] = {{&Find, {tText}, 1, tBool}};
-const SyntaxEntry kLength[] = {{&Length, {tHandle}, 1, tInt}};
-const SyntaxEntry kSum[] = {{&Sum, {tInt}, 1 | SyntaxFurtherArguments, tInt}};
-const SyntaxEntry kIsMissing[] = {{&IsMissing, {tInt}, 1 | SyntaxFurtherArguments, tBool}};
+const SyntaxEntry kGreet[] = {{&Greet, {kText}, 1, kHandle}};
+const SyntaxEntry kAdd[] = {{&AddIntegers, {kInt, kInt}, 2, kInt},
+                            {&AddReals, {kReal, kReal}, 2, kReal}};
+const SyntaxEntry kCheck[] = {{&Check, {kInt}, 1, kBool}};
+const SyntaxEntry kFind[] = {{&Find, {kText}, 1, kBool}};
+const SyntaxEntry kLength[] = {{&Length, {kHandle}, 1, kInt}};
+const SyntaxEntry kSum[] = {{&Sum, {kInt}, 1 | kSyntaxFurtherArguments, kInt}};
+const SyntaxEntry kIsMissing[] = {{&IsMissing, {kInt}, 1 | kSyntaxFurtherArguments, kBool}};
 const SyntaxEntry kUnavailable[] = {{nullptr, {}, 0, 0}};
-const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, tInt}};
-const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, tInt}};
-const SyntaxEntry kHalf[] = {{&Half, {tInt}, 1, tValue}};
-const SyntaxEntry kToReal[] = {{&ToReal, {tValue}, 1, tReal}};
-const SyntaxEntry kConvert[] = {{&ConvertValue, {tValue, tInt}, 2, tValue}};
+const SyntaxEntry kStartCount[] = {{&StartCount, {}, 0, kInt}};
+const SyntaxEntry kStopCount[] = {{&StopCount, {}, 0, kInt}};
+const SyntaxEntry kHalf[] = {{&Half, {kInt}, 1, kValue}};
+const SyntaxEntry kToReal[] = {{&ToReal, {kValue}, 1, kReal}};
+const SyntaxEntry kConvert[] = {{&ConvertValue, {kValue, kInt}, 2, kValue}};
 
 const FunctionEntry kFunctions[] = {
     {"Salue", "Greet", 0x28000, 0, kNumber, 1, kGreet},

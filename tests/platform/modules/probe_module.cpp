@@ -11,22 +11,22 @@ namespace {
 typedef void (*RecordProc)(const char* event);
 typedef BOOL (*AttachAnswerProc)(void);
 
-RecordProc g_record = nullptr;
+RecordProc gRecord = nullptr;
 
 void Record(const char* event) {
-  if (g_record) g_record(event);
+  if (gRecord) gRecord(event);
 }
 
 struct StaticObject {
   ~StaticObject() { Record("static destructor"); }
-} g_static_object;
+} gStaticObject;
 
 }  // namespace
 
 PROBE_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     HMODULE probe = LoadLibraryW(u"LoaderProbe.dll");
-    g_record = reinterpret_cast<RecordProc>(reinterpret_cast<void*>(GetProcAddressA(probe, "Record")));
+    gRecord = reinterpret_cast<RecordProc>(reinterpret_cast<void*>(GetProcAddressA(probe, "Record")));
     auto answer = reinterpret_cast<AttachAnswerProc>(reinterpret_cast<void*>(GetProcAddressA(probe, "AttachAnswer")));
     Record(reserved ? "attach with reserved" : "attach");
     return answer ? answer() : TRUE;

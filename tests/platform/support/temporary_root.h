@@ -19,10 +19,11 @@ class TemporaryRoot : public ::testing::Test {
     m_base = pattern;
     m_root = m_base / "root";
     std::filesystem::create_directory(m_root);
+    m_previousRoot = PlatformGetFileRoot();
     PlatformSetFileRoot(m_root.c_str());
   }
   void TearDown() override {
-    PlatformSetFileRoot(nullptr);
+    PlatformSetFileRoot(m_previousRoot.c_str());
     std::error_code ignored;
     std::filesystem::permissions(m_root, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(m_base, ignored);
@@ -42,5 +43,6 @@ class TemporaryRoot : public ::testing::Test {
   }
 
   std::filesystem::path m_base;  // holds the root and things outside it
+  std::string m_previousRoot;     // the root before the test, put back after it
   std::filesystem::path m_root;
 };

@@ -34,3 +34,7 @@ bool IsWellFormedXML(const std::u16string& text, std::string* message) {
 bool IsWellFormedXML(const std::string& utf8, std::string* message) {
   return Parse("UTF-8", utf8.data(), utf8.size(), message);
 }
+
+bool IsWellFormedXMLBytes(const std::string& bytes, std::string* message) {
+  return Parse(nullptr, bytes.data(), bytes.size(), message);
+}

@@ -19,7 +19,7 @@ const ComponentDescription gXMLComponentDescription = {
     {u"G\u00e9n\u00e9ration de fichier XML", u"XML file generation"},
     {u"", u""},
     {u"", u""},
-    &CreateXMLProxy,
+    &xml::CreateXMLProxy,
     &CreateComponentObject,
     true,   // binds the host's pQueryProxy and its handle factory
     false,

@@ -3,18 +3,20 @@
 #include "xml/xml_document.h"
 #include "dom/xml_document_proxy.h"
 #include "core/xml_library.h"
+#include "component/xml_file_generator.h"
+#include "component/xsl_table_writer.h"
 
 void* CreateComponentObject(int32_t identifier) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   switch (identifier) {
-    case XMLObjectDocument:
+    case kXMLObjectDocument:
       // The caller receives the object's IXMLDocument side and destroys it
       // through its slot 6.
       return static_cast<IXMLDocument*>(CXMLDocumentProxy::Create());
-    case XMLObjectFileGenerator:
-    case XMLObjectTableWriter:
-      // The two writers join here as their classes are added.
-      return nullptr;
+    case kXMLObjectTableWriter:
+      return CXSLTableWriter::Create();
+    case kXMLObjectFileGenerator:
+      return CXMLFileGenerator::Create();
     default:
       return nullptr;
   }

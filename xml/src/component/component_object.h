@@ -5,9 +5,9 @@
 #include <cstdint>
 
 enum : int32_t {
-  XMLObjectFileGenerator = 0,  // the XML export writer
-  XMLObjectDocument = 1,       // the document object ("XMLDoc" of the host)
-  XMLObjectTableWriter = 2,    // the XSL table template writer
+  kXMLObjectFileGenerator = 0,  // the XML export writer
+  kXMLObjectDocument = 1,       // the document object ("XMLDoc" of the host)
+  kXMLObjectTableWriter = 2,    // the XSL table template writer
 };
 
 // A new object for the identifier, owned by the caller, who destroys it

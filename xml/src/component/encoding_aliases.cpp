@@ -4,6 +4,8 @@
 
 #include "core/xml_library.h"
 
+namespace xml {
+
 const EncodingAlias gXMLEncodingAliases[12] = {
     {"UNICODE", "UTF-16LE"},         {"UTF-16", "UTF-16LE"},
     {"WINDOWS-1252", "ISO-8859-1"},  {"ISO8859-1", "ISO-8859-1"},
@@ -14,11 +16,13 @@ const EncodingAlias gXMLEncodingAliases[12] = {
 };
 
 void RegisterEncodingAliases() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   for (const EncodingAlias& a : gXMLEncodingAliases) xmlAddEncodingAlias(a.encoding, a.alias);
 }
 
 void RemoveEncodingAliases() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   for (const EncodingAlias& a : gXMLEncodingAliases) xmlDelEncodingAlias(a.alias);
 }
+
+}  // namespace xml

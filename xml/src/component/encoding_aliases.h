@@ -3,6 +3,8 @@
 // handlers named beside them.
 #pragma once
 
+namespace xml {
+
 struct EncodingAlias {
   const char* alias;
   const char* encoding;
@@ -16,3 +18,5 @@ void RegisterEncodingAliases();
 // Removes every alias (xmlDelEncodingAlias), in table order; an alias that
 // libxml2 does not hold is skipped.
 void RemoveEncodingAliases();
+
+}  // namespace xml

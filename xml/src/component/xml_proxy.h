@@ -25,8 +25,12 @@ class CXMLProxy : public CXProxy {
   intptr_t ComponentStop() override;
 };
 
+namespace xml {
+
 // Starts not yet matched by a stop, across every proxy of the process.
 int32_t XMLStartCount();
 
 // pQueryProxy 60: a new CXMLProxy, or null when out of memory.
 CXProxy* CreateXMLProxy();
+
+}  // namespace xml

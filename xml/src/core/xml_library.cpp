@@ -51,7 +51,7 @@ void UnwatchAllocations() {
 
 }  // namespace
 
-void PrepareXmlThread() {
+void PrepareXMLThread() {
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
   WatchAllocations();
@@ -61,7 +61,7 @@ void PrepareXmlThread() {
   if (xmlGenericError != &DropGenericError) xmlSetGenericErrorFunc(nullptr, &DropGenericError);
 }
 
-void ReleaseXmlThread() {
+void ReleaseXMLThread() {
   if (xmlGenericError == &DropGenericError) xmlSetGenericErrorFunc(nullptr, nullptr);
   UnwatchAllocations();
 }

@@ -76,12 +76,12 @@ int CXMLDocument::Load(const WCHAR* text, int length, int options) {
 
 // ---- the current item ----
 
-int CXMLDocument::HasPosition() {
+bool CXMLDocument::HasPosition() {
   DocumentLock lock(*this);
   return m_cursor.Node() != nullptr;
 }
 
-int CXMLDocument::IsEmpty() {
+bool CXMLDocument::IsEmpty() {
   DocumentLock lock(*this);
   return !GetRootLocked();
 }

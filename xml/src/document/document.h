@@ -94,10 +94,10 @@ class CXMLDocument {
   int Load(const WCHAR* text, int length, int options);
 
   // ---- the current item ----
-  // 1 when the cursor has a node.
-  int HasPosition();
-  // 1 when the tree has no root element.
-  int IsEmpty();
+  // True when the cursor has a node.
+  bool HasPosition();
+  // True when the tree has no root element.
+  bool IsEmpty();
   // The name, namespace prefix or namespace URI of the current item; out is
   // left as it was (empty) when there is none.
   void GetElementName(CXWString& out);
@@ -288,8 +288,8 @@ class CXMLDocument {
 
   // Whether candidate matches the running search's text and where bits.
   int MatchesSearch(IXMLNode* candidate);
-  int IsAtStartLevel(IXMLNode* node);
-  int IsInsideStart(IXMLNode* node, int up);
+  bool IsAtStartLevel(IXMLNode* node);
+  bool IsInsideStart(IXMLNode* node, bool up);
 
   // Rewrites the path into an absolute one and checks its first step against
   // the root element (40019, 40020, 40021 on err); 1 when it may be used.

@@ -70,61 +70,85 @@ void CXMLDocumentTable::Unlock() {
   if (m_lockEnabled != 0) LeaveCriticalSection(&m_lock);
 }
 
-CXMLDocument* CXMLDocumentTable::FindUnguarded(const WCHAR* name) {
+CXMLDocumentTable::Entry* CXMLDocumentTable::FindUnguarded(const WCHAR* name) {
   uintptr_t value = 0;
   if (!Lookup(reinterpret_cast<uintptr_t>(NameOrEmpty(name)), &value, nullptr)) return nullptr;
-  return reinterpret_cast<CXMLDocument*>(value);
+  return reinterpret_cast<Entry*>(value);
 }
 
-CXMLDocument* CXMLDocumentTable::CreateUnguarded(const WCHAR* name) {
-  auto* document = NotedIfNull(new (std::nothrow) CXMLDocument(name));
-  if (document == nullptr) return nullptr;
-  if (!document->IsValid() ||
+CXMLDocument* CXMLDocumentTable::CreateUnguarded(const WCHAR* name, bool open) {
+  auto* entry = NotedIfNull(new (std::nothrow) Entry{nullptr, open});
+  if (entry == nullptr) return nullptr;
+  entry->document = NotedIfNull(new (std::nothrow) CXMLDocument(name));
+  CXMLDocument* document = entry->document;
+  if (document == nullptr || !document->IsValid() ||
       !Insert(reinterpret_cast<uintptr_t>(document->GetName()),
-              reinterpret_cast<uintptr_t>(document))) {
-    document->DeletingDestructor(1);
+              reinterpret_cast<uintptr_t>(entry))) {
+    if (document != nullptr) document->DeletingDestructor(1);
+    delete entry;
     return nullptr;
   }
   return document;
 }
 
+void CXMLDocumentTable::TakeOutUnguarded(const WCHAR* name, Entry* entry) {
+  // The removal meets the same entry as the lookup that found it: names are
+  // unique in the table and both walk the bucket from its first node.
+  CXHashTable::Remove(reinterpret_cast<uintptr_t>(NameOrEmpty(name)));
+  delete entry;
+}
+
 CXMLDocument* CXMLDocumentTable::Find(const WCHAR* name) {
   Lock();
-  CXMLDocument* document = FindUnguarded(name);
+  Entry* entry = FindUnguarded(name);
+  CXMLDocument* document = entry != nullptr && entry->open ? entry->document : nullptr;
   Unlock();
   return document;
 }
 
 CXMLDocument* CXMLDocumentTable::Create(const WCHAR* name) {
   Lock();
-  CXMLDocument* document = CreateUnguarded(name);
+  CXMLDocument* document = CreateUnguarded(name, true);
   Unlock();
   return document;
 }
 
-CXMLDocument* CXMLDocumentTable::FindOrCreate(const WCHAR* name, int* created) {
-  if (created != nullptr) *created = 0;
+CXMLDocument* CXMLDocumentTable::Reserve(const WCHAR* name, int* exists) {
   Lock();
-  CXMLDocument* document = FindUnguarded(name);
-  if (document == nullptr) {
-    document = CreateUnguarded(name);
-    if (document != nullptr && created != nullptr) *created = 1;
-  }
+  bool taken = FindUnguarded(name) != nullptr;
+  CXMLDocument* document = taken ? nullptr : CreateUnguarded(name, false);
   Unlock();
+  if (exists != nullptr) *exists = taken ? 1 : 0;
   return document;
+}
+
+void CXMLDocumentTable::Publish(CXMLDocument* document) {
+  Lock();
+  Entry* entry = FindUnguarded(document->GetName());
+  if (entry != nullptr && entry->document == document) entry->open = true;
+  Unlock();
+}
+
+void CXMLDocumentTable::Discard(CXMLDocument* document) {
+  Lock();
+  Entry* entry = FindUnguarded(document->GetName());
+  bool found = entry != nullptr && entry->document == document && !entry->open;
+  if (found) TakeOutUnguarded(document->GetName(), entry);
+  Unlock();
+  // Outside the table's lock: nothing can reach the document any more.
+  if (found) document->DeletingDestructor(1);
 }
 
 int CXMLDocumentTable::Remove(const WCHAR* name) {
   Lock();
-  CXMLDocument* document = FindUnguarded(name);
-  if (document != nullptr) {
-    // The key text belongs to the document: the entry goes first. The removal
-    // meets the same entry as the lookup, both walking the bucket from its
-    // first node.
-    CXHashTable::Remove(reinterpret_cast<uintptr_t>(NameOrEmpty(name)));
-    document->DeletingDestructor(1);
-  }
+  Entry* entry = FindUnguarded(name);
+  CXMLDocument* document = entry != nullptr && entry->open ? entry->document : nullptr;
+  // The key text belongs to the document: the entry goes first.
+  if (document != nullptr) TakeOutUnguarded(name, entry);
   Unlock();
+  // Deleted after the table's lock is released, so that the table never
+  // holds its lock while a document is being torn down.
+  if (document != nullptr) document->DeletingDestructor(1);
   return document != nullptr ? 1 : 0;
 }
 
@@ -139,7 +163,10 @@ void CXMLDocumentTable::DeleteAll() {
       bucket = 0;
       continue;
     }
-    auto* document = reinterpret_cast<CXMLDocument*>(value);
+    auto* entry = reinterpret_cast<Entry*>(value);
+    if (entry == nullptr) continue;
+    CXMLDocument* document = entry->document;
+    delete entry;
     if (document != nullptr) document->DeletingDestructor(1);
   }
 }

@@ -2,14 +2,23 @@
 // a name, compared without regard to letter case, to the CXMLDocument that
 // carries it, and owns the documents: removing an entry deletes its document.
 //
-// The key of an entry is the document's own name text and its value the
-// document; the table never copies names. Buckets, growth and shrinking are
-// CXHashTable's (43 buckets at least).
+// The key of an entry is the document's own name text and its value a small
+// record of the table's naming the document; the table never copies names.
+// Buckets, growth and shrinking are CXHashTable's (43 buckets at least).
+//
+// A document that is being loaded has its name reserved but is not open yet:
+// Reserve makes the entry, and until Publish opens it, Find and Remove do
+// not see it, while a second Reserve of the name is refused. Discard takes a
+// reserved entry out again (a failed load), leaving the table as it was.
+// So no other call ever reaches a document that is still loading or that a
+// failed load is about to delete.
 //
 // The table has its own lock, which exists only between EnableLock and
 // Shutdown (the first start and the last stop of the component): while it
-// exists, Find, Create, FindOrCreate and Remove run under it; before and
-// after, they run unguarded. The lock protects the table, not the documents.
+// exists, every lookup and change runs under it; before and after, they run
+// unguarded. The lock protects the table, not the documents, and no document
+// lock is ever taken while it is held: documents are deleted after their
+// entry is out and the table lock released.
 #pragma once
 
 #include "document/document.h"
@@ -43,30 +52,46 @@ class CXMLDocumentTable : public CXHashTable {
   void Lock();
   void Unlock();
 
-  // The document named name (letter case ignored), or null.
+  // The open document named name (letter case ignored), or null: a reserved
+  // name is not found.
   CXMLDocument* Find(const WCHAR* name);
-  // A new document named name, inserted under its own name. It does not look
-  // for an existing document of that name: callers that must not create a
-  // second one use FindOrCreate. Null when memory runs out; the table is
-  // then unchanged.
+  // A new document named name, open at once and inserted under its own name.
+  // It does not look for an existing document of that name: callers that
+  // must not create a second one use Reserve. Null when memory runs out; the
+  // table is then unchanged.
   CXMLDocument* Create(const WCHAR* name);
-  // In one step under the lock: the document named name when there is one
-  // (*created 0), else a new one as Create makes it (*created 1). Null when
-  // memory runs out (*created 0; the table is unchanged). created may be null.
-  CXMLDocument* FindOrCreate(const WCHAR* name, int* created);
-  // Takes the entry of the document named name out of the table, then
-  // deletes the document. 1 when there was one, else 0.
+  // In one step under the lock: when no entry has the name (open or
+  // reserved), a new document under a reserved entry; otherwise null with
+  // *exists 1. Null with *exists 0 when memory runs out (the table is then
+  // unchanged). exists may be null.
+  CXMLDocument* Reserve(const WCHAR* name, int* exists);
+  // Opens the reserved entry of document to every call.
+  void Publish(CXMLDocument* document);
+  // Takes the reserved entry of document out of the table, then deletes the
+  // document; the name is free again.
+  void Discard(CXMLDocument* document);
+  // Takes the entry of the open document named name out of the table, then
+  // deletes the document. 1 when there was one, else 0 (a reserved name
+  // counts as none).
   int Remove(const WCHAR* name);
   // Takes the entries out one by one, bucket by bucket from the first,
-  // deleting each document. Takes no lock (Shutdown calls it after the lock
+  // deleting each document, reserved ones too. Takes no lock (Shutdown calls it after the lock
   // is gone).
   void DeleteAll();
 
   bool IsLockEnabled() const { return m_lockEnabled != 0; }
 
  private:
-  CXMLDocument* FindUnguarded(const WCHAR* name);
-  CXMLDocument* CreateUnguarded(const WCHAR* name);
+  // The value of an entry.
+  struct Entry {
+    CXMLDocument* document;
+    bool open;  // false while the name is only reserved
+  };
+
+  Entry* FindUnguarded(const WCHAR* name);
+  CXMLDocument* CreateUnguarded(const WCHAR* name, bool open);
+  // Takes the entry of name out; the caller deletes its document.
+  void TakeOutUnguarded(const WCHAR* name, Entry* entry);
 
   CRITICAL_SECTION m_lock;
   int32_t m_lockEnabled;

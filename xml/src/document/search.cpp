@@ -205,34 +205,34 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
   return found ? 1 : 0;
 }
 
-int CXMLDocument::IsAtStartLevel(IXMLNode* node) {
+bool CXMLDocument::IsAtStartLevel(IXMLNode* node) {
   AssertLocked();
-  if (node == nullptr) return 0;
+  if (node == nullptr) return false;
   CXMLSearch& search = m_cursor.Search();
   NodeRef parent = AdoptRef(node->GetParent());
-  if (!parent) return 1;
+  if (!parent) return true;
   xmlNodePtr level = nullptr;
   if (search.m_startItem != nullptr) {
     level = Raw(search.m_startNode);
   } else if (search.m_startNode != nullptr) {
     level = Raw(AdoptRef(search.m_startNode->GetParent()).Get());
   }
-  return level != nullptr && Raw(parent.Get()) == level ? 1 : 0;
+  return level != nullptr && Raw(parent.Get()) == level;
 }
 
-int CXMLDocument::IsInsideStart(IXMLNode* node, int up) {
+bool CXMLDocument::IsInsideStart(IXMLNode* node, bool up) {
   AssertLocked();
-  if (node == nullptr) return 0;
+  if (node == nullptr) return false;
   CXMLSearch& search = m_cursor.Search();
   IXMLNode* reference = search.m_startItem != nullptr ? search.m_startItem : search.m_startNode;
-  if (reference == nullptr) return 0;
+  if (reference == nullptr) return false;
   xmlNodePtr r = up ? Raw(AdoptRef(reference->GetParent()).Get()) : Raw(reference);
-  if (r == nullptr) return 0;
+  if (r == nullptr) return false;
   for (NodeRef ancestor = AdoptRef(node->GetParent()); ancestor;
        ancestor = AdoptRef(ancestor->GetParent())) {
-    if (Raw(ancestor.Get()) == r) return 1;
+    if (Raw(ancestor.Get()) == r) return true;
   }
-  return 0;
+  return false;
 }
 
 // ---- the walks ----
@@ -258,7 +258,7 @@ NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
     }
     if (!next) {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), 1) &&
+      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), true) &&
           !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
         return NodeRef();
       }
@@ -268,7 +268,7 @@ NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
         if (!parent) return NodeRef();
         NodeRef sibling = NextNonTextSibling(parent.Get());
         if (sibling &&
-            (IsInsideStart(sibling.Get(), 0) ||
+            (IsInsideStart(sibling.Get(), false) ||
              (IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel)) ||
              (where & kSearchContinue))) {
           next = std::move(sibling);
@@ -308,7 +308,7 @@ NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
       descend = false;
     } else {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), 1) &&
+      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), true) &&
           !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
         return NodeRef();
       }
@@ -320,7 +320,7 @@ NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
         if (sibling) {
           const bool a = (where & kSearchContinue) != 0;
           const bool b = IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel);
-          const bool d = IsInsideStart(sibling.Get(), 0) != 0;
+          const bool d = IsInsideStart(sibling.Get(), false);
           if ((a != b) != d) {
             next = std::move(sibling);
             descend = true;

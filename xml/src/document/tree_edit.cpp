@@ -277,11 +277,11 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
   xmlNodePtr e = RawOf(element.Get());
   if (e == nullptr || e->type != XML_ELEMENT_NODE) return 0;
 
-  const size_t kXmlnsLength = 5;
+  const size_t kXMLNSLength = 5;
   const bool xmlns = name[0] == u'x' && name[1] == u'm' && name[2] == u'l' && name[3] == u'n' &&
                      name[4] == u's';
-  const bool prefixed_declaration = xmlns && name[kXmlnsLength] == u':';
-  const bool default_declaration = xmlns && name[kXmlnsLength] == 0;
+  const bool prefixed_declaration = xmlns && name[kXMLNSLength] == u':';
+  const bool default_declaration = xmlns && name[kXMLNSLength] == 0;
 
   int result = 0;
   UTF8Text value8(m_document);
@@ -290,7 +290,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
     // A namespace declaration on the element. The library refuses a prefix
     // the element already declares (and the reserved prefix "xml").
     UTF8Text prefix(m_document);
-    const WCHAR* local = name + kXmlnsLength + 1;
+    const WCHAR* local = name + kXMLNSLength + 1;
     if (default_declaration || (*local != 0 && prefix.Convert(local))) {
       xmlNsPtr ns = xmlNewNs(e, value8.Get(), default_declaration ? nullptr : prefix.Get());
       if (ns != nullptr) {

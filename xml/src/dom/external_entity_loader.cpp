@@ -6,6 +6,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "dom/platform_file_io.h"
+
+namespace xml {
+
 namespace {
 
 xmlExternalEntityLoader gPreviousLoader = nullptr;
@@ -27,6 +31,33 @@ bool NamedByDocument(xmlParserCtxtPtr ctxt) {
   return ctxt != nullptr && (ctxt->inputNr > 0 || ctxt->_private != nullptr);
 }
 
+// Reports a resource that could not be loaded as libxml2's own loader does:
+// an error while validating, a warning otherwise.
+void ReportLoadFailure(xmlParserCtxtPtr ctxt, const char* url) {
+  if (ctxt->sax == nullptr) return;
+  auto channel = ctxt->validate ? ctxt->sax->error : ctxt->sax->warning;
+  if (channel != nullptr) {
+    channel(ctxt->userData ? ctxt->userData : ctxt, "failed to load external entity \"%s\"\n", url);
+  }
+}
+
+// A file goes through the platform's file calls, so that it is the file the
+// handheld path names.
+xmlParserInputPtr LoadFile(const char* url, xmlParserCtxtPtr ctxt) {
+  xmlParserInputBufferPtr buffer = OpenFileInput(url);
+  if (buffer == nullptr) {
+    ReportLoadFailure(ctxt, url);
+    return nullptr;
+  }
+  xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+  if (input == nullptr) {
+    xmlFreeParserInputBuffer(buffer);
+    return nullptr;
+  }
+  input->filename = FileURL(url);
+  return input;
+}
+
 xmlParserInputPtr Loader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
   if (url != nullptr && NamedByDocument(ctxt) && IsNetworkAddress(url)) {
     if (ctxt->sax != nullptr && ctxt->sax->warning != nullptr)
@@ -34,8 +65,21 @@ xmlParserInputPtr Loader(const char* url, const char* id, xmlParserCtxtPtr ctxt)
                          "Attempt to load network entity %s\n", url);
     return nullptr;
   }
+  if (url != nullptr && ctxt != nullptr && !IsAddress(url)) return LoadFile(url, ctxt);
   return gPreviousLoader(url, id, ctxt);
 }
+
+// libxml2 outlives this library in a process that closes the library (the
+// host unloads components; tests load and unload them): when the library
+// goes, the loader it installed goes with it, or libxml2 would call into
+// unmapped code at the next parse.
+struct LoaderRemoval {
+  ~LoaderRemoval() {
+    if (gPreviousLoader != nullptr && xmlGetExternalEntityLoader() == Loader) {
+      xmlSetExternalEntityLoader(gPreviousLoader);
+    }
+  }
+} gLoaderRemoval;
 
 }  // namespace
 
@@ -60,3 +104,5 @@ void InstallExternalEntityLoader() {
     xmlSetExternalEntityLoader(Loader);
   });
 }
+
+}  // namespace xml

@@ -5,6 +5,8 @@
 // as asked, whatever its address.
 #pragma once
 
+namespace xml {
+
 // True for an address the loader refuses for what a document names:
 // "http:" and "ftp:" addresses and any "scheme://" other than "file://"
 // (schemes compared without regard to case).
@@ -12,3 +14,5 @@ bool IsNetworkAddress(const char* url);
 
 // Installs the loader (once per process; later calls do nothing).
 void InstallExternalEntityLoader();
+
+}  // namespace xml

@@ -1,5 +1,7 @@
 #include "dom/xml_declaration.h"
 
+namespace xml {
+
 namespace {
 
 bool IsSpace(unsigned char c) { return c == 0x20 || c == 0x09 || c == 0x0D || c == 0x0A; }
@@ -44,3 +46,5 @@ std::string DeclaredEncoding(const unsigned char* text, size_t size) {
   }
   return {};
 }
+
+}  // namespace xml

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "dom/external_entity_loader.h"
+#include "dom/platform_file_io.h"
 #include "framework/allocation_failures.h"
 #include "framework/code_page.h"
 #include "dom/xml_declaration.h"
@@ -44,7 +45,7 @@ constexpr size_t kMaxParseBytes = INT_MAX - 16;
 struct ParseState {
   int errors = 0;
 };
-thread_local ParseState* tParseState = nullptr;
+thread_local ParseState* gParseState = nullptr;
 
 void AppendFormatted(void* context, const char* format, va_list args) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
@@ -68,7 +69,7 @@ void AppendFormatted(void* context, const char* format, va_list args) {
 }
 
 void CollectError(void* context, const char* format, ...) {
-  if (tParseState) ++tParseState->errors;
+  if (gParseState) ++gParseState->errors;
   va_list args;
   va_start(args, format);
   AppendFormatted(context, format, args);
@@ -123,11 +124,11 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ctxt->_private = this;
 
   ParseState state;
-  ParseState* outer = tParseState;
-  tParseState = &state;
+  ParseState* outer = gParseState;
+  gParseState = &state;
   AllocationFailureScope allocations;
   xmlParseDocument(ctxt);
-  tParseState = outer;
+  gParseState = outer;
 
   xmlDocPtr doc = ctxt->myDoc;
   ctxt->myDoc = nullptr;
@@ -197,7 +198,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
     }
     return;
   }
-  std::string declared = DeclaredEncoding(utf8, size);
+  std::string declared = xml::DeclaredEncoding(utf8, size);
   if (!declared.empty() && !EncodingKnown(declared.c_str())) {
     std::string message = "Unsupported encoding " + declared + "\n";
     AppendMessageUTF8(message.c_str());
@@ -218,7 +219,16 @@ void CXMLDocNode::ParseBytes(const char* bytes, int size, int validate, int keep
 void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode) {
   std::string path = UTF8Path(file);
   if (path.empty()) return;
-  xmlParserCtxtPtr ctxt = xmlCreateFileParserCtxt(path.c_str());
+  // A file name is handed to libxml2 as a URL of '/'-separated parts, which
+  // the component's entity loader opens through the platform; an address
+  // goes to libxml2 as it is.
+  xmlParserCtxtPtr ctxt = nullptr;
+  if (IsAddress(path.c_str())) {
+    ctxt = xmlCreateFileParserCtxt(path.c_str());
+  } else if (char* url = FileURL(path.c_str())) {
+    ctxt = xmlCreateFileParserCtxt(url);
+    xmlFree(url);
+  }
   if (!ctxt) {
     std::string message = "failed to load external entity \"" + path + "\"\n";
     AppendMessageUTF8(message.c_str());
@@ -249,7 +259,7 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
       while (units > 0 && !UTF16ToUTF8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
         --units;  // a pair cut at the end
       if (head) {
-        declared = DeclaredEncoding(head, size);
+        declared = xml::DeclaredEncoding(head, size);
         free(head);
       }
       utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
@@ -269,8 +279,8 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
 
 int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* text, int length) {
   FreeDocument();
-  PrepareXmlThread();
-  InstallExternalEntityLoader();
+  PrepareXMLThread();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     // A size of 0 gives no parser; a negative length is no length.
@@ -285,8 +295,8 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
 int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* text, int length,
                         int options) {
   FreeDocument();
-  PrepareXmlThread();
-  InstallExternalEntityLoader();
+  PrepareXMLThread();
+  xml::InstallExternalEntityLoader();
   if (text) {
     size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
     if (length < -1) return 0;

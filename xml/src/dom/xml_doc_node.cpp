@@ -26,7 +26,7 @@ CXMLDocNode* CXMLDocNode::CreateBorrowing(xmlDocPtr doc) {
 
 CXMLDocNode::~CXMLDocNode() {
   FreeDocument();
-  PrepareXmlThread();
+  PrepareXMLThread();
 }
 
 void CXMLDocNode::DeletingDestructor(unsigned flags) {

@@ -15,6 +15,7 @@
 #include "framework/string.h"
 #include "platform/core.h"
 #include "dom/xml_doc_node.h"
+#include "dom/platform_file_io.h"
 #include "core/xml_library.h"
 #include "core/xml_errors.h"
 
@@ -42,6 +43,29 @@ DWORD SaveErrorNumber(int error) {
     case ENOSPC: return 112;       // disk full
     default: return 29;            // write fault
   }
+}
+
+// Writes the document indented to a file through the platform's file
+// calls, in the encoding (null: the declared one). Answers -1 with *code set
+// to the platform's error when it fails.
+int SaveThroughPlatform(xmlDocPtr doc, const WCHAR* file, const char* encoding, DWORD* code) {
+  const char* name = encoding != nullptr ? encoding : reinterpret_cast<const char*>(doc->encoding);
+  xmlCharEncodingHandlerPtr encoder = nullptr;
+  if (name != nullptr) {
+    encoder = xmlFindCharEncodingHandler(name);
+    if (encoder == nullptr) return -1;
+  }
+  xmlOutputBufferPtr output = CreateFileOutput(file, encoder);
+  if (output == nullptr) {
+    *code = GetLastError();
+    if (encoder != nullptr) xmlCharEncCloseFunc(encoder);
+    return -1;
+  }
+  SetLastError(0);
+  // The buffer is closed (and the file with it) by the save.
+  int result = xmlSaveFormatFileTo(output, doc, name, 1);
+  if (result == -1) *code = GetLastError();
+  return result;
 }
 
 // The encoding constant of the document text for a declared encoding.
@@ -127,20 +151,26 @@ WCHAR* DecodeUnits32(const unsigned char* bytes, size_t size, size_t* count) {
 int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   IndentOutput();
   ClearMessages();
-  PrepareXmlThread();
+  PrepareXMLThread();
   int result = -1;
+  DWORD code = 0;
   errno = 0;
   if (Doc() && file) {
     unsigned char* path = nullptr;
     size_t size = 0;
     if (UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, INT_MAX - 2, &path,
                     &size, nullptr)) {
-      result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
+      if (IsAddress(reinterpret_cast<const char*>(path))) {
+        result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
+        if (result == -1) code = SaveErrorNumber(errno);
+      } else {
+        result = SaveThroughPlatform(Doc(), file, encoding, &code);
+      }
       free(path);
     }
   }
   if (result != -1) return 1;
-  SetLastError(SaveErrorNumber(errno));
+  SetLastError(code != 0 ? code : SaveErrorNumber(errno));
   CXWString line;
   line.Format(u"Cannot save %s\r\n%d", file ? file : u"", static_cast<int>(GetLastError()));
   AppendMessage(line.GetText());
@@ -150,7 +180,7 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
 int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, int constant,
                               xmlNodePtr subtree, int subtree_type, CXError* error) {
   IndentOutput();
-  PrepareXmlThread();
+  PrepareXMLThread();
   const char* name = encoding;
   int kind = constant;
   if (!name || !*name) {

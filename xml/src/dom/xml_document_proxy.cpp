@@ -1,4 +1,5 @@
 #include "dom/xml_document_proxy.h"
+#include "dom/xml_xpath_query.h"
 #include "framework/allocation_failures.h"
 
 #include <cstdlib>
@@ -37,13 +38,13 @@ CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::Create() {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return MakeProxy(NotedIfNull(new (std::nothrow) CXMLDocNode()));
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {
   if (!doc) return nullptr;
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocumentProxy* proxy = MakeProxy(CXMLDocNode::CreateBorrowing(doc));
   if (proxy) proxy->NodePart()->AddRef();
   return proxy;
@@ -91,7 +92,7 @@ const char* CXMLDocumentProxy::GetURL() {
 IXMLDtd* CXMLDocumentProxy::FindSubset(const WCHAR*) { return nullptr; }
 
 int CXMLDocumentProxy::NewDocument(const char* encoding) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return m_inner->NewDocument(encoding);
 }
 
@@ -185,7 +186,7 @@ int CXMLDocumentProxy::LoadText(const WCHAR* text, int validate, int keep, int l
 
 int CXMLDocumentProxy::ToUTF8(const WCHAR* text_a, unsigned char** out_a, int* length_a,
                               const WCHAR* text_b, unsigned char** out_b, int* length_b) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
   bool good = true;
@@ -202,13 +203,13 @@ int CXMLDocumentProxy::ToUTF8(const WCHAR* text_a, unsigned char** out_a, int* l
 
 int CXMLDocumentProxy::ToDocumentEncoding(const unsigned char* text, unsigned char** out,
                                           int* length) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (!out) return 0;
   return m_inner->UTF8ToDocumentEncoding(text, out, length);
 }
 
 int CXMLDocumentProxy::FromUTF8(const unsigned char* text, WCHAR** out, int* length) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (!out) return 0;
   return m_inner->UTF8ToHost(text, out, length);
 }
@@ -219,7 +220,10 @@ int CXMLDocumentProxy::SetNodeText(IXMLNode* node, const unsigned char* text, in
   return CXMLDocNode::SetNodeText(RawOf(node), text, length);
 }
 
-IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char*) { return nullptr; }
+IXMLXPathQuery* CXMLDocumentProxy::ExecuteXPath(const unsigned char* expression) {
+  PrepareXMLThread();
+  return CXMLXPathQuery::Evaluate(m_inner->Doc(), expression);
+}
 
 int CXMLDocumentProxy::LoadFileEx(const WCHAR* file, int validate, int keep) {
   return m_inner->LoadEx(file, validate, keep, nullptr, -1, 0);
@@ -245,7 +249,7 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
                                            unsigned char** out_b, int* length_b) {
   if (!text_a) return ToUTF8(text_a, out_a, length_a, text_b, out_b, length_b);
   // Names are sanitised as UTF-16.
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
   xmlDocPtr doc = m_inner->Doc();

@@ -310,7 +310,7 @@ int CXMLNode::GetPath(unsigned char** path) { return GetNodePath(path); }
 
 int CXMLNode::GetNodePath(unsigned char** path) {
   if (path == nullptr) return 0;
-  *path = BuildNodePath(m_node);
+  *path = xml::BuildNodePath(m_node);
   return *path != nullptr ? 1 : 0;
 }
 

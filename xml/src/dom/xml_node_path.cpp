@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+namespace xml {
+
 namespace {
 
 bool SameNamespace(xmlNsPtr a, xmlNsPtr b) {
@@ -99,3 +101,5 @@ xmlChar* BuildNodePath(xmlNodePtr node) {
   std::memcpy(out, path.c_str(), path.size() + 1);
   return out;
 }
+
+}  // namespace xml

@@ -9,7 +9,11 @@
 
 #include <libxml/tree.h>
 
+namespace xml {
+
 // A new path on the run-time heap (free with free()), or null for a node
 // kind without a path (DTDs, declarations, entity references) or when memory
 // runs out.
 xmlChar* BuildNodePath(xmlNodePtr node);
+
+}  // namespace xml

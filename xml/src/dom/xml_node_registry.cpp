@@ -11,32 +11,45 @@
 
 namespace {
 
+struct Holder {
+  const xmlDoc* doc;
+  CXMLNodeRegistry::NodeRelease release;
+};
+
 struct Registry {
   std::mutex lock;
   std::unordered_map<CXMLNode*, const xmlDoc*> objects;
+  std::unordered_map<void*, Holder> holders;
+
+  // Tells the holders of doc that root's subtree goes (caller holds the lock).
+  void ReleaseHolders(const xmlDoc* doc, xmlNodePtr root) {
+    for (auto& [holder, entry] : holders) {
+      if (entry.doc == doc) entry.release(holder, root);
+    }
+  }
 };
 
 // Made at first use and freed when the library is unloaded (or the process
 // ends). The pointer itself is never destroyed, so that an object released
 // later (by another static destructor) finds it null and skips the registry.
-constinit std::atomic<Registry*> g_registry{nullptr};
-constinit std::atomic<bool> g_registry_closed{false};
+constinit std::atomic<Registry*> gRegistry{nullptr};
+constinit std::atomic<bool> gRegistryClosed{false};
 
 struct RegistryRelease {
   ~RegistryRelease() {
-    g_registry_closed.store(true);
-    delete g_registry.exchange(nullptr);
+    gRegistryClosed.store(true);
+    delete gRegistry.exchange(nullptr);
   }
 };
-RegistryRelease g_registry_release;
+RegistryRelease gRegistryRelease;
 
 // The registry, or null once it has been freed (or when memory runs out).
 Registry* TheRegistry() {
-  Registry* registry = g_registry.load(std::memory_order_acquire);
-  if (registry != nullptr || g_registry_closed.load()) return registry;
+  Registry* registry = gRegistry.load(std::memory_order_acquire);
+  if (registry != nullptr || gRegistryClosed.load()) return registry;
   Registry* fresh = NotedIfNull(new (std::nothrow) Registry);
   if (fresh == nullptr) return nullptr;
-  if (!g_registry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
+  if (!gRegistry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
     delete fresh;  // another thread made it first
   } else {
     registry = fresh;
@@ -102,6 +115,7 @@ void CXMLNodeRegistry::ForgetSubtree(xmlNodePtr root) {
   std::vector<CXMLNode*> emptied;
   {
     std::lock_guard<std::mutex> guard(r->lock);
+    r->ReleaseHolders(root->doc, root);
     for (const auto& [object, owner] : r->objects) {
       // Only objects over the same document can hold a node of the subtree.
       if (owner != root->doc) continue;
@@ -117,6 +131,8 @@ void CXMLNodeRegistry::Rekey(xmlNodePtr moved, const xmlDoc* from) {
   Registry* r = TheRegistry();
   if (r == nullptr) return;
   std::lock_guard<std::mutex> guard(r->lock);
+  // Nodes that leave their document leave the results that held them.
+  r->ReleaseHolders(from, moved);
   for (auto& [object, owner] : r->objects) {
     if (owner != from) continue;
     xmlNodePtr node = object->Node();
@@ -131,9 +147,29 @@ void CXMLNodeRegistry::ForgetDocument(const xmlDoc* doc, const CXMLNode* exclude
   std::vector<CXMLNode*> emptied;
   {
     std::lock_guard<std::mutex> guard(r->lock);
+    r->ReleaseHolders(doc, nullptr);
+    std::erase_if(r->holders, [doc](const auto& entry) { return entry.second.doc == doc; });
     for (const auto& [object, owner] : r->objects) {
       if (owner == doc && object != exclude && object->Node() != nullptr) emptied.push_back(object);
     }
   }
   for (CXMLNode* object : emptied) object->SetNode(nullptr);
+}
+
+void CXMLNodeRegistry::AddHolder(void* holder, const xmlDoc* doc, NodeRelease release) {
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
+  std::lock_guard<std::mutex> guard(r->lock);
+  try {
+    r->holders[holder] = Holder{doc, release};
+  } catch (...) {
+    // Out of memory: the holder is not told; nothing may be thrown out of a slot.
+  }
+}
+
+void CXMLNodeRegistry::RemoveHolder(void* holder) {
+  Registry* r = TheRegistry();
+  if (r == nullptr) return;
+  std::lock_guard<std::mutex> guard(r->lock);
+  r->holders.erase(holder);
 }

@@ -38,4 +38,13 @@ class CXMLNodeRegistry {
   // Empties every live object counted under doc, the document object's own
   // node excepted (exclude), before the whole tree of doc is freed.
   static void ForgetDocument(const xmlDoc* doc, const CXMLNode* exclude);
+
+  // Holders of nodes that are not node objects (a query's result): release
+  // is called under the registry's lock right before nodes of doc are freed
+  // or leave it, with the root of that subtree, or with null when the whole
+  // document goes (the holder is then no longer registered). It must not
+  // call the registry.
+  using NodeRelease = void (*)(void* holder, xmlNodePtr root);
+  static void AddHolder(void* holder, const xmlDoc* doc, NodeRelease release);
+  static void RemoveHolder(void* holder);
 };

@@ -1,4 +1,4 @@
-// Handlers and stubs of the cursor moves and the current item's queries.
+// Handlers of the cursor moves and the current item's queries.
 #include "functions/cursor_functions.h"
 
 #include "document/document.h"
@@ -6,14 +6,7 @@
 #include "framework/wide_string.h"
 #include "functions/document_lookup.h"
 
-namespace {
-
-// XMLData's default options: XMLExact.
-constexpr int32_t kExact = 1;
-
-}  // namespace
-
-namespace xml_handlers {
+namespace xml {
 
 namespace {
 
@@ -89,93 +82,4 @@ int32_t ElementType(CXProxy& proxy, const WCHAR* name) {
   return document->GetElementType();
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-namespace {
-
-int32_t MoveStub(CXCallContext* context, CXProxy* proxy, void** arguments, Move move) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(MoveCursor(*proxy, call.Text(0), move));
-}
-
-}  // namespace
-
-int32_t StubFirst_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kFirst);
-}
-
-int32_t StubPrevious_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kPrevious);
-}
-
-int32_t StubNext_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kNext);
-}
-
-int32_t StubLast_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kLast);
-}
-
-int32_t StubChild_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kChild);
-}
-
-int32_t StubParent_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kParent);
-}
-
-int32_t StubRoot_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  return MoveStub(context, proxy, arguments, Move::kRoot);
-}
-
-int32_t StubOut_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Out(*proxy, call.Text(0)));
-}
-
-int32_t StubFound_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Found(*proxy, call.Text(0)));
-}
-
-int32_t StubElementName_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(ElementName(*proxy, call.Text(0)));
-}
-
-int32_t StubParentName_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(ParentName(*proxy, call.Text(0)));
-}
-
-int32_t StubNamespace_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Namespace(*proxy, call.Text(0)));
-}
-
-int32_t StubNamespaceURI_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(NamespaceURI(*proxy, call.Text(0)));
-}
-
-int32_t StubData_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Data(*proxy, call.Text(0), nullptr, kExact));
-}
-
-int32_t StubData_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Data(*proxy, call.Text(0), call.Text(1), kExact));
-}
-
-int32_t StubData_ssi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Data(*proxy, call.Text(0), call.Text(1), call.Integer(2)));
-}
-
-int32_t StubElementType_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnInteger(ElementType(*proxy, call.Text(0)));
-}
+}  // namespace xml

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-#include "framework/script_call.h"
+#include "framework/script_stub.h"
 #include "framework/string.h"
+#include "functions/document_lookup.h"
 
-namespace xml_handlers {
+namespace xml {
 
 // The moves of XMLFirst to XMLRoot.
 enum class Move { kFirst, kPrevious, kNext, kLast, kChild, kParent, kRoot };
@@ -24,22 +25,26 @@ CXString NamespaceURI(CXProxy& proxy, const WCHAR* name);
 CXString Data(CXProxy& proxy, const WCHAR* name, const WCHAR* attribute, int32_t options);
 int32_t ElementType(CXProxy& proxy, const WCHAR* name);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-ScriptHandlerFunction StubFirst_s;
-ScriptHandlerFunction StubPrevious_s;
-ScriptHandlerFunction StubNext_s;
-ScriptHandlerFunction StubLast_s;
-ScriptHandlerFunction StubChild_s;
-ScriptHandlerFunction StubParent_s;
-ScriptHandlerFunction StubRoot_s;
-ScriptHandlerFunction StubOut_s;
-ScriptHandlerFunction StubFound_s;
-ScriptHandlerFunction StubElementName_s;
-ScriptHandlerFunction StubParentName_s;
-ScriptHandlerFunction StubNamespace_s;
-ScriptHandlerFunction StubNamespaceURI_s;
-ScriptHandlerFunction StubData_s;
-ScriptHandlerFunction StubData_ss;
-ScriptHandlerFunction StubData_ssi;
-ScriptHandlerFunction StubElementType_s;
+inline constexpr ScriptHandlerFunction& StubFirst_s =
+    ScriptStub<&xml::MoveCursor, xml::Move::kFirst>;
+inline constexpr ScriptHandlerFunction& StubPrevious_s =
+    ScriptStub<&xml::MoveCursor, xml::Move::kPrevious>;
+inline constexpr ScriptHandlerFunction& StubNext_s = ScriptStub<&xml::MoveCursor, xml::Move::kNext>;
+inline constexpr ScriptHandlerFunction& StubLast_s = ScriptStub<&xml::MoveCursor, xml::Move::kLast>;
+inline constexpr ScriptHandlerFunction& StubChild_s =
+    ScriptStub<&xml::MoveCursor, xml::Move::kChild>;
+inline constexpr ScriptHandlerFunction& StubParent_s =
+    ScriptStub<&xml::MoveCursor, xml::Move::kParent>;
+inline constexpr ScriptHandlerFunction& StubRoot_s = ScriptStub<&xml::MoveCursor, xml::Move::kRoot>;
+inline constexpr ScriptHandlerFunction& StubOut_s = ScriptStub<&xml::Out>;
+inline constexpr ScriptHandlerFunction& StubFound_s = ScriptStub<&xml::Found>;
+inline constexpr ScriptHandlerFunction& StubElementName_s = ScriptStub<&xml::ElementName>;
+inline constexpr ScriptHandlerFunction& StubParentName_s = ScriptStub<&xml::ParentName>;
+inline constexpr ScriptHandlerFunction& StubNamespace_s = ScriptStub<&xml::Namespace>;
+inline constexpr ScriptHandlerFunction& StubNamespaceURI_s = ScriptStub<&xml::NamespaceURI>;
+inline constexpr ScriptHandlerFunction& StubData_s = ScriptStub<&xml::Data, nullptr, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubData_ss = ScriptStub<&xml::Data, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubData_ssi = ScriptStub<&xml::Data>;
+inline constexpr ScriptHandlerFunction& StubElementType_s = ScriptStub<&xml::ElementType>;

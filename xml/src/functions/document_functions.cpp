@@ -1,4 +1,4 @@
-// Handlers and stubs of the script functions on whole documents.
+// Handlers of the script functions on whole documents.
 #include "functions/document_functions.h"
 
 #include "core/xml_library.h"
@@ -10,45 +10,44 @@
 
 namespace {
 
-// XMLBuildString's defaults and XMLExtractDocument's fixed choice.
-constexpr int32_t kCurrentPosition = 1;
-constexpr int32_t kDocumentDefault = 0;
+// XMLExtractDocument's fixed encoding choice.
 constexpr int32_t kNoEncoding = 1;
-// XMLInsertDocument's default place: as the last child.
-constexpr int32_t kChildItem = 16;
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
-// The test for an existing name and the creation are one step of the table,
-// so that two calls with one name cannot both create a document.
+// The name is reserved in one step with the test for an existing one, so
+// that two calls with one name cannot both create a document; other calls
+// find the document only once it is loaded and placed on its root, and a
+// failed load gives the name back without any other call having seen it.
 bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocumentTable& table = gXMLDocumentTable;
-  int created = 0;
-  CXMLDocument* document = table.FindOrCreate(NameOf(name), &created);
-  if (document == nullptr) return false;  // out of memory
-  if (!created) {
-    proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
-    return false;
+  int exists = 0;
+  CXMLDocument* document = table.Reserve(NameOf(name), &exists);
+  if (document == nullptr) {
+    if (exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
+    return false;  // else out of memory
   }
   const WCHAR* characters = text.IsNull() ? u"" : text.Data();
   if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
-    table.Remove(NameOf(name));
+    table.Discard(document);
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
   document->MoveRoot();
-  if (HasError(proxy)) {
-    proxy.OnError();
-    return false;
-  }
+  table.Publish(document);
+  if (CheckError(proxy)) return false;
   return true;
 }
 
+bool EmptyDocument(CXProxy& proxy, const WCHAR* name) {
+  return Document(proxy, name, CXString(), 0);
+}
+
 bool Close(CXProxy& proxy, const WCHAR* name) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   return gXMLDocumentTable.Remove(NameOf(name)) != 0;
 }
 
@@ -68,10 +67,7 @@ bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target) {
   if (document == nullptr) return false;
   CXString text;
   document->BuildString(text, kCurrentPosition, kNoEncoding, *proxy.GetError());
-  if (HasError(proxy)) {
-    proxy.OnError();
-    return false;
-  }
+  if (CheckError(proxy)) return false;
   return Document(proxy, target, text, 0);
 }
 
@@ -83,57 +79,4 @@ bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, in
   return Checked(proxy, into->InsertDocument(*from, place));
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-int32_t StubDocument_sS(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Document(*proxy, call.Text(0), call.StringHandle(1), 0));
-}
-
-int32_t StubDocument_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Document(*proxy, call.Text(0), CXString(), 0));
-}
-
-int32_t StubDocument_sSi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      Document(*proxy, call.Text(0), call.StringHandle(1), call.Integer(2)));
-}
-
-int32_t StubClose_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Close(*proxy, call.Text(0)));
-}
-
-int32_t StubBuildString_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), kDocumentDefault, kCurrentPosition));
-}
-
-int32_t StubBuildString_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), call.Integer(1), kCurrentPosition));
-}
-
-int32_t StubBuildString_sii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(BuildString(*proxy, call.Text(0), call.Integer(1), call.Integer(2)));
-}
-
-int32_t StubExtractDocument_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ExtractDocument(*proxy, call.Text(0), call.Text(1)));
-}
-
-int32_t StubInsertDocument_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(InsertDocument(*proxy, call.Text(0), call.Text(1), kChildItem));
-}
-
-int32_t StubInsertDocument_ssI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(InsertDocument(*proxy, call.Text(0), call.Text(1), call.Integer(2)));
-}
+}  // namespace xml

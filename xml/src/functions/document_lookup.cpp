@@ -8,7 +8,7 @@
 #include "framework/proxy.h"
 #include "core/xml_errors.h"
 
-namespace xml_handlers {
+namespace xml {
 
 const WCHAR* NameOf(const WCHAR* name) { return name != nullptr ? name : u""; }
 
@@ -18,15 +18,15 @@ bool HasError(CXProxy& proxy) {
 }
 
 CXMLDocument* Lookup(CXProxy& proxy, const WCHAR* name, Needs needs) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   CXMLDocument* document = gXMLDocumentTable.Find(NameOf(name));
   if (document == nullptr) {
     proxy.RaiseError(xml::kErrorNoDocument, NameOf(name));
     return nullptr;
   }
   if (needs == Needs::kDocument) return document;
-  bool placed = document->HasPosition() != 0;
-  if (!placed && needs == Needs::kPositionOrEmpty) placed = document->IsEmpty() != 0;
+  bool placed = document->HasPosition();
+  if (!placed && needs == Needs::kPositionOrEmpty) placed = document->IsEmpty();
   if (!placed) {
     proxy.RaiseError(xml::kErrorNoPosition, NameOf(name));
     return nullptr;
@@ -39,8 +39,10 @@ bool Checked(CXProxy& proxy, int answer) {
   return answer != 0;
 }
 
-void CheckError(CXProxy& proxy) {
-  if (HasError(proxy)) proxy.OnError();
+bool CheckError(CXProxy& proxy) {
+  if (!HasError(proxy)) return false;
+  proxy.OnError();
+  return true;
 }
 
 CXString StringOf(const CXWString& text) {
@@ -49,4 +51,4 @@ CXString StringOf(const CXWString& text) {
   return result;
 }
 
-}  // namespace xml_handlers
+}  // namespace xml

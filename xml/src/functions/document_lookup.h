@@ -15,7 +15,12 @@
 class CXMLDocument;
 class CXProxy;
 
-namespace xml_handlers {
+namespace xml {
+
+// The options XMLExact, the default of XMLData, XMLFind and XMLExtractString.
+constexpr int32_t kExact = 1;
+// The empty text a syntax passes for a text it leaves out.
+inline constexpr WCHAR kNoText[] = u"";
 
 // What a function needs of the document before its operation runs.
 enum class Needs {
@@ -38,10 +43,10 @@ CXMLDocument* Lookup(CXProxy& proxy, const WCHAR* name, Needs needs = Needs::kDo
 // proxy's hook runs when an error was left.
 bool Checked(CXProxy& proxy, int answer);
 // The same for an operation whose answer is not a success flag: the hook
-// runs when it left an error.
-void CheckError(CXProxy& proxy);
+// runs when it left an error, and the answer is whether it did.
+bool CheckError(CXProxy& proxy);
 
 // A new string handle with the text (null when empty).
 CXString StringOf(const CXWString& text);
 
-}  // namespace xml_handlers
+}  // namespace xml

@@ -1,4 +1,4 @@
-// Handlers and stubs of the tree edits.
+// Handlers of the tree edits.
 #include "functions/edit_functions.h"
 
 #include "document/document.h"
@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr int32_t kPlaceNext = 2;  // XMLNextElement
-constexpr int32_t kCData = 4;      // CDATA
+constexpr int32_t kCData = 4;  // CDATA
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 namespace {
 
@@ -68,10 +67,12 @@ bool Delete(CXProxy& proxy, const WCHAR* name) {
   return Checked(proxy, document->Delete());
 }
 
-bool Modify(CXProxy& proxy, const WCHAR* name, const CXString& value) {
+// The new value is given as a wide text and kept in a CXString of its own.
+bool Modify(CXProxy& proxy, const WCHAR* name, const WCHAR* value) {
   CXMLDocument* document = Lookup(proxy, name, Needs::kPosition);
   if (document == nullptr) return false;
-  return document->Modify(value) != 0;
+  CXString held(value);
+  return document->Modify(held) != 0;
 }
 
 bool Rename(CXProxy& proxy, const WCHAR* name, const WCHAR* new_name) {
@@ -79,85 +80,4 @@ bool Rename(CXProxy& proxy, const WCHAR* name, const WCHAR* new_name) {
   return document != nullptr && document->Rename(new_name) != 0;
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-int32_t StubAddChild_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(AddChild(*proxy, call.Text(0), call.Text(1), u"", false));
-}
-
-int32_t StubAddChild_sss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(AddChild(*proxy, call.Text(0), call.Text(1), call.Text(2), false));
-}
-
-int32_t StubAddChild_sssb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      AddChild(*proxy, call.Text(0), call.Text(1), call.Text(2), call.Boolean(3)));
-}
-
-int32_t StubAddChild_siB(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(AddCDataChild(*proxy, call.Text(0), call.Integer(1), call.Buffer(2)));
-}
-
-int32_t StubAddAttribute_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(AddAttribute(*proxy, call.Text(0), call.Text(1), u"", false));
-}
-
-int32_t StubAddAttribute_sss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      AddAttribute(*proxy, call.Text(0), call.Text(1), call.Text(2), false));
-}
-
-int32_t StubAddAttribute_sssb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      AddAttribute(*proxy, call.Text(0), call.Text(1), call.Text(2), call.Boolean(3)));
-}
-
-int32_t StubInsertElement_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      InsertElement(*proxy, call.Text(0), call.Text(1), u"", kPlaceNext, false));
-}
-
-int32_t StubInsertElement_sss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      InsertElement(*proxy, call.Text(0), call.Text(1), call.Text(2), kPlaceNext, false));
-}
-
-int32_t StubInsertElement_sssI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      InsertElement(*proxy, call.Text(0), call.Text(1), call.Text(2), call.Integer(3), false));
-}
-
-int32_t StubInsertElement_sssIb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(InsertElement(*proxy, call.Text(0), call.Text(1), call.Text(2),
-                                          call.Integer(3), call.Boolean(4)));
-}
-
-int32_t StubDelete_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Delete(*proxy, call.Text(0)));
-}
-
-// The new value is given as a wide text and kept in a CXString of its own.
-int32_t StubModify_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CXString value(call.Text(1));
-  return call.ReturnBoolean(Modify(*proxy, call.Text(0), value));
-}
-
-int32_t StubRename_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(Rename(*proxy, call.Text(0), call.Text(1)));
-}
+}  // namespace xml

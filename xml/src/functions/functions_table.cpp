@@ -19,23 +19,24 @@
 
 namespace {
 
-// Parameter type words.
+// Parameter type words. A stub's name ends in one letter per parameter,
+// given here beside each word.
 enum : uint16_t {
-  s = 0x0012,  // NUL-terminated wide text
-  S = 0x0013,  // CXString handle
-  i = 0x0008,  // 32-bit signed integer
-  I = 0x0208,  // 32-bit integer with the type-word flag 0x0200
-  b = 0x0001,  // boolean word
-  B = 0x001C,  // CXBuffer handle
+  kText = 0x0012,        // s: NUL-terminated wide text
+  kString = 0x0013,      // S: CXString handle
+  kInt = 0x0008,         // i: 32-bit signed integer
+  kFlaggedInt = 0x0208,  // I: 32-bit integer with the type-word flag 0x0200
+  kBool = 0x0001,        // b: boolean word
+  kBuffer = 0x001C,      // B: CXBuffer handle
 };
 
 // Result type bytes.
 enum : uint8_t {
-  rb = 0x01,  // boolean in a 32-bit word
-  rS = 0x13,  // CXString handle
-  ri = 0x08,  // 32-bit integer
-  rv = 0x1F,  // a whole CXValue
-  rn = 0x00,  // no result
+  kResultBool = 0x01,    // boolean in a 32-bit word
+  kResultString = 0x13,  // CXString handle
+  kResultInt = 0x08,     // 32-bit integer
+  kResultValue = 0x1F,   // a whole CXValue
+  kResultNone = 0x00,    // no result
 };
 
 constexpr uint32_t kFunctionFlags = 0x28000;
@@ -43,66 +44,75 @@ constexpr uint8_t kNumber = kXMLComponentNumber;
 
 // Syntaxes, in the order of the function table. A null handler marks a
 // syntax whose operation is not built yet.
-constexpr SyntaxEntry kDocument[] = {{&StubDocument_sS, {s, S}, 2, rb},
-                                 {&StubDocument_s, {s}, 1, rb},
-                                 {&StubDocument_sSi, {s, S, i}, 3, rb}};
-constexpr SyntaxEntry kClose[] = {{&StubClose_s, {s}, 1, rb}};
-constexpr SyntaxEntry kElementName[] = {{&StubElementName_s, {s}, 1, rS}};
-constexpr SyntaxEntry kData[] = {{&StubData_s, {s}, 1, rS},
-                             {&StubData_ss, {s, s}, 2, rS},
-                             {&StubData_ssi, {s, s, i}, 3, rS}};
-constexpr SyntaxEntry kFirst[] = {{&StubFirst_s, {s}, 1, rb}};
-constexpr SyntaxEntry kPrevious[] = {{&StubPrevious_s, {s}, 1, rb}};
-constexpr SyntaxEntry kNext[] = {{&StubNext_s, {s}, 1, rb}};
-constexpr SyntaxEntry kLast[] = {{&StubLast_s, {s}, 1, rb}};
-constexpr SyntaxEntry kOut[] = {{&StubOut_s, {s}, 1, rb}};
-constexpr SyntaxEntry kChild[] = {{&StubChild_s, {s}, 1, rb}};
-constexpr SyntaxEntry kFind[] = {{&StubFind_ss, {s, s}, 2, rb},
-                             {&StubFind_ssi, {s, s, i}, 3, rb},
-                             {&StubFind_ssii, {s, s, i, i}, 4, rb}};
-constexpr SyntaxEntry kParentName[] = {{&StubParentName_s, {s}, 1, rS}};
-constexpr SyntaxEntry kParent[] = {{&StubParent_s, {s}, 1, rb}};
-constexpr SyntaxEntry kRoot[] = {{&StubRoot_s, {s}, 1, rb}};
-constexpr SyntaxEntry kCancelSearch[] = {{&StubCancelSearch_s, {s}, 1, rn}};
-constexpr SyntaxEntry kElementType[] = {{&StubElementType_s, {s}, 1, ri}};
-constexpr SyntaxEntry kExtractString[] = {{&StubExtractString_ss, {s, s}, 2, rS},
-                                      {&StubExtractString_ssi, {s, s, i}, 3, rS},
-                                      {&StubExtractString_ssii, {s, s, i, i}, 4, rS}};
-constexpr SyntaxEntry kFound[] = {{&StubFound_s, {s}, 1, rb}};
-constexpr SyntaxEntry kToText[] = {{&StubToText_s, {s}, 1, rS}};
-constexpr SyntaxEntry kTextToXML[] = {{&StubTextToXML_s, {s}, 1, rS}};
-constexpr SyntaxEntry kModify[] = {{&StubModify_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kRename[] = {{&StubRename_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kAddChild[] = {{&StubAddChild_ss, {s, s}, 2, rb},
-                                 {&StubAddChild_sss, {s, s, s}, 3, rb},
-                                 {&StubAddChild_sssb, {s, s, s, b}, 4, rb},
-                                 {&StubAddChild_siB, {s, i, B}, 3, rb}};
-constexpr SyntaxEntry kAddAttribute[] = {{&StubAddAttribute_ss, {s, s}, 2, rb},
-                                     {&StubAddAttribute_sss, {s, s, s}, 3, rb},
-                                     {&StubAddAttribute_sssb, {s, s, s, b}, 4, rb}};
-constexpr SyntaxEntry kInsertElement[] = {{&StubInsertElement_ss, {s, s}, 2, rb},
-                                      {&StubInsertElement_sss, {s, s, s}, 3, rb},
-                                      {&StubInsertElement_sssI, {s, s, s, I}, 4, rb},
-                                      {&StubInsertElement_sssIb, {s, s, s, I, b}, 5, rb}};
-constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {s}, 1, rb}};
-constexpr SyntaxEntry kExtractDocument[] = {{&StubExtractDocument_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kInsertDocument[] = {{&StubInsertDocument_ss, {s, s}, 2, rb},
-                                       {&StubInsertDocument_ssI, {s, s, I}, 3, rb}};
-constexpr SyntaxEntry kPath[] = {{&StubPath_s, {s}, 1, rS}};
-constexpr SyntaxEntry kBuildString[] = {{&StubBuildString_s, {s}, 1, rS},
-                                    {&StubBuildString_si, {s, i}, 2, rS},
-                                    {&StubBuildString_sii, {s, i, i}, 3, rS}};
-constexpr SyntaxEntry kSavePosition[] = {{&StubSavePosition_s, {s}, 1, ri}};
-constexpr SyntaxEntry kRestorePosition[] = {{&StubRestorePosition_si, {s, i}, 2, rb},
-                                        {&StubRestorePosition_sii, {s, i, i}, 3, rb}};
-constexpr SyntaxEntry kExecuteXPath[] = {{&StubExecuteXPath_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kResult[] = {{&StubResult_s, {s}, 1, rv}};
-constexpr SyntaxEntry kChildExist[] = {{&StubChildExist_s, {s}, 1, rb},
-                                   {&StubChildExist_si, {s, i}, 2, rb}};
-constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {s}, 1, rS}};
-constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {s}, 1, rS}};
-constexpr SyntaxEntry kRead[] = {{&StubRead_ss, {s, s}, 2, rS}, {&StubRead_sss, {s, s, s}, 3, rS}};
-constexpr SyntaxEntry kWrite[] = {{&StubWrite_sss, {s, s, s}, 3, rb}};
+constexpr SyntaxEntry kDocument[] = {{&StubDocument_sS, {kText, kString}, 2, kResultBool},
+                                     {&StubDocument_s, {kText}, 1, kResultBool},
+                                     {&StubDocument_sSi, {kText, kString, kInt}, 3, kResultBool}};
+constexpr SyntaxEntry kClose[] = {{&StubClose_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kElementName[] = {{&StubElementName_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kData[] = {{&StubData_s, {kText}, 1, kResultString},
+                                 {&StubData_ss, {kText, kText}, 2, kResultString},
+                                 {&StubData_ssi, {kText, kText, kInt}, 3, kResultString}};
+constexpr SyntaxEntry kFirst[] = {{&StubFirst_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kPrevious[] = {{&StubPrevious_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kNext[] = {{&StubNext_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kLast[] = {{&StubLast_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kOut[] = {{&StubOut_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kChild[] = {{&StubChild_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kFind[] = {{&StubFind_ss, {kText, kText}, 2, kResultBool},
+                                 {&StubFind_ssi, {kText, kText, kInt}, 3, kResultBool},
+                                 {&StubFind_ssii, {kText, kText, kInt, kInt}, 4, kResultBool}};
+constexpr SyntaxEntry kParentName[] = {{&StubParentName_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kParent[] = {{&StubParent_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kRoot[] = {{&StubRoot_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kCancelSearch[] = {{&StubCancelSearch_s, {kText}, 1, kResultNone}};
+constexpr SyntaxEntry kElementType[] = {{&StubElementType_s, {kText}, 1, kResultInt}};
+constexpr SyntaxEntry kExtractString[] = {
+    {&StubExtractString_ss, {kText, kText}, 2, kResultString},
+    {&StubExtractString_ssi, {kText, kText, kInt}, 3, kResultString},
+    {&StubExtractString_ssii, {kText, kText, kInt, kInt}, 4, kResultString}};
+constexpr SyntaxEntry kFound[] = {{&StubFound_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kToText[] = {{&StubToText_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kTextToXML[] = {{&StubTextToXML_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kModify[] = {{&StubModify_ss, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kRename[] = {{&StubRename_ss, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kAddChild[] = {
+    {&StubAddChild_ss, {kText, kText}, 2, kResultBool},
+    {&StubAddChild_sss, {kText, kText, kText}, 3, kResultBool},
+    {&StubAddChild_sssb, {kText, kText, kText, kBool}, 4, kResultBool},
+    {&StubAddChild_siB, {kText, kInt, kBuffer}, 3, kResultBool}};
+constexpr SyntaxEntry kAddAttribute[] = {
+    {&StubAddAttribute_ss, {kText, kText}, 2, kResultBool},
+    {&StubAddAttribute_sss, {kText, kText, kText}, 3, kResultBool},
+    {&StubAddAttribute_sssb, {kText, kText, kText, kBool}, 4, kResultBool}};
+constexpr SyntaxEntry kInsertElement[] = {
+    {&StubInsertElement_ss, {kText, kText}, 2, kResultBool},
+    {&StubInsertElement_sss, {kText, kText, kText}, 3, kResultBool},
+    {&StubInsertElement_sssI, {kText, kText, kText, kFlaggedInt}, 4, kResultBool},
+    {&StubInsertElement_sssIb, {kText, kText, kText, kFlaggedInt, kBool}, 5, kResultBool}};
+constexpr SyntaxEntry kDelete[] = {{&StubDelete_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kExtractDocument[] = {
+    {&StubExtractDocument_ss, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kInsertDocument[] = {
+    {&StubInsertDocument_ss, {kText, kText}, 2, kResultBool},
+    {&StubInsertDocument_ssI, {kText, kText, kFlaggedInt}, 3, kResultBool}};
+constexpr SyntaxEntry kPath[] = {{&StubPath_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kBuildString[] = {
+    {&StubBuildString_s, {kText}, 1, kResultString},
+    {&StubBuildString_si, {kText, kInt}, 2, kResultString},
+    {&StubBuildString_sii, {kText, kInt, kInt}, 3, kResultString}};
+constexpr SyntaxEntry kSavePosition[] = {{&StubSavePosition_s, {kText}, 1, kResultInt}};
+constexpr SyntaxEntry kRestorePosition[] = {
+    {&StubRestorePosition_si, {kText, kInt}, 2, kResultBool},
+    {&StubRestorePosition_sii, {kText, kInt, kInt}, 3, kResultBool}};
+constexpr SyntaxEntry kExecuteXPath[] = {{&StubExecuteXPath_ss, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kResult[] = {{&StubResult_s, {kText}, 1, kResultValue}};
+constexpr SyntaxEntry kChildExist[] = {{&StubChildExist_s, {kText}, 1, kResultBool},
+                                       {&StubChildExist_si, {kText, kInt}, 2, kResultBool}};
+constexpr SyntaxEntry kNamespace[] = {{&StubNamespace_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kNamespaceURI[] = {{&StubNamespaceURI_s, {kText}, 1, kResultString}};
+constexpr SyntaxEntry kRead[] = {{&StubRead_ss, {kText, kText}, 2, kResultString},
+                                 {&StubRead_sss, {kText, kText, kText}, 3, kResultString}};
+constexpr SyntaxEntry kWrite[] = {{&StubWrite_sss, {kText, kText, kText}, 3, kResultBool}};
 
 template <size_t N>
 constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
@@ -110,51 +120,51 @@ constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
 }
 
 // The function table, one row per function: index, French and English
-// names, syntaxes, and whether the host is offered the function. A withheld
+// names, syntaxes, and whether the host is kOffered the function. A kWithheld
 // function's syntaxes have no handler yet.
 #define XML_FUNCTIONS(X) \
-  X(0, "XMLDocument", "XMLDocument", kDocument, offered) \
-  X(1, "XMLTermine", "XMLClose", kClose, offered) \
-  X(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName, offered) \
-  X(3, "XMLDonn\xe9" "e", "XMLData", kData, offered) \
-  X(4, "XMLPremier", "XMLFirst", kFirst, offered) \
-  X(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious, offered) \
-  X(6, "XMLSuivant", "XMLNext", kNext, offered) \
-  X(7, "XMLDernier", "XMLLast", kLast, offered) \
-  X(8, "XMLEnDehors", "XMLOut", kOut, offered) \
-  X(9, "XMLFils", "XMLChild", kChild, offered) \
-  X(10, "XMLRecherche", "XMLFind", kFind, offered) \
-  X(11, "XMLNomParent", "XMLParentName", kParentName, offered) \
-  X(12, "XMLParent", "XMLParent", kParent, offered) \
-  X(13, "XMLRacine", "XMLRoot", kRoot, offered) \
-  X(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch, offered) \
-  X(15, "XMLTypeElement", "XMLElementType", kElementType, offered) \
-  X(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString, offered) \
-  X(17, "XMLTrouve", "XMLFound", kFound, offered) \
-  X(18, "XMLVersTexte", "XMLToText", kToText, offered) \
-  X(19, "TexteVersXML", "TextToXML", kTextToXML, offered) \
-  X(20, "XMLModifie", "XMLModify", kModify, offered) \
-  X(21, "XMLRenomme", "XMLRename", kRename, offered) \
-  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, offered) \
-  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, offered) \
-  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, offered) \
-  X(25, "XMLSupprime", "XMLDelete", kDelete, offered) \
-  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, offered) \
-  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, offered) \
-  X(28, "XMLPosition", "XMLPath", kPath, offered) \
-  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, offered) \
-  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, offered) \
-  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, offered) \
-  X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, offered) \
-  X(33, "XMLR\xe9" "sultat", "XMLResult", kResult, offered) \
-  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, offered) \
-  X(35, "XMLNamespace", "XMLNamespace", kNamespace, offered) \
-  X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, offered) \
-  X(37, "XMLLit", "XMLRead", kRead, offered) \
-  X(38, "XMLEcrit", "XMLWrite", kWrite, offered)
+  X(0, "XMLDocument", "XMLDocument", kDocument, kOffered) \
+  X(1, "XMLTermine", "XMLClose", kClose, kOffered) \
+  X(2, "XMLNomEl\xe9" "ment", "XMLElementName", kElementName, kOffered) \
+  X(3, "XMLDonn\xe9" "e", "XMLData", kData, kOffered) \
+  X(4, "XMLPremier", "XMLFirst", kFirst, kOffered) \
+  X(5, "XMLPr\xe9" "c\xe9" "dent", "XMLPrevious", kPrevious, kOffered) \
+  X(6, "XMLSuivant", "XMLNext", kNext, kOffered) \
+  X(7, "XMLDernier", "XMLLast", kLast, kOffered) \
+  X(8, "XMLEnDehors", "XMLOut", kOut, kOffered) \
+  X(9, "XMLFils", "XMLChild", kChild, kOffered) \
+  X(10, "XMLRecherche", "XMLFind", kFind, kOffered) \
+  X(11, "XMLNomParent", "XMLParentName", kParentName, kOffered) \
+  X(12, "XMLParent", "XMLParent", kParent, kOffered) \
+  X(13, "XMLRacine", "XMLRoot", kRoot, kOffered) \
+  X(14, "XMLAnnuleRecherche", "XMLCancelSearch", kCancelSearch, kOffered) \
+  X(15, "XMLTypeElement", "XMLElementType", kElementType, kOffered) \
+  X(16, "XMLExtraitCha\xee" "ne", "XMLExtractString", kExtractString, kOffered) \
+  X(17, "XMLTrouve", "XMLFound", kFound, kOffered) \
+  X(18, "XMLVersTexte", "XMLToText", kToText, kOffered) \
+  X(19, "TexteVersXML", "TextToXML", kTextToXML, kOffered) \
+  X(20, "XMLModifie", "XMLModify", kModify, kOffered) \
+  X(21, "XMLRenomme", "XMLRename", kRename, kOffered) \
+  X(22, "XMLAjouteFils", "XMLAddChild", kAddChild, kOffered) \
+  X(23, "XMLAjouteAttribut", "XMLAddAttribute", kAddAttribute, kOffered) \
+  X(24, "XMLIns\xe8" "reEl\xe9" "ment", "XMLInsertElement", kInsertElement, kOffered) \
+  X(25, "XMLSupprime", "XMLDelete", kDelete, kOffered) \
+  X(26, "XMLExtraitDocument", "XMLExtractDocument", kExtractDocument, kOffered) \
+  X(27, "XMLIns\xe8" "reDocument", "XMLInsertDocument", kInsertDocument, kOffered) \
+  X(28, "XMLPosition", "XMLPath", kPath, kOffered) \
+  X(29, "XMLConstruitCha\xee" "ne", "XMLBuildString", kBuildString, kOffered) \
+  X(30, "XMLSauvePosition", "XMLSavePosition", kSavePosition, kOffered) \
+  X(31, "XMLRetourPosition", "XMLRestorePosition", kRestorePosition, kOffered) \
+  X(32, "XMLEx\xe9" "cuteXPath", "XMLExecuteXPath", kExecuteXPath, kOffered) \
+  X(33, "XMLR\xe9" "sultat", "XMLResult", kResult, kOffered) \
+  X(34, "XMLFilsExiste", "XMLChildExist", kChildExist, kOffered) \
+  X(35, "XMLNamespace", "XMLNamespace", kNamespace, kOffered) \
+  X(36, "XMLNamespaceURI", "XMLNamespaceURI", kNamespaceURI, kOffered) \
+  X(37, "XMLLit", "XMLRead", kRead, kOffered) \
+  X(38, "XMLEcrit", "XMLWrite", kWrite, kOffered)
 
-constexpr bool offered = true;
-constexpr bool withheld = false;
+constexpr bool kOffered = true;
+constexpr bool kWithheld = false;
 
 #define XML_FUNCTION_ENTRY(row, french, english, syntaxes, published) \
   {french, english, kFunctionFlags, row, kNumber, CountOf(syntaxes), syntaxes},

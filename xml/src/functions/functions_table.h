@@ -1,5 +1,5 @@
-// functions/: the script functions (tables, handlers beside their stubs)
-// over the named documents; only component/ sits above.
+// functions/: the script functions (tables; handlers, each header making its
+// stubs from them) over the named documents; only component/ sits above.
 //
 // The XML component's script functions and constants as the host reads them,
 // and its error table.

@@ -1,4 +1,4 @@
-// Handlers and stubs of XMLRead and XMLWrite.
+// Handlers of XMLRead and XMLWrite.
 #include "functions/path_functions.h"
 
 #include "document/document.h"
@@ -6,7 +6,7 @@
 #include "framework/wide_string.h"
 #include "functions/document_lookup.h"
 
-namespace xml_handlers {
+namespace xml {
 
 CXString Read(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const WCHAR* fallback) {
   CXMLDocument* document = Lookup(proxy, name);
@@ -17,31 +17,14 @@ CXString Read(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const WCHAR*
   return StringOf(result);
 }
 
-bool Write(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const CXString& value) {
+// The value is given as a wide text and kept in a CXString of its own.
+bool Write(CXProxy& proxy, const WCHAR* name, const WCHAR* path, const WCHAR* value) {
   CXMLDocument* document = Lookup(proxy, name);
   if (document == nullptr) return false;
-  if (document->WritePath(NameOf(path), value, *proxy.GetError())) return true;
+  CXString held(value);
+  if (document->WritePath(NameOf(path), held, *proxy.GetError())) return true;
   proxy.OnError();
   return false;
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-int32_t StubRead_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Read(*proxy, call.Text(0), call.Text(1), u""));
-}
-
-int32_t StubRead_sss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Read(*proxy, call.Text(0), call.Text(1), call.Text(2)));
-}
-
-// The value is given as a wide text and kept in a CXString of its own.
-int32_t StubWrite_sss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CXString value(call.Text(2));
-  return call.ReturnBoolean(Write(*proxy, call.Text(0), call.Text(1), value));
-}
+}  // namespace xml

@@ -1,4 +1,4 @@
-// Handlers and stubs of XMLPath, XMLSavePosition, XMLRestorePosition and
+// Handlers of XMLPath, XMLSavePosition, XMLRestorePosition and
 // XMLChildExist.
 #include "functions/position_functions.h"
 
@@ -7,14 +7,7 @@
 #include "framework/wide_string.h"
 #include "functions/document_lookup.h"
 
-namespace {
-
-constexpr int32_t kRestoreDefault = 4;  // XMLRPDefault
-constexpr int32_t kChildElement = 3;    // XMLElement: XMLTag + XMLAttribute
-
-}  // namespace
-
-namespace xml_handlers {
+namespace xml {
 
 CXString Path(CXProxy& proxy, const WCHAR* name) {
   CXMLDocument* document = Lookup(proxy, name, Needs::kPosition);
@@ -42,38 +35,4 @@ bool ChildExist(CXProxy& proxy, const WCHAR* name, int32_t type) {
   return Checked(proxy, document->ChildExists(type, *proxy.GetError()));
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-int32_t StubPath_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(Path(*proxy, call.Text(0)));
-}
-
-int32_t StubSavePosition_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnInteger(SavePosition(*proxy, call.Text(0)));
-}
-
-int32_t StubRestorePosition_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      RestorePosition(*proxy, call.Text(0), call.Integer(1), kRestoreDefault));
-}
-
-int32_t StubRestorePosition_sii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(
-      RestorePosition(*proxy, call.Text(0), call.Integer(1), call.Integer(2)));
-}
-
-int32_t StubChildExist_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ChildExist(*proxy, call.Text(0), kChildElement));
-}
-
-int32_t StubChildExist_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ChildExist(*proxy, call.Text(0), call.Integer(1)));
-}
+}  // namespace xml

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 
-#include "framework/script_call.h"
+#include "framework/script_stub.h"
 #include "framework/string.h"
 
-namespace xml_handlers {
+namespace xml {
+
+// XMLRestorePosition's default options: XMLRPDefault.
+constexpr int32_t kRestoreDefault = 4;
+// XMLChildExist's default type: XMLElement, XMLTag + XMLAttribute.
+constexpr int32_t kChildElement = 3;
 
 // A failed path gives an empty text and no error.
 CXString Path(CXProxy& proxy, const WCHAR* name);
@@ -15,11 +20,13 @@ int32_t SavePosition(CXProxy& proxy, const WCHAR* name);
 bool RestorePosition(CXProxy& proxy, const WCHAR* name, int32_t number, int32_t options);
 bool ChildExist(CXProxy& proxy, const WCHAR* name, int32_t type);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-ScriptHandlerFunction StubPath_s;
-ScriptHandlerFunction StubSavePosition_s;
-ScriptHandlerFunction StubRestorePosition_si;
-ScriptHandlerFunction StubRestorePosition_sii;
-ScriptHandlerFunction StubChildExist_s;
-ScriptHandlerFunction StubChildExist_si;
+inline constexpr ScriptHandlerFunction& StubPath_s = ScriptStub<&xml::Path>;
+inline constexpr ScriptHandlerFunction& StubSavePosition_s = ScriptStub<&xml::SavePosition>;
+inline constexpr ScriptHandlerFunction& StubRestorePosition_si =
+    ScriptStub<&xml::RestorePosition, xml::kRestoreDefault>;
+inline constexpr ScriptHandlerFunction& StubRestorePosition_sii = ScriptStub<&xml::RestorePosition>;
+inline constexpr ScriptHandlerFunction& StubChildExist_s =
+    ScriptStub<&xml::ChildExist, xml::kChildElement>;
+inline constexpr ScriptHandlerFunction& StubChildExist_si = ScriptStub<&xml::ChildExist>;

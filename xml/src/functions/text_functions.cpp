@@ -1,4 +1,4 @@
-// Handlers and stubs of XMLExtractString, XMLToText and TextToXML.
+// Handlers of XMLExtractString, XMLToText and TextToXML.
 #include "functions/text_functions.h"
 
 #include <string>
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kExact = 1;
 constexpr int32_t kIgnoreCase = 16;
 
 std::u16string TextOf(const WCHAR* text) {
@@ -23,7 +22,7 @@ void Upper(std::u16string& text) {
 
 }  // namespace
 
-namespace xml_handlers {
+namespace xml {
 
 // The text between the n-th "<tag>" and the first "</tag>" after it. The
 // patterns are plain text: attributes inside the start tag do not match and
@@ -73,33 +72,4 @@ CXString TextToXML(const WCHAR* text) {
   return result;
 }
 
-}  // namespace xml_handlers
-
-using namespace xml_handlers;
-
-int32_t StubExtractString_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(ExtractString(*proxy, call.Text(0), call.Text(1), 1, kExact));
-}
-
-int32_t StubExtractString_ssi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(
-      ExtractString(*proxy, call.Text(0), call.Text(1), call.Integer(2), kExact));
-}
-
-int32_t StubExtractString_ssii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(
-      ExtractString(*proxy, call.Text(0), call.Text(1), call.Integer(2), call.Integer(3)));
-}
-
-int32_t StubToText_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(ToText(call.Text(0)));
-}
-
-int32_t StubTextToXML_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(TextToXML(call.Text(0)));
-}
+}  // namespace xml

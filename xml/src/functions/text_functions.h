@@ -4,20 +4,23 @@
 
 #include <cstdint>
 
-#include "framework/script_call.h"
+#include "framework/script_stub.h"
 #include "framework/string.h"
+#include "functions/document_lookup.h"
 
-namespace xml_handlers {
+namespace xml {
 
 CXString ExtractString(CXProxy& proxy, const WCHAR* text, const WCHAR* tag, int32_t occurrence,
                        int32_t options);
 CXString ToText(const WCHAR* text);
 CXString TextToXML(const WCHAR* text);
 
-}  // namespace xml_handlers
+}  // namespace xml
 
-ScriptHandlerFunction StubExtractString_ss;
-ScriptHandlerFunction StubExtractString_ssi;
-ScriptHandlerFunction StubExtractString_ssii;
-ScriptHandlerFunction StubToText_s;
-ScriptHandlerFunction StubTextToXML_s;
+inline constexpr ScriptHandlerFunction& StubExtractString_ss =
+    ScriptStub<&xml::ExtractString, 1, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubExtractString_ssi =
+    ScriptStub<&xml::ExtractString, xml::kExact>;
+inline constexpr ScriptHandlerFunction& StubExtractString_ssii = ScriptStub<&xml::ExtractString>;
+inline constexpr ScriptHandlerFunction& StubToText_s = ScriptStub<&xml::ToText>;
+inline constexpr ScriptHandlerFunction& StubTextToXML_s = ScriptStub<&xml::TextToXML>;

@@ -159,7 +159,7 @@ unsigned char* DuplicateBytesZ(const void* bytes, size_t count) {
 
 // Steps common to both directions: the out pointers and the document.
 bool Begin(xmlDocPtr doc, unsigned char** out, int*& outCount, int& localCount) {
-  PrepareXmlThread();
+  PrepareXMLThread();
   if (outCount == nullptr) outCount = &localCount;
   if (out == nullptr) {
     *outCount = 0;

@@ -24,11 +24,11 @@ template <size_t N>
 int ReplaceAll(const WCHAR* text, const Replacement (&table)[N], CXString* result) {
   if (result == nullptr) return 0;
   CXWString work(text);
-  bool hadText = text != nullptr && text[0] != 0;
+  bool had_text = text != nullptr && text[0] != 0;
   for (const Replacement& r : table) work.Replace(r.from, r.to, 0);
   // No step turns a non-empty text into an empty one: an empty string here
   // means CXWString lost its text for want of memory.
-  if (hadText && work.IsEmpty()) return 0;
+  if (had_text && work.IsEmpty()) return 0;
   return result->Assign(work.GetText(), work.GetLength()) == 0 ? 1 : 0;
 }
 

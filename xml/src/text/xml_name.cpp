@@ -3,17 +3,38 @@
 #include <string>
 #include <string_view>
 
-int IsXMLNameChar(WCHAR c, int first) {
-  if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return 1;
-  if (c > 0xBF) return (c != 0xD7 && c != 0xF7) ? 1 : 0;
-  if (!first && (c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'))) return 1;
-  return 0;
+#include "text/xml_chars.h"
+
+bool IsXMLNameChar(WCHAR c, bool first) {
+  if (c == u'_' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+  if (c > 0xBF) return (c != 0xD7 && c != 0xF7);
+  if (!first && (c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'))) return true;
+  return false;
 }
 
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output) {
   if (name != nullptr) {
     for (int i = 0; name[i] != 0; ++i) {
       output.AppendChar(IsXMLNameChar(name[i], i == 0) ? name[i] : u'_');
+    }
+  }
+  const WCHAR* text = output.GetText();
+  return text != nullptr ? text : u"";
+}
+
+const WCHAR* SanitizeTemplateName(const WCHAR* name, CXWString& output) {
+  if (name != nullptr) {
+    for (int i = 0; name[i] != 0;) {
+      int units = XMLCharUnits(name, i);
+      if (units == 2) {
+        output.AppendChar(name[i]);
+        output.AppendChar(name[i + 1]);
+        i += 2;
+        continue;
+      }
+      bool kept = units == 1 && (name[i] == u'/' || IsXMLNameChar(name[i], i == 0));
+      output.AppendChar(kept ? name[i] : u'_');
+      ++i;
     }
   }
   const WCHAR* text = output.GetText();

@@ -8,7 +8,7 @@
 
 #include "platform/gdi.h"
 
-namespace quill_gdi {
+namespace platform {
 
 // Pixels of a bitmap, top-down, one COLORREF each.
 struct Surface {
@@ -56,4 +56,4 @@ class Canvas {
   ClipBox m_clip;
 };
 
-}  // namespace quill_gdi
+}  // namespace platform

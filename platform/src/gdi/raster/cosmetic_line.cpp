@@ -5,7 +5,7 @@
 #include "raster.h"
 #include "wide_integer.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 using Wide = WideInt;
@@ -97,4 +97,4 @@ void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
   }
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "raster.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 // Exact arithmetic holds for boxes up to this side: every product below
@@ -113,4 +113,4 @@ std::vector<PathPoint> EllipsePath(int64_t left, int64_t top, int64_t right, int
   return path;
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "raster.h"
 #include "wide_integer.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 using Wide = WideInt;
@@ -99,4 +99,4 @@ void FillPolygon(Canvas& canvas, const POINT* points, int count, COLORREF colour
   }
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

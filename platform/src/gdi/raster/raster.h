@@ -8,7 +8,7 @@
 
 #include "canvas.h"
 
-namespace quill_gdi {
+namespace platform {
 
 // A point of a stroke's path, in pixel-centre coordinates.
 struct PathPoint {
@@ -46,4 +46,4 @@ void DrawEllipseRegion(Canvas& canvas, int64_t left, int64_t top, int64_t right,
 std::vector<PathPoint> EllipsePath(int64_t left, int64_t top, int64_t right, int64_t bottom,
                                    int64_t width);
 
-}  // namespace quill_gdi
+}  // namespace platform

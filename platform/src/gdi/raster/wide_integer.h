@@ -7,7 +7,7 @@
 #include <concepts>
 #include <cstdint>
 
-namespace quill_gdi {
+namespace platform {
 
 #if defined(__SIZEOF_INT128__)
 
@@ -120,4 +120,4 @@ inline WideInt FloorDivide(const WideInt& a, const WideInt& b) {
 }
 inline WideInt CeilDivide(const WideInt& a, const WideInt& b) { return -FloorDivide(-a, b); }
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "raster.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 constexpr double kTolerance = 1e-9;
@@ -90,4 +90,4 @@ void StrokePath(Canvas& canvas, const std::vector<PathPoint>& path, bool closed,
   if (closed) StrokeSegment(canvas, path.back(), path.front(), radius, colour);
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

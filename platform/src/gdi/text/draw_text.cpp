@@ -5,7 +5,7 @@
 #include "platform/core.h"
 #include "text_painter.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 namespace {
 

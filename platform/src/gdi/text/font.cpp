@@ -3,7 +3,7 @@
 #include "font_face.h"
 #include "platform/core.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API HFONT CreateFontIndirectW(const LOGFONTW* record) {
   if (!record) {

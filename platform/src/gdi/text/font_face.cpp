@@ -19,7 +19,7 @@
 #error "QUILL_FONT_CONFIG_FILE names the platform's font configuration"
 #endif
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 constexpr int kMaxHeight = 2000;
@@ -165,7 +165,7 @@ GlyphImage SizedFont::TurnedGlyph(char32_t code, double angle, double fx, double
 std::shared_ptr<SizedFont> SizedFontFor(const LOGFONTW& font) {
   size_t length = 0;
   while (length < LF_FACESIZE && font.lfFaceName[length]) ++length;
-  std::string family = quill_core::UTF16ToUTF8(std::u16string_view(font.lfFaceName, length));
+  std::string family = platform::UTF16ToUTF8(std::u16string_view(font.lfFaceName, length));
   bool bold = font.lfWeight >= kBoldWeight;
   bool italic = font.lfItalic != 0;
   std::string file;
@@ -200,4 +200,4 @@ std::shared_ptr<SizedFont> SizedFontFor(const LOGFONTW& font) {
   return sized;
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -10,7 +10,7 @@
 
 #include "platform/gdi.h"
 
-namespace quill_gdi {
+namespace platform {
 
 // A monochrome glyph: pixel (col, row) lies at (origin.x + left + col,
 // origin.y - top + row); bits holds one byte (0 or 1) a pixel.
@@ -62,4 +62,4 @@ class SizedFont {
 // null when no face can be loaded.
 std::shared_ptr<SizedFont> SizedFontFor(const LOGFONTW& font);
 
-}  // namespace quill_gdi
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include "platform/core.h"
 #include "text_painter.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/core.h"
 #include "text_painter.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API BOOL ExtTextOutW(HDC dc_handle, int x, int y, UINT options, const RECT* rect, LPCWSTR text,
                               UINT count, const INT* dx) {

@@ -6,7 +6,7 @@
 
 #include "gdi/raster/raster.h"
 
-namespace quill_gdi {
+namespace platform {
 namespace {
 
 // Screen pixel of the frame pixel (u, v) for a quarter turn q (0-3) about
@@ -150,4 +150,4 @@ void PaintText(Canvas& canvas, SizedFont& font, const TextStyle& style, int64_t 
     turn.Fill(canvas, u0, baseline - font.StrikeOutOffset(), u0 + width, baseline - font.StrikeOutOffset() + thickness, style.colour);
 }
 
-}  // namespace quill_gdi
+}  // namespace platform

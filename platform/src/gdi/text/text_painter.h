@@ -8,7 +8,7 @@
 #include "font_face.h"
 #include "gdi/gdi_objects.h"
 
-namespace quill_gdi {
+namespace platform {
 
 // UTF-16 units as code points (a lone surrogate stands for itself); units
 // holds how many units each code point took.
@@ -35,4 +35,4 @@ void PaintText(Canvas& canvas, SizedFont& font, const TextStyle& style, int64_t 
 // The style a DC's settings and font give.
 TextStyle StyleOf(const DCObject& dc);
 
-}  // namespace quill_gdi
+}  // namespace platform

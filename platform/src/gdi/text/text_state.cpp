@@ -2,7 +2,7 @@
 #include "gdi/gdi_objects.h"
 #include "platform/core.h"
 
-using namespace quill_gdi;
+using namespace platform;
 
 PLATFORM_API COLORREF SetTextColor(HDC dc_handle, COLORREF colour) {
   std::lock_guard<std::recursive_mutex> lock(GraphicsLock());
