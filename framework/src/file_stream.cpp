@@ -1,11 +1,11 @@
 // CXFileStream: the stream over the platform's file calls.
 #include "framework/file_stream.h"
-#include "framework/allocation_failures.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "framework/allocation_failures.h"
 #include "framework/paths.h"
 #include "framework/wide_string.h"
 #include "framework/wide_text.h"

@@ -1,8 +1,8 @@
 #include "framework/proxy.h"
-#include "framework/allocation_failures.h"
 
 #include <mutex>
 
+#include "framework/allocation_failures.h"
 #include "framework/component.h"
 #include "framework/error.h"
 #include "framework/host_locale.h"

@@ -1,5 +1,6 @@
 // IXStream's base answers: a stream that does nothing and fails nothing.
 #include "framework/stream.h"
+
 #include "framework/allocation_failures.h"
 
 IXStream::IXStream() : m_error(RefHolder<CXError>::Share(NotedIfNull(new (std::nothrow) CXError))) {}

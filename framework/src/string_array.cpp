@@ -1,10 +1,10 @@
 // CXStringArray: strings are made with new and freed with delete; the array
 // itself stores their addresses by bytes.
 #include "framework/string_array.h"
-#include "framework/allocation_failures.h"
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/wide_text.h"
 
 CXStringArray::CXStringArray() : CXArray(sizeof(CXWString*), 1, 30) {}

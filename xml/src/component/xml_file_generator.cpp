@@ -1,9 +1,9 @@
 #include "component/xml_file_generator.h"
-#include "framework/allocation_failures.h"
 
 #include <new>
 
 #include "dom/xml_document_proxy.h"
+#include "framework/allocation_failures.h"
 #include "framework/ref_holder.h"
 #include "text/xml_chars.h"
 #include "xml/xml_node.h"

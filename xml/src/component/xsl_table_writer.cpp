@@ -1,9 +1,9 @@
 #include "component/xsl_table_writer.h"
-#include "framework/allocation_failures.h"
 
 #include <cstdarg>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/file_stream.h"
 #include "platform/core.h"
 #include "platform/files.h"

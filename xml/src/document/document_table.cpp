@@ -1,8 +1,8 @@
 #include "document/document_table.h"
-#include "framework/allocation_failures.h"
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "dom/xml_attribute_object.h"
-#include "framework/allocation_failures.h"
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/ref_holder.h"
 
 CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {

@@ -1,5 +1,4 @@
 #include "dom/xml_doc_node.h"
-#include "framework/allocation_failures.h"
 
 #include <libxml/encoding.h>
 
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "text/encoding_conversion.h"
 #include "text/xml_content_text.h"
 #include "text/xml_host_text.h"

@@ -1,7 +1,8 @@
 #include "xml/xml_namespace.h"
-#include "framework/allocation_failures.h"
 
 #include <new>
+
+#include "framework/allocation_failures.h"
 
 void CXMLNamespace::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 

@@ -1,5 +1,4 @@
 #include "dom/xml_node_object.h"
-#include "framework/allocation_failures.h"
 
 #include <libxml/globals.h>
 
@@ -7,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "framework/allocation_failures.h"
 #include "framework/text_compare.h"
 #include "framework/wide_string.h"
 #include "xml/xml_document.h"

@@ -1,5 +1,4 @@
 #include "dom/xml_node_registry.h"
-#include "framework/allocation_failures.h"
 
 #include <atomic>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "dom/xml_node_object.h"
+#include "framework/allocation_failures.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "dom/xml_xpath_query.h"
-#include "framework/allocation_failures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"
 #include "dom/xpath_extended.h"
+#include "framework/allocation_failures.h"
 #include "framework/value.h"
 #include "text/utf16_text.h"
 
