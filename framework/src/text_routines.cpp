@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "char_services.h"
-#include "framework/memory.h"
 #include "framework/wide_text.h"
 
 void MakeUpperText(WCHAR* text) {
@@ -56,13 +55,13 @@ int AppendTextBounded(WCHAR* destination, int size, const WCHAR* source, int sou
 
 WCHAR* AllocText(int n) {
   if (n < 0) return nullptr;
-  return static_cast<WCHAR*>(AllocateMemory((static_cast<size_t>(n) + 1) * sizeof(WCHAR)));
+  return static_cast<WCHAR*>(std::malloc((static_cast<size_t>(n) + 1) * sizeof(WCHAR)));
 }
 
 WCHAR* DuplicateText(const WCHAR* text) {
   if (text == nullptr) return nullptr;
   size_t n = WideLength(text);
-  auto* copy = static_cast<WCHAR*>(AllocateMemory((n + 1) * sizeof(WCHAR)));
+  auto* copy = static_cast<WCHAR*>(std::malloc((n + 1) * sizeof(WCHAR)));
   if (copy != nullptr) std::memcpy(copy, text, (n + 1) * sizeof(WCHAR));
   return copy;
 }
@@ -78,5 +77,5 @@ WCHAR* DuplicateTextN(int n, const WCHAR* text) {
 }
 
 void FreeMemory(void* pointer) {
-  ReleaseMemory(pointer);
+  if (pointer != nullptr) std::free(pointer);
 }
