@@ -23,9 +23,10 @@
 namespace {
 
 // Whether libxml2's own allocations are among those made to fail. libxml2
-// 2.9's XPath evaluator does not survive its own allocations failing (it
-// frees a node set twice, or keeps entries it never filled), so the calls
-// that evaluate XPath run with libxml2's allocations left alone.
+// 2.9 does not survive its own allocations failing in two places: its XPath
+// evaluator (it frees a node set twice, or keeps entries it never filled)
+// and its deep copy of a node (it leaks the part already copied). The calls
+// that reach them run with libxml2's allocations left alone.
 bool gLibxml2Fails = true;
 
 bool Libxml2Fails(size_t size) { return gLibxml2Fails && ShouldFailAllocation(size); }
@@ -137,7 +138,7 @@ struct FunctionCall {
   // Calls made first, with nothing failing (a position to go back to, a
   // query whose result is read).
   std::vector<Step> before;
-  bool evaluatesXPath = false;
+  bool needsLibxml2Intact = false;
 };
 
 Step Before(const char16_t* name, std::vector<HostValue> arguments) { return {name, name, std::move(arguments)}; }
@@ -173,7 +174,7 @@ const std::vector<FunctionCall>& EveryFunction() {
       {u"XMLExtraitDocument", {T(u"doc"), T(u"copie")}, {Before(u"XMLFils", {T(u"doc")})}},
       {u"XMLIns\u00e8reDocument", {T(u"doc"), T(u"source")}, {}},
       {u"XMLPosition", {T(u"doc")}, {Before(u"XMLFils", {T(u"doc")})}},
-      {u"XMLConstruitCha\u00eene", {T(u"doc")}, {}},
+      {u"XMLConstruitCha\u00eene", {T(u"doc")}, {}, true},
       {u"XMLSauvePosition", {T(u"doc")}, {Before(u"XMLFils", {T(u"doc")})}},
       {u"XMLRetourPosition", {T(u"doc"), N(1)}, {Before(u"XMLSauvePosition", {T(u"doc")})}},
       {u"XMLEx\u00e9cuteXPath", {T(u"doc"), T(u"/commande/ligne")}, {}, true},
@@ -208,7 +209,7 @@ TEST_P(OutOfMemoryCalls, EndsDoneOrWithAnError) {
   ASSERT_TRUE(expected.called) << host::UTF16ToUTF8(expected.failure);
   const uint32_t expected_error = expected.hasError ? expected.error.identifier : 0;
   std::set<uint32_t> errors;
-  gLibxml2Fails = !call.evaluatesXPath;
+  gLibxml2Fails = !call.needsLibxml2Intact;
   int runs = RunWithFailingAllocations(
       [&](FailureMode, int) {
         const host::CallResult r = Call(call.name, call.arguments);
