@@ -5,8 +5,9 @@
 // DTD validation). Two documents at about 1 MB and 20 MB of UTF-8: a
 // text-heavy one (long paragraphs, few elements) and an attribute-heavy one
 // (many small elements with several attributes). Time and peak heap of one
-// load (heap_peak.h), the input text not counted; the tree is freed in both
-// (the named document frees it at its next load).
+// load (heap_peak.h), the input text not counted. Both free their previous
+// tree at the start of their next load, as the named document does, so that
+// each pays for freeing its own tree and the allocator's tidying after it.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
@@ -60,11 +61,11 @@ void CompareLoads(const std::string& kind, const std::string& utf8, benchmark::S
   auto load = [&] {
     if (!document->Load(host.c_str(), length, 0)) state.SkipWithError("the document did not load");
   };
+  xmlDocPtr tree = nullptr;
   auto parse = [&] {
-    xmlDocPtr tree = xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr,
-                                   kOptions);
+    if (tree != nullptr) xmlFreeDoc(tree);
+    tree = xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr, kOptions);
     if (tree == nullptr) state.SkipWithError("the document did not parse");
-    xmlFreeDoc(tree);
   };
   InterleavedTimes times = TimeInterleaved(utf8.size() > (4u << 20) ? 5 : 15, load, parse);
   AddRatioRow({"load " + kind + " " + size + ", time", "host text", "libxml2 UTF-8", "ms",
@@ -78,9 +79,12 @@ void CompareLoads(const std::string& kind, const std::string& utf8, benchmark::S
   load();
   int64_t ours = HeapPeakStop();
   document->DeletingDestructor(1);
+  xmlFreeDoc(tree);
+  tree = nullptr;
   HeapPeakStart();
   parse();
   int64_t theirs = HeapPeakStop();
+  xmlFreeDoc(tree);
   AddRatioRow({"load " + kind + " " + size + ", peak heap", "host text", "libxml2 UTF-8", "MB",
                static_cast<double>(ours) / 1e6, static_cast<double>(theirs) / 1e6, 1.1});
 }

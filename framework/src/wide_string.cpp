@@ -228,6 +228,9 @@ void CXWString::AssignAnsi(const char* text, UINT code_page) {
 }
 
 WCHAR* CXWString::AllocBuffer(int n) {
+  // The buffer is always length + 1 units: one of the same length is
+  // already the size asked for.
+  if (m_text != nullptr && n >= 0 && LengthOf(m_text) == n) return m_text;
   if (!Resize(n)) return nullptr;
   return m_text;
 }

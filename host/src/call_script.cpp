@@ -102,6 +102,8 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
           value = HostValue::Boolean(false);
         } else if (token == "Null") {
           value = HostValue::Null();
+        } else if (token[0] == '@' && token.size() > 1) {
+          value = HostValue::Control(UTF8ToUTF16(token.substr(1)));
         } else if ((token[0] >= '0' && token[0] <= '9') || token[0] == '-' || token[0] == '+' ||
                    token[0] == '.') {
           if (token[0] == '+') token.erase(0, 1);

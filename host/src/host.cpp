@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstring>
 
+#include "framework/execution_blocks.h"
 #include "framework/message_text.h"
+#include "framework/regional_settings.h"
 #include "framework/proxy.h"
 #include "host/host_conversion.h"
 #include "host/slot_call.h"
@@ -19,7 +21,7 @@ namespace host {
 namespace {
 
 enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kStringHandle = 19,
-                 kBuffer = 28, kValueSlot = 31 };
+                 kBuffer = 28, kValueSlot = 31, kControlArgument = 57, kFontObject = 65 };
 
 // Proxy slots the host drives.
 enum : int {
@@ -34,6 +36,25 @@ enum : int {
 };
 
 Host* gHost = nullptr;
+
+// The host module's Execution: the host's settings by key (3053), and the
+// news that a component goes with its context unreleased (3052).
+uint32_t HostExecution(uint32_t code, uintptr_t argument) {
+  if (gHost == nullptr) return 0;
+  gHost->LogExecutionCall(code, argument);
+  if (code == kHostExecutionQuery) return gHost->ExecutionAnswer(static_cast<uint32_t>(argument));
+  return code == kHostExecutionDetach ? 1 : 0;
+}
+
+// The regional settings handed over with Execution 4877: charset 0 and the
+// component's built-in locale record (null asks for it).
+class HostRegionalSettings final : public IXRegionalSettings {
+ public:
+  int GetCharset() override { return 0; }
+  const LocaleRecord* GetLocaleRecord() override { return nullptr; }
+};
+
+HostRegionalSettings gRegionalSettings;
 
 void* HostQueryProxy(int32_t identifier) {
   if (gHost == nullptr || identifier != kHostProxyIdHandleFactory) return nullptr;
@@ -50,6 +71,8 @@ void* ResolveHostSymbol(const char* symbol, void* context) {
     return reinterpret_cast<void*>(&HostEndConversion);
   if (std::strcmp(symbol, "pQueryProxy") == 0)
     return host->Settings().exportQueryProxy ? reinterpret_cast<void*>(&HostQueryProxy) : nullptr;
+  if (std::strcmp(symbol, "Execution") == 0)
+    return host->Settings().exportExecution ? reinterpret_cast<void*>(&HostExecution) : nullptr;
   return nullptr;
 }
 
@@ -78,6 +101,8 @@ int Fit(const HostValue& v, int type) {
     case kStringHandle: return v.kind == K::kText ? 2 : 0;
     case kBuffer: return v.kind == K::kBytes ? 2 : 0;
     case kValueSlot: return 1;
+    case kControlArgument: return v.kind == K::kControl ? 2 : 0;
+    case kFontObject: return v.kind == K::kObject ? 2 : 0;
     default: return 0;
   }
 }
@@ -196,6 +221,45 @@ void* Host::Register(void* owner, int32_t component_number, LPCWSTR name) {
   return Services();
 }
 
+void Host::SetExecutionAnswer(uint32_t key, uint32_t answer) {
+  for (auto& entry : m_executionAnswers)
+    if (entry.first == key) {
+      entry.second = answer;
+      return;
+    }
+  m_executionAnswers.emplace_back(key, answer);
+}
+
+uint32_t Host::ExecutionAnswer(uint32_t key) const {
+  for (const auto& entry : m_executionAnswers)
+    if (entry.first == key) return entry.second;
+  return key == 1 || key == 5 ? 6 : 0;
+}
+
+int Host::CountExecutionCalls(uint32_t code) const {
+  int n = 0;
+  for (const ExecutionCall& call : m_executionCalls) n += call.code == code ? 1 : 0;
+  return n;
+}
+
+HostElement& Host::FindControl(const std::u16string& name) {
+  for (auto& entry : m_controls)
+    if (SameName(entry.first, name)) return *entry.second;
+  return AddControl(name, kControlKindPicture);
+}
+
+HostElement& Host::AddControl(const std::u16string& name, int32_t kind) {
+  for (auto& entry : m_controls)
+    if (SameName(entry.first, name)) {
+      entry.second->Control().SetKind(kind);
+      return *entry.second;
+    }
+  m_controls.emplace_back(name, std::make_unique<HostElement>(kind));
+  return *m_controls.back().second;
+}
+
+int32_t Host::VMRefCount() const { return m_serviceObjects->vm.RefCount(); }
+
 void* Host::QueryComponentObject(LPCWSTR name) {
   if (name == nullptr || std::u16string(name) != u"XMLDoc" || m_xmlDoc == nullptr) return nullptr;
   return m_xmlDoc->QueryProxy(1);
@@ -219,6 +283,7 @@ Component::Component(Host* host, HMODULE module) : m_host(host), m_module(module
   m_command = ProcAs<CommandeComposanteProc>(GetProcAddressA(module, "CommandeComposante"));
   m_queryProxy = ProcAs<QueryProxyProc>(GetProcAddressA(module, "pQueryProxy"));
   m_initConv = ProcAs<InitKSConvFromVMProc>(GetProcAddressA(module, "bInitKSConvFromVM"));
+  m_execution = ProcAs<uint32_t (*)(uint32_t, uintptr_t)>(GetProcAddressA(module, "Execution"));
 }
 
 Component::~Component() {
@@ -238,7 +303,20 @@ int32_t Component::Bind(int32_t version_a, int32_t version_b) {
   GeneralParam(kParamBlockCacheTlsIndex, m_host->BlockCacheTlsIndex());
   GeneralParam(kParamBlockCacheSwitch, reinterpret_cast<uintptr_t>(m_host->BlockCacheSwitch()));
   GeneralParam(kParamHostStringHeap, reinterpret_cast<uintptr_t>(m_host->StringHeap()));
+  if (m_host->Settings().messageCallback != nullptr)
+    Command(kCmdSetMessageCallback, reinterpret_cast<void*>(m_host->Settings().messageCallback));
+  if (m_execution != nullptr && m_host->Settings().attachExecution && !m_executionAttached) {
+    ExecutionAttachBlock attach{0, m_host->HostModule(), 0, 0};
+    m_executionAttached = Execution(kExecutionAttach, reinterpret_cast<uintptr_t>(&attach)) != 0;
+    ExecutionLocaleBlock locale{0, nullptr, &gRegionalSettings};
+    Execution(kExecutionSetLocale, reinterpret_cast<uintptr_t>(&locale));
+    Execution(kExecutionSetLocaleEx, reinterpret_cast<uintptr_t>(&locale));
+  }
   return bound;
+}
+
+uint32_t Component::Execution(uint32_t code, uintptr_t argument) {
+  return m_execution != nullptr ? m_execution(code, argument) : 0;
 }
 
 uint32_t Component::GeneralParam(uint32_t code, uintptr_t value) {
@@ -417,7 +495,13 @@ CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string&
         slot.value = MakeValueSlot(v);
         slot.address = slot.value;
         break;
+      case kControlArgument:
+        slot.object = v.kind == K::kControl ? static_cast<IXElement*>(&m_host->FindControl(v.text))
+                                            : nullptr;
+        slot.address = &slot.object;
+        break;
       default:
+        slot.object = v.kind == K::kObject ? v.object : nullptr;
         slot.address = &slot.object;
         break;
     }
@@ -431,6 +515,7 @@ CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string&
   context.vm = &vm;
   context.callHandle = call.handle;
 
+  vm.SetAlive(m_host->Settings().vmAlive);
   vm.BeginCall(&call);
   auto* previous = CallSlot<CXCallContext*>(proxy, kSlotSwapCallContext, &context);
   CXError* error = CallSlot<CXError*>(proxy, kSlotGetError);
@@ -493,6 +578,8 @@ ThreadBlockCache::~ThreadBlockCache() {
 
 bool Component::Unload() {
   if (m_module == nullptr) return true;
+  if (m_executionAttached && m_host->Settings().releaseExecution) Execution(kExecutionRelease, 0);
+  m_executionAttached = false;
   BOOL freed = FreeLibrary(m_module);
   m_module = nullptr;
   return freed != 0;
@@ -508,6 +595,8 @@ bool HostValue::operator==(const HostValue& o) const {
     case Kind::kReal: return real == o.real;
     case Kind::kText: return text == o.text;
     case Kind::kBytes: return bytes == o.bytes;
+    case Kind::kControl: return text == o.text;
+    case Kind::kObject: return object == o.object;
     default: return true;
   }
 }

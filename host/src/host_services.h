@@ -59,7 +59,8 @@ class HostVM : public IXVM {
   // and has no data-file service.
   int32_t AddRef() override { return ++m_refCount; }
   int32_t Release() override { return m_refCount > 0 ? --m_refCount : 0; }
-  int32_t IsAlive() override { return 1; }
+  int32_t IsAlive() override { return m_alive ? 1 : 0; }
+  void SetAlive(bool alive) { m_alive = alive; }
   IXDatabase* GetDatabase() override { return nullptr; }
   int32_t RefCount() const { return m_refCount; }
 
@@ -72,6 +73,7 @@ class HostVM : public IXVM {
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
   CurrentCall* m_call = nullptr;
   int32_t m_refCount = 0;
+  bool m_alive = true;
 };
 
 class HostHandleFactory;

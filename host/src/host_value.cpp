@@ -34,6 +34,10 @@ std::string FormatHostValue(const HostValue& value) {
     }
     case HostValue::Kind::kBytes:
       return "<" + std::to_string(value.bytes.size()) + " bytes>";
+    case HostValue::Kind::kControl:
+      return "@" + UTF16ToUTF8(value.text);
+    case HostValue::Kind::kObject:
+      return "<object>";
   }
   return "";
 }

@@ -1,51 +1,95 @@
-// Critical sections: a plain mutex plus the owner's thread number and a
-// recursion count, so that the owning thread may enter again without
-// blocking. The owner field is read without the mutex by threads that do not
-// hold it, so it is accessed atomically; only the owner ever writes it while
-// the mutex is held, so a thread that reads its own number is the owner.
+// Critical sections: the owner's thread number is the lock word itself, so
+// that entering a free section is one compare-and-swap and leaving it one
+// exchange, with no call below. The owning thread may enter again without
+// blocking (a recursion count). A thread that finds the section taken spins
+// briefly, then sleeps on the lock word (a futex) until the owner leaves.
+//
+// The owner field is read without the lock by threads that do not hold it,
+// so it is accessed atomically; a thread that reads its own number there is
+// the owner, as only the owner stores its number.
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "platform/core.h"
+#include "thread_number.h"
 
 namespace {
 
+constexpr int kSpins = 100;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__arm__) || defined(__aarch64__)
+  __asm__ __volatile__("yield");
+#endif
+}
+
 DWORD OwnerOf(LPCRITICAL_SECTION cs) { return __atomic_load_n(&cs->owner_thread, __ATOMIC_ACQUIRE); }
 
-void SetOwner(LPCRITICAL_SECTION cs, DWORD owner) {
-  __atomic_store_n(&cs->owner_thread, owner, __ATOMIC_RELEASE);
+bool TryTake(LPCRITICAL_SECTION cs, DWORD me) {
+  DWORD free_word = 0;
+  return __atomic_compare_exchange_n(&cs->owner_thread, &free_word, me, false, __ATOMIC_ACQUIRE,
+                                     __ATOMIC_RELAXED);
+}
+
+// Sleeps while the lock word still reads seen (or returns at once).
+void WaitWhile(LPCRITICAL_SECTION cs, DWORD seen) {
+  syscall(SYS_futex, &cs->owner_thread, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void WakeOne(LPCRITICAL_SECTION cs) {
+  syscall(SYS_futex, &cs->owner_thread, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+void TakeContended(LPCRITICAL_SECTION cs, DWORD me) {
+  for (int i = 0; i < kSpins; ++i) {
+    if (OwnerOf(cs) == 0 && TryTake(cs, me)) return;
+    Pause();
+  }
+  // Announced before the last look at the word: a leave that stores 0 after
+  // this either is seen below or sees the waiter and wakes it.
+  __atomic_add_fetch(&cs->waiters, 1, __ATOMIC_SEQ_CST);
+  for (;;) {
+    if (TryTake(cs, me)) break;
+    DWORD seen = OwnerOf(cs);
+    if (seen != 0) WaitWhile(cs, seen);
+  }
+  __atomic_sub_fetch(&cs->waiters, 1, __ATOMIC_SEQ_CST);
 }
 
 }  // namespace
 
 PLATFORM_API void InitializeCriticalSection(LPCRITICAL_SECTION cs) {
-  pthread_mutex_init(&cs->mutex, nullptr);
   cs->owner_thread = 0;
   cs->recursion = 0;
+  cs->waiters = 0;
 }
 
 PLATFORM_API void DeleteCriticalSection(LPCRITICAL_SECTION cs) {
-  pthread_mutex_destroy(&cs->mutex);
   cs->owner_thread = 0;
   cs->recursion = 0;
+  cs->waiters = 0;
 }
 
 PLATFORM_API void EnterCriticalSection(LPCRITICAL_SECTION cs) {
-  DWORD me = GetCurrentThreadId();
+  DWORD me = platform::CurrentThreadNumber();
   if (OwnerOf(cs) == me) {
     ++cs->recursion;
     return;
   }
-  pthread_mutex_lock(&cs->mutex);
-  SetOwner(cs, me);
+  if (!TryTake(cs, me)) TakeContended(cs, me);
   cs->recursion = 1;
 }
 
 PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
-  DWORD me = GetCurrentThreadId();
+  DWORD me = platform::CurrentThreadNumber();
   if (OwnerOf(cs) == me) {
     ++cs->recursion;
     return TRUE;
   }
-  if (pthread_mutex_trylock(&cs->mutex) != 0) return FALSE;
-  SetOwner(cs, me);
+  if (!TryTake(cs, me)) return FALSE;
   cs->recursion = 1;
   return TRUE;
 }
@@ -53,9 +97,9 @@ PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
 // A leave by a thread that does not own the section is ignored: releasing
 // another thread's lock would break its exclusion.
 PLATFORM_API void LeaveCriticalSection(LPCRITICAL_SECTION cs) {
-  if (OwnerOf(cs) != GetCurrentThreadId() || cs->recursion <= 0) return;
+  if (OwnerOf(cs) != platform::CurrentThreadNumber() || cs->recursion <= 0) return;
   if (--cs->recursion == 0) {
-    SetOwner(cs, 0);
-    pthread_mutex_unlock(&cs->mutex);
+    __atomic_store_n(&cs->owner_thread, 0, __ATOMIC_SEQ_CST);
+    if (__atomic_load_n(&cs->waiters, __ATOMIC_SEQ_CST) != 0) WakeOne(cs);
   }
 }

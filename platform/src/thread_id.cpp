@@ -5,15 +5,23 @@
 #include <atomic>
 
 #include "platform/core.h"
+#include "thread_number.h"
+
+namespace platform {
 
 namespace {
-std::atomic<DWORD> gNextThreadId{1};
-thread_local DWORD gThreadId = 0;
+std::atomic<DWORD> gNextThreadNumber{1};
 }  // namespace
 
-PLATFORM_API DWORD GetCurrentThreadId(void) {
-  if (gThreadId == 0) gThreadId = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
-  return gThreadId;
+__thread DWORD tThreadNumber __attribute__((tls_model("initial-exec"))) = 0;
+
+DWORD AssignThreadNumber() {
+  tThreadNumber = gNextThreadNumber.fetch_add(1, std::memory_order_relaxed);
+  return tThreadNumber;
 }
+
+}  // namespace platform
+
+PLATFORM_API DWORD GetCurrentThreadId(void) { return platform::CurrentThreadNumber(); }
 
 PLATFORM_API DWORD GetCurrentProcessId(void) { return static_cast<DWORD>(getpid()); }

@@ -56,7 +56,7 @@ class XMLComponent : public ::testing::Test {
 TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
   EXPECT_EQ(component->Info(kInfoVersion), 2);
   EXPECT_EQ(component->Info(kInfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(kInfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoFunctionCount), xml::kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(kInfoConstantCount), 35);
   EXPECT_EQ(component->MessageText(3133), u"Le document XML \"%1\" existe d\u00e9j\u00e0.");
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <libxml/xpath.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "dom/xml_node_registry.h"
 #include "named_document_support.h"
 
 namespace {
@@ -250,6 +252,54 @@ TEST(NavigationTest, NamespaceEntriesOfAnXPathResultNeverBecomeTheCursor) {
     }
   }
   EXPECT_EQ(found, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The moves reuse the cursor's own node objects: a whole walk keeps a
+// bounded number alive, and an object someone else holds (an item handed
+// out, a saved position) is never pointed elsewhere.
+TEST(NavigationTest, MovesReuseOnlyTheObjectsTheCursorAloneHolds) {
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r><a x=\"1\" y=\"2\"><b/><c z=\"3\"/></a><d/></r>"), 1);
+  OwnedError err;
+  xmlDocPtr doc = document->GetDocumentObject()->GetXmlDoc();
+  const int before = CXMLNodeRegistry::CountAll();
+
+  ASSERT_EQ(document->MoveChild(), 1);
+  IXMLNode* held = document->GetCurrentItem();
+  ASSERT_NE(held, nullptr);
+  const int saved = document->SavePosition();
+  int most = 0;
+  std::vector<std::string> visited;
+  // Depth first over every item, as a script walks a document.
+  int depth = 0;
+  for (;;) {
+    visited.push_back(Position(*document));
+    most = std::max(most, CXMLNodeRegistry::CountAll() - before);
+    if (document->MoveChild()) {
+      ++depth;
+      continue;
+    }
+    while (!document->MoveNext(*err)) {
+      if (depth-- == 0) break;
+      document->MoveParent(*err);
+    }
+    if (depth < 0) break;
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"r a", "a @x", "a @y", "a b", "a c", "c @z", "d -"}));
+  // The cursor's two, the one put aside, the held item and the saved
+  // position's two at most.
+  EXPECT_LE(most, 6);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(held->GetName())), "a");
+  held->Release();
+  ASSERT_EQ(document->RestorePosition(saved, 0, *err), 1);
+  EXPECT_EQ(Position(*document), "r a");
+  // Only the objects that hold a node count under the document: the
+  // document object's own and the cursor's two.
+  EXPECT_EQ(CXMLNodeRegistry::CountFor(doc), 3);
 }
 
 }  // namespace

@@ -240,6 +240,34 @@ class IXControl {
   virtual void ReleaseWindow() = 0;     // 121
 };
 
+// ---- IXElement: an element of the running program's window (a control, a
+// row of a list), and the control argument of a script call, whose slot 12
+// answers the element itself ----
+class IXElement {
+ public:
+#define QUILL_IXELEMENT_RESERVED(n) virtual void Reserved##n() {}
+  QUILL_IXELEMENT_RESERVED(0)
+  virtual int32_t AddRef() = 0;         // 1
+  virtual int32_t Release() = 0;        // 2
+  QUILL_IXELEMENT_RESERVED(3) QUILL_IXELEMENT_RESERVED(4) QUILL_IXELEMENT_RESERVED(5)
+  QUILL_IXELEMENT_RESERVED(6) QUILL_IXELEMENT_RESERVED(7) QUILL_IXELEMENT_RESERVED(8)
+  QUILL_IXELEMENT_RESERVED(9) QUILL_IXELEMENT_RESERVED(10) QUILL_IXELEMENT_RESERVED(11)
+  // On a control argument: the element, with one reference for the caller,
+  // or null.
+  virtual IXElement* GetElement() = 0;  // 12
+  QUILL_IXELEMENT_RESERVED(13) QUILL_IXELEMENT_RESERVED(14) QUILL_IXELEMENT_RESERVED(15)
+  QUILL_IXELEMENT_RESERVED(16) QUILL_IXELEMENT_RESERVED(17) QUILL_IXELEMENT_RESERVED(18)
+  QUILL_IXELEMENT_RESERVED(19) QUILL_IXELEMENT_RESERVED(20) QUILL_IXELEMENT_RESERVED(21)
+  QUILL_IXELEMENT_RESERVED(22) QUILL_IXELEMENT_RESERVED(23) QUILL_IXELEMENT_RESERVED(24)
+  QUILL_IXELEMENT_RESERVED(25) QUILL_IXELEMENT_RESERVED(26) QUILL_IXELEMENT_RESERVED(27)
+  QUILL_IXELEMENT_RESERVED(28) QUILL_IXELEMENT_RESERVED(29) QUILL_IXELEMENT_RESERVED(30)
+  QUILL_IXELEMENT_RESERVED(31) QUILL_IXELEMENT_RESERVED(32) QUILL_IXELEMENT_RESERVED(33)
+  QUILL_IXELEMENT_RESERVED(34) QUILL_IXELEMENT_RESERVED(35) QUILL_IXELEMENT_RESERVED(36)
+#undef QUILL_IXELEMENT_RESERVED
+  // The element's control, with one reference for the caller, or null.
+  virtual IXControl* GetControl() = 0;  // 37
+};
+
 // ---- IXPersistence: the host's storage of persisted chart parameters ----
 // Only the reference slots are declared here; reading and writing come with
 // the persisted parameters.

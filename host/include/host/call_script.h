@@ -1,7 +1,8 @@
 // Call scripts: one call a line, Name(arg, ...). Arguments are texts in double
 // quotes (a doubled quote inside), integers, reals (C locale, with a point or
-// an exponent), True and False, Null for an absent argument, and the loaded
-// components' constants by name. Blank lines and lines starting with '#' are
+// an exponent), True and False, Null for an absent argument, @Name for the
+// program's control of that name (a picture control unless a test made it
+// otherwise), and the loaded components' constants by name. Blank lines and lines starting with '#' are
 // skipped.
 #pragma once
 

@@ -39,6 +39,20 @@
 // - An argument for a parameter of type 31 is a new CXValue: booleans 1,
 //   integers 8, reals 12, texts 19 (a string handle of the host's heap), an
 //   absent argument an empty value with the null flag.
+// - IXVM slot 52 adds a reference and slot 113 drops one (counted); slot 88
+//   answers the setting vmAlive.
+// - The host module's Execution answers code 3053 with the answer set for
+//   the key (SetExecutionAnswer; keys 1 and 5 answer 6 until set, others 0)
+//   and 3052 with 1; it logs every call. Component::Bind hands a component
+//   that exports Execution an execution context (3985, with the host module
+//   at +4) and the locale (4876, then 4877 with the host's regional
+//   settings: charset 0, the built-in locale record); Component::Unload
+//   releases the context (4875) before freeing the library unless the
+//   setting releaseExecution is off.
+// - A control argument (parameter type 0x39) is the element of the control
+//   named by a HostValue::Control; a name the host does not know gets a
+//   picture control (kind 8) on first use. A parameter of type 0x41 (a font
+//   description) takes the address of a HostValue::Object.
 // - IXVM slot 149 with type 31 reads booleans, every integer code (8 when
 //   the number fits 32 bits, else a real), currencies, singles and doubles
 //   as reals, and texts, characters, dates, times, date-times and buffers as
@@ -54,6 +68,7 @@
 
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
+#include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
 #include "platform/types.h"
@@ -74,6 +89,23 @@ struct HostSettings {
   bool exportQueryProxy = true;
   // What IXHost slot 7 answers for "MainIMG".
   ImageModuleMode imageModule = ImageModuleMode::kPresent;
+  // The host module exports Execution.
+  bool exportExecution = true;
+  // Component::Bind hands over an execution context and the locale.
+  bool attachExecution = true;
+  // Component::Unload releases the execution context first.
+  bool releaseExecution = true;
+  // IXVM slot 88's answer.
+  bool vmAlive = true;
+  // Given with CommandeComposante 2 at binding when set: the host's source of
+  // message texts (number, buffer, size in characters) -> characters.
+  int (*messageCallback)(DWORD number, WCHAR* buffer, int size) = nullptr;
+};
+
+// One call of the host module's Execution.
+struct ExecutionCall {
+  uint32_t code;
+  uintptr_t argument;
 };
 
 // The error a call left in the proxy's CXError.
@@ -109,6 +141,8 @@ class Component {
   // string heap). Answers bInitKSConvFromVM's answer.
   int32_t Bind(int32_t version_a = 2, int32_t version_b = 2);
   int32_t InitKSConvFromVM(int32_t version_a, int32_t version_b);
+  // The component's Execution entry; 0 when it exports none.
+  uint32_t Execution(uint32_t code, uintptr_t argument);
   uint32_t GeneralParam(uint32_t code, uintptr_t value);
   intptr_t Info(uint32_t index, int32_t argument = 0);
   void Command(int32_t command, void* block);
@@ -168,6 +202,10 @@ class Component {
   CommandeComposanteProc m_command = nullptr;
   QueryProxyProc m_queryProxy = nullptr;
   InitKSConvFromVMProc m_initConv = nullptr;
+  // The component's Execution entry (null when it has none) and whether it
+  // holds an execution context from this host.
+  uint32_t (*m_execution)(uint32_t code, uintptr_t argument) = nullptr;
+  bool m_executionAttached = false;
 };
 
 // The host. One at a time in a process: it registers its host module with
@@ -212,6 +250,26 @@ class Host {
   // "XMLDoc" (null: none). The host does not own it.
   void ServeXMLDoc(Component* component) { m_xmlDoc = component; }
 
+  // The answer of the host's Execution 3053 for a key.
+  void SetExecutionAnswer(uint32_t key, uint32_t answer);
+  uint32_t ExecutionAnswer(uint32_t key) const;
+  // Every call the host's Execution received, in order.
+  const std::vector<ExecutionCall>& ExecutionCalls() const { return m_executionCalls; }
+  int CountExecutionCalls(uint32_t code) const;
+  void LogExecutionCall(uint32_t code, uintptr_t argument) {
+    m_executionCalls.push_back({code, argument});
+  }
+
+  // The program's control of that name, made as a picture control (kind 8)
+  // when the host has none yet.
+  HostElement& FindControl(const std::u16string& name);
+  // Makes or changes the named control's kind (0: an element without a
+  // control).
+  HostElement& AddControl(const std::u16string& name, int32_t kind);
+
+  // IXVM's reference count (slots 52 and 113).
+  int32_t VMRefCount() const;
+
   // Used by the services objects.
   void* Register(void* owner, int32_t component_number, LPCWSTR name);
   void* QueryComponentObject(LPCWSTR name);
@@ -227,6 +285,9 @@ class Host {
   std::atomic<int> m_accepted{0};
   std::atomic<int> m_refused{0};
   Component* m_xmlDoc = nullptr;
+  std::vector<std::pair<uint32_t, uint32_t>> m_executionAnswers;
+  std::vector<ExecutionCall> m_executionCalls;
+  std::vector<std::pair<std::u16string, std::unique_ptr<HostElement>>> m_controls;
   struct ServiceObjects;
   std::unique_ptr<ServiceObjects> m_serviceObjects;
 };
@@ -238,7 +299,9 @@ class Host {
 // its calls' contexts and errors are its own; its own program interface
 // (IXVM); and a new call context for every call. Several programs may call
 // one component at once, each from its own thread; a program is used by one
-// thread at a time. The component must outlive its programs.
+// thread at a time. The component must outlive its programs, and what a
+// component keeps of a program's interface (a chart bound to it) must be let
+// go before the program ends.
 class ScriptProgram {
  public:
   explicit ScriptProgram(Component& component, int32_t language = 0,

@@ -1,6 +1,7 @@
 // A typed value as the host passes it to a script function and receives it
 // back: nothing, an absent argument, a boolean, an integer, a real, a text or
-// bytes (a byte buffer argument).
+// bytes (a byte buffer argument), or a control of the program named by its
+// name (a destination control argument), or an object by its address.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace host {
 
 struct HostValue {
-  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText, kBytes };
+  enum class Kind { kNone, kNull, kBoolean, kInteger, kReal, kText, kBytes, kControl, kObject };
 
   Kind kind = Kind::kNone;
   bool boolean = false;
@@ -17,6 +18,7 @@ struct HostValue {
   double real = 0;
   std::u16string text;
   std::string bytes;
+  void* object = nullptr;
 
   static HostValue None() { return {}; }
   static HostValue Null() { HostValue v; v.kind = Kind::kNull; return v; }
@@ -29,6 +31,17 @@ struct HostValue {
 
   static HostValue Bytes(std::string b) {
     HostValue v; v.kind = Kind::kBytes; v.bytes = std::move(b); return v;
+  }
+
+  // The control of that name (Host::FindControl); text holds the name.
+  static HostValue Control(std::u16string name) {
+    HostValue v; v.kind = Kind::kControl; v.text = std::move(name); return v;
+  }
+
+  // An object of the caller's, passed by its address to a parameter of an
+  // object type (a font description, 0x41); the caller keeps it alive.
+  static HostValue Object(void* address) {
+    HostValue v; v.kind = Kind::kObject; v.object = address; return v;
   }
 
   bool operator==(const HostValue& o) const;

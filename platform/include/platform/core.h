@@ -30,9 +30,9 @@ PLATFORM_API size_t LocalSize(HLOCAL block);
 
 // ---- critical sections (recursive for the owning thread) ----
 struct CRITICAL_SECTION {
-  pthread_mutex_t mutex;
-  DWORD owner_thread;  // 0 when free
+  DWORD owner_thread;  // 0 when free; the lock word itself
   LONG recursion;      // how many times the owner entered
+  LONG waiters;        // threads asleep or about to sleep on the lock word
 };
 typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
 

@@ -1,5 +1,6 @@
 // core/: what every other folder of the component relies on (its error
-// identifiers, libxml2's per-thread set-up); it includes none of them.
+// identifiers, its component number, libxml2's per-thread set-up); it
+// includes none of them.
 //
 // Use of libxml2 by the component. libxml2 is one library for the whole
 // process and keeps its generic error output per thread, so every entry of

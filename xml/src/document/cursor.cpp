@@ -2,7 +2,21 @@
 // with it.
 #include "document/cursor.h"
 
+#include <typeinfo>
+
 #include "framework/ref_counted.h"
+
+namespace {
+
+// A plain node object that nobody but its holder references: the holder may
+// point it elsewhere without anyone seeing the change.
+CXMLNode* Exclusive(IXMLNode* object) {
+  if (object == nullptr || object->RefCount() != 1 || typeid(*object) != typeid(CXMLNode))
+    return nullptr;
+  return static_cast<CXMLNode*>(object);
+}
+
+}  // namespace
 
 void CXMLCursor::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
@@ -18,6 +32,90 @@ void CXMLCursor::Set(IXMLNode* node, IXMLNode* item) {
   RefHolder<IXMLNode> new_item = ShareRef(item);
   m_node = std::move(new_node);
   m_item = std::move(new_item);
+}
+
+bool CXMLCursor::MoveTo(xmlNodePtr node, xmlNodePtr item) {
+  // The steps of a walk first: along the items of a node (the node stays),
+  // or along nodes without an item; the moving object is the cursor's own.
+  RefHolder<IXMLNode>& moving = item != nullptr ? m_item : m_node;
+  const bool node_stays = item == nullptr ? !m_item : m_node && m_node->GetRawNode() == node;
+  if (node_stays && node != nullptr) {
+    xmlNodePtr target = item != nullptr ? item : node;
+    CXMLNode* plain = Exclusive(moving.Get());
+    if (plain != nullptr && plain->Node() != nullptr &&
+        CXMLNode::DocumentOf(plain->Node()) == CXMLNode::DocumentOf(target)) {
+      plain->RetargetInDocument(target);
+      return true;
+    }
+  }
+
+  const xmlNodePtr wanted[2] = {node, item};
+  RefHolder<IXMLNode>* held[2] = {&m_node, &m_item};
+  // The plan first, so that a failure changes nothing: for each place the
+  // held object already over its node, else one the cursor may repoint
+  // (the one aside, or a held one no place keeps), else a new one.
+  int same[2] = {-1, -1};
+  bool kept[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; wanted[i] != nullptr && j < 2; ++j) {
+      if (!kept[j] && *held[j] && (*held[j])->GetRawNode() == wanted[i]) {
+        same[i] = j;
+        kept[j] = true;
+        break;
+      }
+    }
+  }
+  RefHolder<IXMLNode> next[2];
+  bool spare_used = false;
+  for (int i = 0; i < 2; ++i) {
+    if (wanted[i] == nullptr || same[i] >= 0) continue;
+    const xmlDoc* doc = CXMLNode::DocumentOf(wanted[i]);
+    if (m_spare && !spare_used && m_spareDoc == doc) {
+      spare_used = true;
+      continue;
+    }
+    bool reused = false;
+    for (int j = 0; j < 2 && !reused; ++j) {
+      CXMLNode* object = kept[j] ? nullptr : Exclusive(held[j]->Get());
+      if (object != nullptr && object->Node() != nullptr && CXMLNode::DocumentOf(object->Node()) == doc) {
+        kept[j] = true;
+        same[i] = 2 + j;  // repointed below
+        reused = true;
+      }
+    }
+    if (reused) continue;
+    next[i] = AdoptRef<IXMLNode>(CXMLNode::Create(wanted[i]));
+    if (!next[i]) return false;
+  }
+
+  // Then the moves: nothing below can fail.
+  for (int i = 0; i < 2; ++i) {
+    if (wanted[i] == nullptr || next[i]) continue;
+    if (same[i] >= 0 && same[i] < 2) {
+      next[i] = std::move(*held[same[i]]);
+    } else if (same[i] >= 2) {
+      next[i] = std::move(*held[same[i] - 2]);
+      static_cast<CXMLNode*>(next[i].Get())->RetargetInDocument(wanted[i]);
+    } else {
+      m_spare->RetargetInDocument(wanted[i]);
+      next[i] = std::move(m_spare);
+    }
+  }
+  RefHolder<IXMLNode> left_node = std::move(m_node);
+  RefHolder<IXMLNode> left_item = std::move(m_item);
+  m_node = std::move(next[0]);
+  m_item = std::move(next[1]);
+  PutAside(std::move(left_node));
+  PutAside(std::move(left_item));
+  return true;
+}
+
+void CXMLCursor::PutAside(RefHolder<IXMLNode> object) {
+  CXMLNode* plain = Exclusive(object.Get());
+  if (m_spare || plain == nullptr || plain->Node() == nullptr) return;
+  m_spareDoc = CXMLNode::DocumentOf(plain->Node());
+  plain->RetargetInDocument(nullptr);
+  m_spare = RefHolder<CXMLNode>::Adopt(static_cast<CXMLNode*>(object.Detach()));
 }
 
 void CXMLCursor::Clear() {

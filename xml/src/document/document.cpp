@@ -4,10 +4,13 @@
 
 #include <libxml/tree.h>
 
+#include <cstdlib>
+
 #include "document/cursor_scope.h"
 #include "framework/ref_counted.h"
 #include "framework/ref_holder.h"
 #include "core/xml_errors.h"
+#include "text/utf16_text.h"
 
 namespace {
 
@@ -47,14 +50,9 @@ bool CXMLDocument::SameNode(IXMLNode* a, IXMLNode* b) {
 
 void CXMLDocument::AssignFromUTF8(const unsigned char* text, CXWString& out) {
   AssertLocked();
-  if (!text || !*text || !m_document) return;
-  WCHAR* wide = nullptr;
-  int length = 0;
-  m_document->FromUTF8(text, &wide, &length);
-  if (wide) {
-    out.AssignN(wide, length);
-    m_document->FreeText(wide);
-  }
+  if (!text || !*text) return;
+  // Straight into out; text that does not convert leaves out as it was.
+  AssignUTF8(text, out);
 }
 
 // ---- loading ----
@@ -83,12 +81,12 @@ bool CXMLDocument::HasPosition() {
 
 bool CXMLDocument::IsEmpty() {
   DocumentLock lock(*this);
-  return !GetRootLocked();
+  return RootRawLocked() == nullptr;
 }
 
 void CXMLDocument::GetElementName(CXWString& out) {
   DocumentLock lock(*this);
-  if (IXMLNode* current = m_cursor.Current()) AssignFromUTF8(current->GetName(), out);
+  if (xmlNodePtr current = m_cursor.CurrentRaw()) AssignFromUTF8(current->name, out);
 }
 
 void CXMLDocument::GetNamespacePrefix(CXWString& out) {
@@ -187,14 +185,11 @@ int CXMLDocument::Modify(const CXString& value) {
   if (!current || !m_document) return 0;
   static const WCHAR kEmpty[] = {0};
   const WCHAR* text = value.IsNull() ? kEmpty : value.Data();
-  unsigned char* utf8 = nullptr;
-  int length = 0;
-  if (!m_document->ToUTF8(text, &utf8, &length, nullptr, nullptr, nullptr) || !utf8) {
-    m_document->FreeText(utf8);
-    return 0;
-  }
-  int result = m_document->SetNodeText(current, utf8, length);
-  m_document->FreeText(utf8);
+  size_t length = 0;
+  unsigned char* utf8 = HostTextToUTF8(text, UTF16Length(text), kMaxTreeTextBytes, &length);
+  if (!utf8) return 0;
+  int result = m_document->SetNodeText(current, utf8, static_cast<int>(length));
+  std::free(utf8);
   return result;
 }
 
@@ -202,10 +197,9 @@ int CXMLDocument::Rename(const WCHAR* name) {
   DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current || !m_document) return 0;
-  unsigned char* utf8 = nullptr;
-  m_document->ToUTF8(name, &utf8, nullptr, nullptr, nullptr, nullptr);
+  unsigned char* utf8 = HostTextToUTF8(name);
   if (utf8) xmlNodeSetName(current->GetRawNode(), utf8);
-  m_document->FreeText(utf8);
+  std::free(utf8);
   return 1;
 }
 

@@ -29,6 +29,7 @@
 #include <cstdint>
 
 #include "document/cursor.h"
+#include "document/item_walk.h"
 #include "document/saved_position_table.h"
 #include "framework/buffer.h"
 #include "framework/error.h"
@@ -149,6 +150,8 @@ class CXMLDocument {
   int MoveRoot();
   // The root element, or empty; under the caller's lock.
   NodeRef GetRootLocked();
+  // The same as the library's node (null when there is none).
+  xmlNodePtr RootRawLocked();
 
 
   // ---- search and XPath queries (search.cpp) ----
@@ -271,14 +274,10 @@ class CXMLDocument {
   // XMLData in UTF-8, borrowed from the tree (see GetDataW).
   const unsigned char* GetData(const WCHAR* attribute, int options, CXError& err);
 
-  // Sibling walks that skip text nodes, from x (borrowed): the next or
-  // previous sibling that is not text, or empty.
+  // The item walks of item_walk.h over node objects, for the search: from
+  // x (borrowed), the next or previous sibling that is not text, or empty.
   NodeRef NextNonTextSibling(IXMLNode* x);
   NodeRef PreviousNonTextSibling(IXMLNode* x);
-  // The first (last) node of x's sibling list that is not text; x itself
-  // when none before (after) it qualifies.
-  NodeRef FirstNonTextSibling(IXMLNode* x);
-  NodeRef LastNonTextSibling(IXMLNode* x);
   // Derived positions (or empty): the first and last non-text child, the
   // first and last attribute.
   NodeRef FirstChildOf(IXMLNode* x);
@@ -321,6 +320,11 @@ class CXMLDocument {
   // Ends a move: sets the cursor to (node, item) and the out flag to 0 when
   // node is not empty, else the out flag to 1; answers 1 or 0.
   int FinishMove(NodeRef node, NodeRef item);
+  // The same over the library's nodes: the cursor points its own objects
+  // at them (see CXMLCursor::MoveTo).
+  int FinishMoveRaw(xmlNodePtr node, xmlNodePtr item);
+  // A move from a cursor node object that lost its node: the cursor stays.
+  int StayOnEmptiedNode();
   // FinishMove on a match of the running search: an attribute becomes the
   // item of its element.
   int FinishSearchMove(NodeRef match);

@@ -19,72 +19,40 @@ namespace {
 using xml::kErrorNoPosition;
 using xml::kErrorAlreadyAtRoot;
 
-bool IsText(IXMLNode* node) { return node->GetType() == kXMLNodeText; }
-bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
+using xml::FirstAttributeItem;
+using xml::FirstChildItem;
+using xml::FirstNonText;
+using xml::IsAttributeNode;
+using xml::LastAttributeItem;
+using xml::LastChildItem;
+using xml::LastNonText;
+using xml::NextNonText;
+using xml::PreviousNonText;
+
+xmlNodePtr RawOf(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
+NodeRef Wrap(xmlNodePtr node) { return NodeRef::Adopt(CXMLNode::Create(node)); }
 
 }  // namespace
 
-// ---- sibling walks ----
+// ---- sibling walks over node objects (the search) ----
 
-NodeRef CXMLDocument::NextNonTextSibling(IXMLNode* x) {
-  AssertLocked();
-  NodeRef next = AdoptRef(x->GetNextSibling());
-  while (next && IsText(next.Get())) next = AdoptRef(next->GetNextSibling());
-  return next;
-}
-
+NodeRef CXMLDocument::NextNonTextSibling(IXMLNode* x) { return Wrap(NextNonText(RawOf(x))); }
 NodeRef CXMLDocument::PreviousNonTextSibling(IXMLNode* x) {
+  return Wrap(PreviousNonText(RawOf(x)));
+}
+NodeRef CXMLDocument::FirstChildOf(IXMLNode* x) { return Wrap(FirstChildItem(RawOf(x))); }
+NodeRef CXMLDocument::LastChildOf(IXMLNode* x) { return Wrap(LastChildItem(RawOf(x))); }
+NodeRef CXMLDocument::FirstAttributeOf(IXMLNode* x) { return Wrap(FirstAttributeItem(RawOf(x))); }
+NodeRef CXMLDocument::LastAttributeOf(IXMLNode* x) { return Wrap(LastAttributeItem(RawOf(x))); }
+
+xmlNodePtr CXMLDocument::RootRawLocked() {
   AssertLocked();
-  NodeRef previous = AdoptRef(x->GetPreviousSibling());
-  while (previous && IsText(previous.Get())) previous = AdoptRef(previous->GetPreviousSibling());
-  return previous;
+  xmlDocPtr doc = m_document != nullptr ? m_document->GetXmlDoc() : nullptr;
+  xmlNodePtr root = doc != nullptr ? xmlDocGetRootElement(doc) : nullptr;
+  return xml::IsTextNode(root) ? NextNonText(root) : root;
 }
 
-NodeRef CXMLDocument::FirstNonTextSibling(IXMLNode* x) {
-  AssertLocked();
-  NodeRef first = ShareRef(x);
-  while (NodeRef before = PreviousNonTextSibling(first.Get())) first = std::move(before);
-  return first;
-}
-
-NodeRef CXMLDocument::LastNonTextSibling(IXMLNode* x) {
-  AssertLocked();
-  NodeRef last = ShareRef(x);
-  while (NodeRef after = NextNonTextSibling(last.Get())) last = std::move(after);
-  return last;
-}
-
-NodeRef CXMLDocument::FirstChildOf(IXMLNode* x) {
-  AssertLocked();
-  NodeRef child = AdoptRef(x->GetFirstChild());
-  if (child && IsText(child.Get())) child = NextNonTextSibling(child.Get());
-  return child;
-}
-
-NodeRef CXMLDocument::LastChildOf(IXMLNode* x) {
-  AssertLocked();
-  NodeRef child = AdoptRef(x->GetLastChild());
-  if (child && IsText(child.Get())) child = PreviousNonTextSibling(child.Get());
-  return child;
-}
-
-NodeRef CXMLDocument::FirstAttributeOf(IXMLNode* x) {
-  return NodeRef::Adopt(x->GetFirstAttribute());
-}
-
-NodeRef CXMLDocument::LastAttributeOf(IXMLNode* x) {
-  AssertLocked();
-  NodeRef first = FirstAttributeOf(x);
-  return first ? LastNonTextSibling(first.Get()) : NodeRef();
-}
-
-NodeRef CXMLDocument::GetRootLocked() {
-  AssertLocked();
-  if (!m_document) return NodeRef();
-  NodeRef root = AdoptRef(m_document->GetRootElement());
-  if (root && IsText(root.Get())) root = NextNonTextSibling(root.Get());
-  return root;
-}
+NodeRef CXMLDocument::GetRootLocked() { return Wrap(RootRawLocked()); }
 
 // ---- ending a move ----
 
@@ -99,6 +67,16 @@ int CXMLDocument::FinishMove(NodeRef node, NodeRef item) {
   return 1;
 }
 
+int CXMLDocument::FinishMoveRaw(xmlNodePtr node, xmlNodePtr item) {
+  AssertLocked();
+  if (node == nullptr || !m_cursor.MoveTo(node, item)) {
+    SetOut(1);
+    return 0;
+  }
+  SetOut(0);
+  return 1;
+}
+
 int CXMLDocument::StepXPath(int delta) {
   AssertLocked();
   CXMLSearch& search = m_cursor.Search();
@@ -107,19 +85,27 @@ int CXMLDocument::StepXPath(int delta) {
   int index = search.m_resultIndex;
   if (!result || result->type != XPATH_NODESET || !result->nodesetval ||
       !result->nodesetval->nodeTab || index < 0 || index >= result->nodesetval->nodeNr) {
-    return FinishMove(NodeRef(), NodeRef());
+    return FinishMoveRaw(nullptr, nullptr);
   }
   xmlNodePtr raw = result->nodesetval->nodeTab[index];
   // A namespace entry is not a node of the tree: it never becomes the cursor.
-  if (!raw || raw->type == XML_NAMESPACE_DECL) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(NodeRef::Adopt(CXMLNode::Create(raw)), NodeRef());
+  if (!raw || raw->type == XML_NAMESPACE_DECL) return FinishMoveRaw(nullptr, nullptr);
+  return FinishMoveRaw(raw, nullptr);
+}
+
+// The cursor's node object lost its node (it was freed): the moves that
+// keep to the node itself leave the cursor on the emptied object, as a move
+// over node objects would.
+int CXMLDocument::StayOnEmptiedNode() {
+  AssertLocked();
+  return FinishMove(ShareRef(m_cursor.Node()), NodeRef());
 }
 
 // A match of a running search becomes the cursor: an attribute as the item
 // of its element.
 int CXMLDocument::FinishSearchMove(NodeRef match) {
   AssertLocked();
-  if (match && IsAttribute(match.Get())) {
+  if (match && IsAttributeNode(match->GetRawNode())) {
     NodeRef element = AdoptRef(match->GetParent());
     return FinishMove(std::move(element), std::move(match));
   }
@@ -127,31 +113,33 @@ int CXMLDocument::FinishSearchMove(NodeRef match) {
 }
 
 // ---- the moves ----
+//
+// Each runs on the library's nodes and ends in FinishMoveRaw, which points
+// the cursor's own objects at the result. A cursor object that no longer
+// holds a node (its node was freed) moves nowhere.
 
 int CXMLDocument::MoveFirst() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  IXMLNode* node = m_cursor.Node();
-  IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), NodeRef());
-  if (!item) return FinishMove(FirstNonTextSibling(node), NodeRef());
-  NodeRef target = FirstAttributeOf(node);
-  if (!target) target = FirstChildOf(node);
-  if (!target) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(ShareRef(node), std::move(target));
+  if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
+  xmlNodePtr node = m_cursor.NodeRaw();
+  if (!node) return StayOnEmptiedNode();
+  if (!m_cursor.Item()) return FinishMoveRaw(FirstNonText(node), nullptr);
+  xmlNodePtr target = FirstAttributeItem(node);
+  if (!target) target = FirstChildItem(node);
+  return FinishMoveRaw(target ? node : nullptr, target);
 }
 
 int CXMLDocument::MoveLast() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  IXMLNode* node = m_cursor.Node();
-  IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), NodeRef());
-  if (!item) return FinishMove(LastNonTextSibling(node), NodeRef());
-  NodeRef target = LastChildOf(node);
-  if (!target) target = LastAttributeOf(node);
-  if (!target) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(ShareRef(node), std::move(target));
+  if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
+  xmlNodePtr node = m_cursor.NodeRaw();
+  if (!node) return StayOnEmptiedNode();
+  if (!m_cursor.Item()) return FinishMoveRaw(LastNonText(node), nullptr);
+  xmlNodePtr target = LastChildItem(node);
+  if (!target) target = LastAttributeItem(node);
+  return FinishMoveRaw(target ? node : nullptr, target);
 }
 
 int CXMLDocument::MoveNext(CXError& err) {
@@ -165,11 +153,12 @@ int CXMLDocument::MoveNext(CXError& err) {
     return 0;
   }
   if (search.m_active) return FinishSearchMove(SearchForwardLocked(item ? item : node));
-  if (!item) return FinishMove(NextNonTextSibling(node), NodeRef());
-  NodeRef target = NextNonTextSibling(item);
-  if (!target && IsAttribute(item)) target = FirstChildOf(node);
-  if (!target) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(ShareRef(node), std::move(target));
+  xmlNodePtr raw_node = m_cursor.NodeRaw();
+  if (!item) return FinishMoveRaw(NextNonText(raw_node), nullptr);
+  xmlNodePtr raw_item = m_cursor.ItemRaw();
+  xmlNodePtr target = NextNonText(raw_item);
+  if (!target && IsAttributeNode(raw_item)) target = FirstChildItem(raw_node);
+  return FinishMoveRaw(target ? raw_node : nullptr, target);
 }
 
 int CXMLDocument::MovePrevious(CXError& err) {
@@ -183,45 +172,44 @@ int CXMLDocument::MovePrevious(CXError& err) {
     return 0;
   }
   if (search.m_active) return FinishSearchMove(SearchBackwardLocked(item ? item : node));
-  if (!item) return FinishMove(PreviousNonTextSibling(node), NodeRef());
-  NodeRef target = PreviousNonTextSibling(item);
-  if (!target && !IsAttribute(item)) target = LastAttributeOf(node);
-  if (!target) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(ShareRef(node), std::move(target));
+  xmlNodePtr raw_node = m_cursor.NodeRaw();
+  if (!item) return FinishMoveRaw(PreviousNonText(raw_node), nullptr);
+  xmlNodePtr raw_item = m_cursor.ItemRaw();
+  xmlNodePtr target = PreviousNonText(raw_item);
+  if (!target && !IsAttributeNode(raw_item)) target = LastAttributeItem(raw_node);
+  return FinishMoveRaw(target ? raw_node : nullptr, target);
 }
 
 int CXMLDocument::MoveChild() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  IXMLNode* node = m_cursor.Node();
-  IXMLNode* item = m_cursor.Item();
-  if (!node) return FinishMove(GetRootLocked(), NodeRef());
-  IXMLNode* parent = node;
-  if (item) {
-    if (IsAttribute(item)) return FinishMove(NodeRef(), NodeRef());
+  if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
+  xmlNodePtr parent = m_cursor.NodeRaw();
+  if (m_cursor.Item()) {
+    xmlNodePtr item = m_cursor.ItemRaw();
+    if (IsAttributeNode(item)) return FinishMoveRaw(nullptr, nullptr);
     parent = item;
   }
-  NodeRef target = FirstAttributeOf(parent);
-  if (!target) target = FirstChildOf(parent);
-  if (!target) return FinishMove(NodeRef(), NodeRef());
-  return FinishMove(ShareRef(parent), std::move(target));
+  xmlNodePtr target = FirstAttributeItem(parent);
+  if (!target) target = FirstChildItem(parent);
+  return FinishMoveRaw(target ? parent : nullptr, target);
 }
 
 int CXMLDocument::MoveParent(CXError& err) {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  IXMLNode* node = m_cursor.Node();
-  if (!node) return FinishMove(GetRootLocked(), NodeRef());
-  if (m_cursor.Item()) return FinishMove(ShareRef(node), NodeRef());
-  if (SameNode(node, GetRootLocked().Get())) {
+  if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
+  xmlNodePtr node = m_cursor.NodeRaw();
+  if (m_cursor.Item()) return node ? FinishMoveRaw(node, nullptr) : StayOnEmptiedNode();
+  if (node != nullptr && node == RootRawLocked()) {
     err.SetError(kErrorAlreadyAtRoot);
-    return FinishMove(NodeRef(), NodeRef());
+    return FinishMoveRaw(nullptr, nullptr);
   }
-  return FinishMove(AdoptRef(node->GetParent()), NodeRef());
+  return FinishMoveRaw(node != nullptr ? node->parent : nullptr, nullptr);
 }
 
 int CXMLDocument::MoveRoot() {
   DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  return FinishMove(GetRootLocked(), NodeRef());
+  return FinishMoveRaw(RootRawLocked(), nullptr);
 }

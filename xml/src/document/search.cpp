@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "document/document.h"
-#include "framework/code_page.h"
 #include "framework/text_compare.h"
 #include "framework/value.h"
 #include "framework/wide_text.h"
@@ -15,6 +14,7 @@
 #include "framework/ref_holder.h"
 #include "dom/xpath_extended.h"
 #include "core/xml_errors.h"
+#include "text/utf16_text.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ xmlNodePtr Raw(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : n
 
 bool IsAttribute(IXMLNode* node) { return node->GetType() == kXMLNodeAttribute; }
 
-// UTF-8 tree text decoded to UTF-16 (malloc'd); null only when memory runs
-// out. A null text decodes as empty.
-WCHAR* DecodeUTF8(const unsigned char* text) {
-  const char* bytes = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-  WCHAR* wide = nullptr;
-  int count = 0;
-  if (!ConvertAnsiToWide(bytes, -1, CP_UTF8, &wide, &count, 0)) return nullptr;
-  return wide;
-}
-
 // A copy of a terminated UTF-8 text (malloc'd), or null.
 unsigned char* CopyText(const unsigned char* text) {
   size_t size = std::strlen(reinterpret_cast<const char*>(text)) + 1;
@@ -54,38 +44,30 @@ unsigned char* CopyText(const unsigned char* text) {
   return copy;
 }
 
-// The text a name test compares: the node's name, or "prefix:name" with
-// kSearchWithNamespace and a non-empty prefix (malloc'd UTF-16).
-WCHAR* NameText(IXMLNode* node, int options) {
-  const unsigned char* name = node->GetName();
-  const unsigned char* prefix =
-      (options & kSearchWithNamespace) ? node->GetNamespacePrefix() : nullptr;
-  if (prefix == nullptr || prefix[0] == 0) return DecodeUTF8(name);
-  const char* n = name != nullptr ? reinterpret_cast<const char*>(name) : "";
-  size_t lp = std::strlen(reinterpret_cast<const char*>(prefix));
-  size_t ln = std::strlen(n);
-  auto* joined = static_cast<unsigned char*>(std::malloc(lp + 1 + ln + 1));
-  if (joined == nullptr) return nullptr;
-  std::memcpy(joined, prefix, lp);
-  joined[lp] = ':';
-  std::memcpy(joined + lp + 1, n, ln + 1);
-  WCHAR* wide = DecodeUTF8(joined);
-  std::free(joined);
-  return wide;
+// The text a name test compares into out: the node's name, or
+// "prefix:name" with kSearchWithNamespace and a non-empty prefix. False when
+// it does not convert.
+bool NameText(xmlNodePtr node, int options, CXWString& out) {
+  const xmlChar* name = node->name;
+  const bool named = node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE;
+  const xmlChar* prefix =
+      (options & kSearchWithNamespace) && named && node->ns != nullptr ? node->ns->prefix : nullptr;
+  if (prefix == nullptr || prefix[0] == 0) return AssignUTF8(name, out);
+  CXWString local;
+  if (!AssignUTF8(prefix, out) || !AssignUTF8(name, local)) return false;
+  out.AppendChar(u':');
+  out.Append(local.GetText());
+  return true;
 }
 
-// The text a value test compares: a CDATA section's content, else the
-// content of the first text child, else empty (malloc'd UTF-16).
-WCHAR* ValueText(IXMLNode* node) {
-  if (node->GetType() == kXMLNodeCData) return DecodeUTF8(node->GetContent());
-  for (IXMLNode* child = node->GetFirstChild(); child != nullptr; child = child->MoveNext()) {
-    if (child->GetType() == kXMLNodeText) {
-      WCHAR* wide = DecodeUTF8(child->GetContent());
-      child->Release();
-      return wide;
-    }
+// The text a value test compares into out: a CDATA section's content, else
+// the content of the first text child, else empty.
+bool ValueText(xmlNodePtr node, CXWString& out) {
+  if (node->type == XML_CDATA_SECTION_NODE) return AssignUTF8(node->content, out);
+  for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
+    if (child->type == XML_TEXT_NODE) return AssignUTF8(child->content, out);
   }
-  return DecodeUTF8(nullptr);
+  return AssignUTF8(nullptr, out);
 }
 
 // Compares a candidate with the search text under the option bits.
@@ -120,12 +102,19 @@ void CXMLSearch::DeletingDestructor(unsigned flags) {
 CXMLSearch::~CXMLSearch() { Reset(); }
 
 void CXMLSearch::Reset() {
+  // The moves reset on every step: an idle search costs nothing.
+  if (!m_active && !m_xpathActive && m_startNode == nullptr && m_startItem == nullptr &&
+      m_text == nullptr && m_xpathResult == nullptr && m_xpathContext == nullptr &&
+      m_resultIndex == -1) {
+    return;
+  }
   ReleaseNode(m_startNode);
   m_startNode = nullptr;
   ReleaseNode(m_startItem);
   m_startItem = nullptr;
   std::free(m_text);
   m_text = nullptr;
+  m_wanted.Empty();
   m_active = 0;
   m_xpathActive = 0;
   if (m_xpathResult != nullptr) xmlXPathFreeObject(m_xpathResult);
@@ -145,8 +134,9 @@ void CXMLSearch::CopyFrom(const CXMLSearch& other) {
   m_options = other.m_options;
   if (other.m_text != nullptr) {
     m_text = CopyText(other.m_text);
+    m_wanted = other.m_wanted;
     // Without its text the search would match everything: drop it instead.
-    if (m_text == nullptr) Reset();
+    if (m_text == nullptr || (m_wanted.IsEmpty() && !other.m_wanted.IsEmpty())) Reset();
   }
 }
 
@@ -155,7 +145,10 @@ int CXMLSearch::Start(const unsigned char* text, int where, int options, IXMLNod
   Reset();
   if (text != nullptr) {
     m_text = CopyText(text);
-    if (m_text == nullptr) return 0;
+    if (m_text == nullptr || !AssignUTF8(text, m_wanted)) {
+      Reset();
+      return 0;
+    }
   }
   m_active = 1;
   if ((options & (kSearchExact | kSearchStartWith | kSearchContains)) == 0)
@@ -192,17 +185,16 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
   if (!tests[0] && !tests[1] && !tests[2]) return 0;
   // Without a search text every test that applies succeeds.
   if (search.m_text == nullptr) return 1;
-  WCHAR* wanted = DecodeUTF8(search.m_text);
-  if (wanted == nullptr) return 0;
-  bool found = false;
-  for (int i = 0; i < 3 && !found; ++i) {
+  xmlNodePtr raw = candidate->GetRawNode();
+  if (raw == nullptr) return 0;
+  CXWString text;
+  for (int i = 0; i < 3; ++i) {
     if (!tests[i]) continue;
-    WCHAR* text = i == 2 ? ValueText(candidate) : NameText(candidate, search.m_options);
-    if (text != nullptr) found = TextMatches(text, wanted, search.m_options);
-    std::free(text);
+    bool converted = i == 2 ? ValueText(raw, text) : NameText(raw, search.m_options, text);
+    if (converted && TextMatches(text.GetText(), search.m_wanted.GetText(), search.m_options))
+      return 1;
   }
-  std::free(wanted);
-  return found ? 1 : 0;
+  return 0;
 }
 
 bool CXMLDocument::IsAtStartLevel(IXMLNode* node) {
@@ -342,17 +334,17 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
   DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   search.Reset();
-  char* utf8 = nullptr;
+  unsigned char* utf8 = nullptr;
   if (text != nullptr) {
-    int count = 0;
-    if (!ConvertWideToAnsi(text, -1, &utf8, &count, CP_UTF8)) {
+    utf8 = HostTextToUTF8(text);
+    if (utf8 == nullptr) {
       SetOut(1);
       return 0;
     }
   }
   NodeRef start_node = ShareRef(m_cursor.Node());
   if (!start_node && m_document != nullptr) start_node = AdoptRef(m_document->GetRootElement());
-  const int started = search.Start(reinterpret_cast<const unsigned char*>(utf8), where, options,
+  const int started = search.Start(utf8, where, options,
                                    start_node.Get(), m_cursor.Item());
   std::free(utf8);
   if (!started) {
@@ -386,11 +378,9 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
   xmlDocPtr tree = m_document != nullptr ? m_document->GetXmlDoc() : nullptr;
   xmlXPathContextPtr context = tree != nullptr ? NewXPathContext(tree) : nullptr;
   if (context == nullptr) return 0;
-  char* utf8 = nullptr;
-  int count = 0;
   xmlXPathObjectPtr result = nullptr;
-  if (ConvertWideToAnsi(expression != nullptr ? expression : u"", -1, &utf8, &count, CP_UTF8)) {
-    result = xmlXPathEval(reinterpret_cast<const xmlChar*>(utf8), context);
+  if (unsigned char* utf8 = HostTextToUTF8(expression != nullptr ? expression : u"")) {
+    result = xmlXPathEval(utf8, context);
     std::free(utf8);
   }
   if (result == nullptr) {
@@ -456,10 +446,9 @@ int CXMLDocument::GetXPathResult(CXValue& value, CXError& err) {
       value.SetDouble(result->floatval);
       return 1;
     case XPATH_STRING: {
-      WCHAR* text = DecodeUTF8(result->stringval);
-      if (text == nullptr) return 0;
-      value.SetWideText(text);
-      std::free(text);
+      CXWString text;
+      if (!AssignUTF8(result->stringval, text)) return 0;
+      value.SetWideText(text.GetText());
       return 1;
     }
     default:

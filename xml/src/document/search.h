@@ -11,11 +11,13 @@
 // Starting either one resets the other.
 //
 // Fields: table, active, start node, start item, search text, where,
-// options, XPath active, XPath context, XPath result, result index.
+// options, XPath active, XPath context, XPath result, result index, and
+// the search text decoded once for the comparisons.
 #pragma once
 
 #include <libxml/xpath.h>
 
+#include "framework/wide_string.h"
 #include "xml/xml_node.h"
 
 // The where bits of XMLFind: what is compared, and how far the walk goes.
@@ -56,7 +58,7 @@ class CXMLSearch {
   void CopyFrom(const CXMLSearch& other);
 
   // Stores new XMLFind criteria after a Reset: active 1, a copy of the UTF-8
-  // text (null: every candidate matches), the options plus kSearchExact
+  // text (null: every candidate matches) and its UTF-16 form, the options plus kSearchExact
   // when none of the comparison bits is set, the where bits plus tag and
   // attribute when none of 1, 2, 4 is set and then plus child item and
   // current level when none of 16, 32, 64 is set; the start node and item
@@ -79,4 +81,7 @@ class CXMLSearch {
   xmlXPathContextPtr m_xpathContext = nullptr;
   xmlXPathObjectPtr m_xpathResult = nullptr;
   int m_resultIndex = -1;
+  // m_text as UTF-16, decoded when the criteria are stored: every candidate
+  // is compared with it.
+  CXWString m_wanted;
 };

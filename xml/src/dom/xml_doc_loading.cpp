@@ -1,7 +1,7 @@
 // Loading a document node from UTF-16 text or from a file.
 //
-// UTF-16 text is turned into UTF-8 in one pass and the parser reads that
-// UTF-8 with the declaration's encoding ignored; the encoding the text
+// UTF-16 text is turned into UTF-8 piece by piece as the parser reads it,
+// with the declaration's encoding ignored; the encoding the text
 // declares is then recorded on the document, as if the parser had read the
 // UTF-16 itself. This keeps a UTF-16 load near the cost of a UTF-8 one, and
 // a UTF-16 text that declares an 8-bit encoding loads as the characters it
@@ -91,6 +91,28 @@ bool EncodingKnown(const char* name) {
   return true;
 }
 
+// The parser's read callback over a UTF16ToUTF8Stream.
+int ReadStream(void* context, char* buffer, int size) {
+  return static_cast<UTF16ToUTF8Stream*>(context)->Read(reinterpret_cast<unsigned char*>(buffer),
+                                                        size);
+}
+
+// The encoding that the XML declaration at the start of UTF-16 text names,
+// read from a short head of the text converted alone.
+std::string DeclaredEncodingOfUTF16(const unsigned char* bytes, size_t length, UTF16Order order) {
+  size_t units = std::min<size_t>(length, 512);
+  unsigned char* head = nullptr;
+  size_t size = 0;
+  // A pair cut at the end of the head, or a unit that does not convert
+  // (which the parse reports), shortens it.
+  while (units > 0 && !UTF16ToUTF8(bytes, units, order, false, kMaxParseBytes, &head, &size, nullptr))
+    --units;
+  if (!head) return {};
+  std::string declared = xml::DeclaredEncoding(head, size);
+  free(head);
+  return declared;
+}
+
 std::string UTF8Path(const WCHAR* file) {
   unsigned char* bytes = nullptr;
   size_t size = 0;
@@ -173,42 +195,50 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
       --length;
     }
   }
-  unsigned char* utf8 = nullptr;
-  size_t size = 0;
-  UTF16Fault fault;
-  if (!UTF16ToUTF8(bytes, length, order, true, kMaxParseBytes, &utf8, &size, &fault)) {
+  // Every unit may take three bytes of UTF-8; the parser's sizes are ints.
+  if (length > kMaxParseBytes / 3) {
     char message[128];
-    if (fault.is_nul)
-      snprintf(message, sizeof message, "Char 0x0 out of allowed range at character %zu\n",
-               fault.index);
-    else if (fault.value != 0)
-      snprintf(message, sizeof message, "Invalid UTF-16: unpaired surrogate 0x%04X at character %zu\n",
-               fault.value, fault.index);
-    else
-      snprintf(message, sizeof message, "Text too long: %zu characters\n", length);
+    snprintf(message, sizeof message, "Text too long: %zu characters\n", length);
     AppendMessageUTF8(message);
     return;
   }
-  if (size == 0) {
+  if (length == 0) {
     // Nothing but a byte-order mark: an empty text.
-    free(utf8);
     if (mode == Mode::kLoadEx) {
       SetDoc(xmlNewDoc(nullptr));
       if (Doc()) Doc()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
     }
     return;
   }
-  std::string declared = xml::DeclaredEncoding(utf8, size);
+  std::string declared = DeclaredEncodingOfUTF16(bytes, length, order);
   if (!declared.empty() && !EncodingKnown(declared.c_str())) {
     std::string message = "Unsupported encoding " + declared + "\n";
     AppendMessageUTF8(message.c_str());
-    free(utf8);
     return;
   }
-  xmlParserCtxtPtr ctxt =
-      xmlCreateMemoryParserCtxt(reinterpret_cast<const char*>(utf8), static_cast<int>(size));
+  // The parser reads the text as UTF-8 converted piece by piece as it asks
+  // for more, so that no UTF-8 copy of the whole text is ever made.
+  UTF16ToUTF8Stream stream(bytes, length, order);
+  const CXWString messages_before = m_messages;
+  xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, ReadStream, nullptr, &stream,
+                                                XML_CHAR_ENCODING_NONE);
   if (ctxt) ParseContext(ctxt, validate, keep, mode, true, declared.empty() ? nullptr : declared.c_str());
-  free(utf8);
+  if (stream.Failed()) {
+    // A text that does not convert is refused whole: no document, and the
+    // one message that says where, not what the parser made of the part
+    // before it.
+    FreeDocument();
+    m_messages = messages_before;
+    const UTF16Fault& fault = stream.Fault();
+    char message[128];
+    if (fault.is_nul)
+      snprintf(message, sizeof message, "Char 0x0 out of allowed range at character %zu\n",
+               fault.index);
+    else
+      snprintf(message, sizeof message, "Invalid UTF-16: unpaired surrogate 0x%04X at character %zu\n",
+               fault.value, fault.index);
+    AppendMessageUTF8(message);
+  }
 }
 
 void CXMLDocNode::ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode) {
@@ -251,17 +281,9 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
     if (encoding != XML_CHAR_ENCODING_NONE) {
       // The declaration is read from the raw start of the file: the switch
       // decodes only a first line at once.
-      size_t units = std::min<size_t>(static_cast<size_t>(input->end - input->cur) / 2, 512);
       UTF16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? UTF16Order::kLittleEndian
                                                                : UTF16Order::kBigEndian;
-      unsigned char* head = nullptr;
-      size_t size = 0;
-      while (units > 0 && !UTF16ToUTF8(b, units, order, false, kMaxParseBytes, &head, &size, nullptr))
-        --units;  // a pair cut at the end
-      if (head) {
-        declared = xml::DeclaredEncoding(head, size);
-        free(head);
-      }
+      declared = DeclaredEncodingOfUTF16(b, static_cast<size_t>(input->end - input->cur) / 2, order);
       utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
     }
     if (utf16) {

@@ -10,7 +10,6 @@
 #include "framework/allocation_failures.h"
 #include "text/encoding_conversion.h"
 #include "text/xml_content_text.h"
-#include "text/xml_host_text.h"
 #include "core/xml_library.h"
 #include "dom/xml_node_registry.h"
 
@@ -196,11 +195,12 @@ int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length)
   if (!length) length = &local;
   *out = nullptr;
   *length = 0;
-  if (!text) return 0;
-  // Host text is UTF-16: two bytes a character.
-  size_t count = UTF16Length(text);
-  if (count > (INT_MAX - 2) / 2) return 0;
-  return DecodeToUTF8(Doc(), out, length, kHostTextEncoding, text, static_cast<int>(count * 2));
+  if (!text || !HoldsUTF8Tree()) return 0;
+  size_t size = 0;
+  *out = HostTextToUTF8(text, UTF16Length(text), kMaxTreeTextBytes, &size);
+  if (!*out) return 0;
+  *length = static_cast<int>(size);
+  return 1;
 }
 
 int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length) {
@@ -208,14 +208,15 @@ int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length)
   if (!length) length = &local;
   *out = nullptr;
   *length = 0;
-  if (!text) return 0;
-  unsigned char* bytes = nullptr;
-  if (!EncodeFromUTF8(Doc(), &bytes, length, kHostTextEncoding,
-                      reinterpret_cast<const char*>(text)) ||
-      !bytes)
+  if (!text || !HoldsUTF8Tree()) return 0;
+  size_t count = 0;
+  if (!UTF8ToUTF16(text, std::strlen(reinterpret_cast<const char*>(text)), false, out, &count) ||
+      count > static_cast<size_t>(INT_MAX)) {
+    std::free(*out);
+    *out = nullptr;
     return 0;
-  *out = reinterpret_cast<WCHAR*>(bytes);
-  *length /= 2;
+  }
+  *length = static_cast<int>(count);
   return 1;
 }
 

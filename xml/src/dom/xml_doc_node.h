@@ -66,7 +66,8 @@ class CXMLDocNode : public CXMLNode {
 
   // ---- host text and tree text ----
   // The conversions need a document whose text is UTF-8, and answer 0 (with
-  // *out null) otherwise.
+  // *out null) otherwise, as they do for a text that does not convert (see
+  // text/utf16_text.h).
   // Host text to a new UTF-8 text (*length in bytes).
   int HostToUTF8(const WCHAR* text, unsigned char** out, int* length);
   // UTF-8 to a new host text; *length in characters.
@@ -110,12 +111,15 @@ class CXMLDocNode : public CXMLNode {
   // results by the rules of the mode; frees the context.
   void ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mode mode, bool utf16,
                     const char* declared);
-  // Parses length units of UTF-16 (in the byte order) through the one-pass
-  // UTF-8 conversion.
+  // Parses length units of UTF-16 (in the byte order), converted to UTF-8
+  // piece by piece as the parser reads it.
   void ParseUTF16(const void* text, size_t length, UTF16Order order, int validate, int keep,
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);
+
+  // True when a document is held and its text is UTF-8.
+  bool HoldsUTF8Tree() const { return Doc() && Doc()->charset == XML_CHAR_ENCODING_UTF8; }
 
   xmlDocPtr m_doc = nullptr;
   CXWString m_messages;

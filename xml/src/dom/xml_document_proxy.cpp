@@ -8,8 +8,9 @@
 
 #include "text/entities.h"
 #include "dom/xml_attribute_object.h"
-#include "text/xml_host_text.h"
+#include "text/utf16_text.h"
 #include "xml/xml_namespace.h"
+#include "core/component_number.h"
 #include "core/xml_library.h"
 #include "framework/ref_holder.h"
 #include "text/xml_name.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kDocumentInterfaceId = 8;
 constexpr int kDocumentInterfaceVersion = 6;
-constexpr int kXMLComponentNumber = 4;
 
 xmlNsPtr NsOf(IXMLNamespace* ns) { return ns ? ns->GetNs() : nullptr; }
 xmlNodePtr RawOf(IXMLNode* node) { return node ? node->GetRawNode() : nullptr; }
@@ -59,7 +59,7 @@ void CXMLDocumentProxy::DestroyObject(unsigned flags) {
 
 int CXMLDocumentProxy::GetInterfaceId() { return kDocumentInterfaceId; }
 int CXMLDocumentProxy::GetInterfaceVersion() { return kDocumentInterfaceVersion; }
-int CXMLDocumentProxy::GetComponentNumber() { return kXMLComponentNumber; }
+int CXMLDocumentProxy::GetComponentNumber() { return xml::kXMLComponentNumber; }
 void CXMLDocumentProxy::Reserved3() {}
 void CXMLDocumentProxy::Reserved4() {}
 void CXMLDocumentProxy::Reserved5() {}
@@ -252,12 +252,9 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
   PrepareXMLThread();
   if (out_a) *out_a = nullptr;
   if (out_b) *out_b = nullptr;
-  xmlDocPtr doc = m_inner->Doc();
-  CXWString wide;
   CXWString sanitized;
-  if (!out_a || !doc || !HostTextToWide(doc, text_a, wide)) return 0;
-  SanitizeXMLName(wide.GetText(), sanitized);
-  unsigned char* name = WideToUTF8(doc, sanitized.GetText());
+  if (!out_a || !m_inner->Doc()) return 0;
+  unsigned char* name = HostTextToUTF8(SanitizeXMLName(text_a, sanitized));
   if (!name) return 0;
   if (!ToUTF8(nullptr, nullptr, nullptr, text_b, out_b, length_b)) {
     free(name);

@@ -13,22 +13,13 @@
 #include "xml/xml_namespace.h"
 #include "dom/xml_attribute_object.h"
 #include "text/xml_content_text.h"
-#include "text/xml_host_text.h"
+#include "text/utf16_text.h"
 #include "dom/xml_inner_nodes.h"
 #include "text/xml_name.h"
 #include "dom/xml_node_path.h"
 #include "dom/xml_node_registry.h"
 
 namespace {
-
-// The document a node belongs to (a document node is its own).
-xmlDocPtr DocumentOf(xmlNodePtr node) {
-  if (node == nullptr) return nullptr;
-  if (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE) {
-    return reinterpret_cast<xmlDocPtr>(node);
-  }
-  return node->doc;
-}
 
 bool IsDocumentKind(int t) { return t == XML_DOCUMENT_NODE || t == XML_HTML_DOCUMENT_NODE; }
 
@@ -176,7 +167,7 @@ bool DetachEntityReferences(xmlDtdPtr dtd) {
 
 CXMLNode::CXMLNode(xmlNodePtr node)
     : m_node(node != nullptr && node->type == XML_NAMESPACE_DECL ? nullptr : node) {
-  CXMLNodeRegistry::Add(this, DocumentOf(m_node));
+  CXMLNodeRegistry::Add(this, CXMLNode::DocumentOf(m_node));
 }
 
 CXMLNode::~CXMLNode() { CXMLNodeRegistry::Remove(this); }
@@ -191,7 +182,7 @@ CXMLNode* CXMLNode::Create(xmlNodePtr node) {
 void CXMLNode::SetNode(xmlNodePtr node) {
   if (node != nullptr && node->type == XML_NAMESPACE_DECL) node = nullptr;
   m_node = node;
-  CXMLNodeRegistry::Move(this, DocumentOf(node));
+  CXMLNodeRegistry::Move(this, CXMLNode::DocumentOf(node));
 }
 
 void CXMLNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
@@ -223,7 +214,7 @@ IXMLNode* CXMLNode::GetFirstChild() {
 IXMLNode* CXMLNode::GetLastChild() { return m_node != nullptr ? Wrap(m_node->last) : nullptr; }
 
 IXMLDocument* CXMLNode::GetOwnerDocument() {
-  xmlDocPtr doc = DocumentOf(m_node);
+  xmlDocPtr doc = CXMLNode::DocumentOf(m_node);
   return doc != nullptr ? CreateXMLDocumentObjectOver(doc) : nullptr;
 }
 
@@ -250,13 +241,10 @@ namespace {
 // matches the host-text name, case and accents ignored.
 xmlNodePtr FindNamed(xmlNodePtr start, const WCHAR* name, bool forward) {
   if (start == nullptr || name == nullptr) return nullptr;
-  xmlDocPtr doc = DocumentOf(start);
-  CXWString wanted;
-  if (!HostTextToWide(doc, name, wanted)) return nullptr;
   CXWString candidate;
   for (xmlNodePtr n = start; n != nullptr; n = forward ? n->next : n->prev) {
-    if (!UTF8ToWide(doc, n->name, candidate)) continue;
-    if (CompareText(candidate.GetText(), wanted.GetText(), 3) == 0) return n;
+    if (!AssignUTF8(n->name, candidate)) continue;
+    if (CompareText(candidate.GetText(), name, 3) == 0) return n;
   }
   return nullptr;
 }
@@ -279,7 +267,7 @@ int CXMLNode::GetAttributeValue(const unsigned char* name, CXWString* value) {
   xmlChar* text = xmlGetProp(m_node, name);
   if (text == nullptr) return 0;
   CXWString converted;
-  bool ok = UTF8ToWide(m_node->doc, text, converted);
+  bool ok = AssignUTF8(text, converted);
   xmlFree(text);
   if (!ok) return 0;
   if (value != nullptr) *value = converted;
@@ -331,20 +319,18 @@ const unsigned char* CXMLNode::GetNamespaceURI() {
 namespace {
 
 // The sanitised UTF-8 form of a host-text name, or null.
-xmlChar* SanitizedName(xmlDocPtr doc, const WCHAR* name) {
+xmlChar* SanitizedName(const WCHAR* name) {
   if (name == nullptr) return nullptr;
-  CXWString wide;
-  if (!HostTextToWide(doc, name, wide)) return nullptr;
   CXWString sanitized;
-  return WideToUTF8(doc, SanitizeXMLName(wide.GetText(), sanitized));
+  return HostTextToUTF8(SanitizeXMLName(name, sanitized));
 }
 
 }  // namespace
 
 IXMLAttribute* CXMLNode::AddAttribute(const WCHAR* name, const WCHAR* value) {
   if (m_node == nullptr || name == nullptr) return nullptr;
-  xmlChar* n = SanitizedName(m_node->doc, name);
-  xmlChar* v = HostTextToUTF8(m_node->doc, value);
+  xmlChar* n = SanitizedName(name);
+  xmlChar* v = HostTextToUTF8(value);
   IXMLAttribute* result = nullptr;
   if (n != nullptr && (value == nullptr || v != nullptr)) result = AddAttributeRaw(n, v);
   std::free(n);
@@ -379,9 +365,8 @@ xmlNodePtr NewChild(xmlNodePtr parent, xmlNsPtr ns, const xmlChar* name, const x
 IXMLNode* AddSanitizedChild(xmlNodePtr parent, const WCHAR* name, const WCHAR* content,
                             IXMLNamespace* ns, ChildKind kind) {
   if (parent == nullptr || name == nullptr) return nullptr;
-  xmlDocPtr doc = DocumentOf(parent);
-  xmlChar* n = SanitizedName(doc, name);
-  xmlChar* c = HostTextToUTF8(doc, content);
+  xmlChar* n = SanitizedName(name);
+  xmlChar* c = HostTextToUTF8(content);
   IXMLNode* result = nullptr;
   if (n != nullptr && (content == nullptr || c != nullptr)) {
     result = Wrap(NewChild(parent, NsOf(ns), n, c, kind));

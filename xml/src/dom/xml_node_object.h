@@ -67,8 +67,24 @@ class CXMLNode : public IXMLNode {
   IXMLNode* AddTextChildRaw(const unsigned char* name, const unsigned char* text,
                             IXMLNamespace* ns) override;
 
+  // The document a node belongs to (a document node is its own); the one an
+  // object over node is counted under.
+  static xmlDocPtr DocumentOf(xmlNodePtr node) {
+    if (node == nullptr) return nullptr;
+    if (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE) {
+      return reinterpret_cast<xmlDocPtr>(node);
+    }
+    return node->doc;
+  }
+
   // Replaces the wrapped node (not virtual).
   void SetNode(xmlNodePtr node);
+  // For the only holder of an object: points it at another node of the
+  // document it is registered under (the document of the node it held
+  // last), or at none, without telling the registry. An object parked
+  // without a node this way counts as holding none, and it is never emptied
+  // (there is nothing to empty).
+  void RetargetInDocument(xmlNodePtr node) { m_node = node; }
   xmlNodePtr Node() const { return m_node; }
 
  protected:

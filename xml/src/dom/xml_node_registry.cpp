@@ -94,9 +94,12 @@ int CXMLNodeRegistry::CountFor(const xmlDoc* doc) {
   Registry* r = TheRegistry();
   if (r == nullptr) return 0;
   std::lock_guard<std::mutex> guard(r->lock);
+  // An object parked without a node by its holder stays registered under
+  // its last document but counts with the objects that hold no node.
   int n = 0;
   for (const auto& [object, owner] : r->objects) {
-    if (owner == doc) ++n;
+    const bool holds = object->Node() != nullptr;
+    if (doc == nullptr ? owner == nullptr || !holds : owner == doc && holds) ++n;
   }
   return n;
 }

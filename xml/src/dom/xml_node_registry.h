@@ -26,7 +26,8 @@ class CXMLNodeRegistry {
   // under that document instead of from.
   static void Rekey(xmlNodePtr moved, const xmlDoc* from);
 
-  // Live node objects counted under doc.
+  // Live node objects counted under doc (null: the objects that hold no
+  // node).
   static int CountFor(const xmlDoc* doc);
   // All live node objects.
   static int CountAll();

@@ -4,10 +4,13 @@
 #include <climits>
 #include <cstdlib>
 
+#include <cstring>
+
 #include "framework/code_page.h"
 #include "framework/text_compare.h"
 #include "framework/wide_text.h"
 #include "platform/text.h"
+#include "text/utf16_text.h"
 
 namespace {
 
@@ -71,13 +74,14 @@ xmlXPathObjectPtr PopText(xmlXPathParserContextPtr ctxt) {
   return valuePop(ctxt);
 }
 
-// UTF-8 text of the tree decoded to UTF-16 (malloc'd); null when memory
-// runs out.
+// UTF-8 text of the tree decoded to UTF-16 (malloc'd); null when it does
+// not convert or memory runs out.
 WCHAR* DecodeUTF8(const xmlChar* text) {
   const char* bytes = text != nullptr ? reinterpret_cast<const char*>(text) : "";
   WCHAR* wide = nullptr;
-  int count = 0;
-  if (!ConvertAnsiToWide(bytes, -1, CP_UTF8, &wide, &count, 0)) return nullptr;
+  size_t count = 0;
+  UTF8ToUTF16(reinterpret_cast<const unsigned char*>(bytes), std::strlen(bytes), false, &wide,
+              &count);
   return wide;
 }
 

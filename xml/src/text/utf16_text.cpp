@@ -1,21 +1,204 @@
 #include "text/utf16_text.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-inline unsigned ReadUnit(const unsigned char* p, UTF16Order order) {
-  return order == UTF16Order::kLittleEndian ? unsigned(p[0]) | unsigned(p[1]) << 8
-                                            : unsigned(p[1]) | unsigned(p[0]) << 8;
-}
+// Reads units of host text: native order, aligned.
+struct NativeUnits {
+  const WCHAR* text;
+  unsigned operator()(size_t i) const { return text[i]; }
+};
+
+// Reads units of document text in a given byte order, from any address.
+struct OrderedUnits {
+  const unsigned char* bytes;
+  bool little;
+  unsigned operator()(size_t i) const {
+    const unsigned char* p = bytes + 2 * i;
+    return little ? unsigned(p[0]) | unsigned(p[1]) << 8 : unsigned(p[1]) | unsigned(p[0]) << 8;
+  }
+};
 
 void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
   if (!fault) return;
   fault->index = index;
   fault->value = value;
   fault->is_nul = is_nul;
+}
+
+constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+// Copies runs of ASCII (U+0001 to U+007F) from little-endian units to
+// bytes four units at a time, the bulk of most documents; stops before the
+// first block holding anything else. Answers the units copied.
+size_t CopyASCIIBlocks(const unsigned char* in, size_t units, unsigned char* out, size_t room) {
+  size_t done = 0;
+  while (units - done >= 4 && room - done >= 4) {
+    uint64_t v;
+    std::memcpy(&v, in + 2 * done, 8);
+    const bool high = (v & 0xFF80FF80FF80FF80ull) != 0;
+    const bool zero = ((v - 0x0001000100010001ull) & ~v & 0x8000800080008000ull) != 0;
+    if (high || zero) break;
+    const uint32_t packed = static_cast<uint32_t>((v & 0xFF) | ((v >> 8) & 0xFF00) |
+                                                  ((v >> 16) & 0xFF0000) |
+                                                  ((v >> 24) & 0xFF000000));
+    std::memcpy(out + done, &packed, 4);
+    done += 4;
+  }
+  return done;
+}
+
+bool IsHighSurrogate(unsigned c) { return (c & 0xFC00) == 0xD800; }
+bool IsLowSurrogate(unsigned c) { return (c & 0xFC00) == 0xDC00; }
+
+// The UTF-8 size of units [0, count); false at the first unit that does not
+// convert.
+template <class Units>
+bool MeasureUnits(Units unit, size_t count, bool refuse_nul, size_t* size, UTF16Fault* fault) {
+  size_t total = 0;
+  for (size_t i = 0; i < count; ++i) {
+    unsigned c = unit(i);
+    if (c < 0x80) {
+      if (c == 0 && refuse_nul) {
+        Fail(fault, i, c, true);
+        return false;
+      }
+      total += 1;
+    } else if (c < 0x800) {
+      total += 2;
+    } else if ((c & 0xF800) != 0xD800) {
+      total += 3;
+    } else if (IsHighSurrogate(c) && i + 1 < count && IsLowSurrogate(unit(i + 1))) {
+      total += 4;
+      ++i;
+    } else {
+      Fail(fault, i, c, false);
+      return false;
+    }
+  }
+  *size = total;
+  return true;
+}
+
+// Writes one character starting at unit i (already checked); answers the
+// units it took.
+template <class Units>
+size_t WriteCharacter(Units unit, size_t i, unsigned char*& o) {
+  unsigned c = unit(i);
+  if (c < 0x80) {
+    *o++ = static_cast<unsigned char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    *o++ = static_cast<unsigned char>(0xC0 | c >> 6);
+    *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    return 1;
+  }
+  if (!IsHighSurrogate(c)) {
+    *o++ = static_cast<unsigned char>(0xE0 | c >> 12);
+    *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+    *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    return 1;
+  }
+  unsigned v = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+  *o++ = static_cast<unsigned char>(0xF0 | v >> 18);
+  *o++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
+  *o++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
+  *o++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+  return 2;
+}
+
+template <class Units>
+unsigned char* WriteUnits(Units unit, size_t count, unsigned char* o) {
+  size_t i = 0;
+  while (i < count) {
+    if constexpr (std::is_same_v<Units, NativeUnits> && kLittleEndianHost) {
+      const size_t copied = CopyASCIIBlocks(reinterpret_cast<const unsigned char*>(unit.text + i),
+                                            count - i, o, SIZE_MAX);
+      i += copied;
+      o += copied;
+    }
+    // Runs of ASCII, the bulk of most texts, go without the branches below.
+    while (i < count && unit(i) < 0x80) *o++ = static_cast<unsigned char>(unit(i++));
+    if (i < count) i += WriteCharacter(unit, i, o);
+  }
+  return o;
+}
+
+template <class Units>
+unsigned char* ConvertUnits(Units unit, size_t count, bool refuse_nul, size_t max_size,
+                            size_t* size, UTF16Fault* fault) {
+  size_t measured = 0;
+  if (!MeasureUnits(unit, count, refuse_nul, &measured, fault)) return nullptr;
+  if (measured > max_size || measured == SIZE_MAX) {
+    Fail(fault, 0, 0, false);
+    return nullptr;
+  }
+  auto* out = static_cast<unsigned char*>(std::malloc(measured + 1));
+  if (!out) return nullptr;
+  *WriteUnits(unit, count, out) = 0;
+  if (size) *size = measured;
+  return out;
+}
+
+// One UTF-8 character at text[i] (size bytes in all): its value and length,
+// or a length of 0 when the bytes there do not form a valid character.
+struct Decoded {
+  unsigned value;
+  size_t length;
+};
+
+inline Decoded DecodeCharacter(const unsigned char* text, size_t size, size_t i) {
+  unsigned c = text[i];
+  if (c < 0x80) return {c, 1};
+  size_t extra;
+  unsigned min;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1, min = 0x80, c &= 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2, min = 0x800, c &= 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3, min = 0x10000, c &= 0x07;
+  } else {
+    return {0, 0};
+  }
+  if (size - i <= extra) return {0, 0};
+  for (size_t k = 1; k <= extra; ++k) {
+    unsigned b = text[i + k];
+    if ((b & 0xC0) != 0x80) return {0, 0};
+    c = c << 6 | (b & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+  return {c, extra + 1};
+}
+
+inline WCHAR* PutUnits(unsigned c, WCHAR* o) {
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    *o++ = static_cast<WCHAR>(0xD800 + (c >> 10));
+    *o++ = static_cast<WCHAR>(0xDC00 + (c & 0x3FF));
+  } else {
+    *o++ = static_cast<WCHAR>(c);
+  }
+  return o;
+}
+
+// Decodes bytes that MeasureUTF8 accepted.
+void WriteUTF8AsUTF16(const unsigned char* text, size_t size, WCHAR* o) {
+  size_t i = 0;
+  while (i < size) {
+    while (i < size && text[i] < 0x80) *o++ = text[i++];
+    if (i < size) {
+      Decoded d = DecodeCharacter(text, size, i);
+      o = PutUnits(d.value, o);
+      i += d.length;
+    }
+  }
 }
 
 }  // namespace
@@ -27,65 +210,113 @@ size_t UTF16Length(const WCHAR* text) {
   return n;
 }
 
+// ---- host text and tree text ----
+
+bool MeasureHostText(const WCHAR* text, size_t count, size_t* size, UTF16Fault* fault) {
+  return MeasureUnits(NativeUnits{text}, count, false, size, fault);
+}
+
+unsigned char* WriteHostText(const WCHAR* text, size_t count, unsigned char* out) {
+  return WriteUnits(NativeUnits{text}, count, out);
+}
+
+unsigned char* HostTextToUTF8(const WCHAR* text, size_t count, size_t max_size, size_t* size) {
+  if (!text) return nullptr;
+  return ConvertUnits(NativeUnits{text}, count, false, max_size, size, nullptr);
+}
+
+unsigned char* HostTextToUTF8(const WCHAR* text) {
+  return HostTextToUTF8(text, UTF16Length(text), kMaxTreeTextBytes, nullptr);
+}
+
+bool MeasureUTF8(const unsigned char* text, size_t size, size_t* count) {
+  size_t units = 0;
+  size_t i = 0;
+  while (i < size) {
+    if (text[i] < 0x80) {
+      ++i;
+      ++units;
+      continue;
+    }
+    Decoded d = DecodeCharacter(text, size, i);
+    if (d.length == 0) return false;
+    units += d.value >= 0x10000 ? 2 : 1;
+    i += d.length;
+  }
+  *count = units;
+  return true;
+}
+
+bool AssignUTF8(const unsigned char* text, size_t size, CXWString& out) {
+  size_t units = 0;
+  if (!MeasureUTF8(text, size, &units) || units > static_cast<size_t>(INT_MAX) - 1) return false;
+  CXWString converted;
+  // Writing into out itself saves a copy; a text inside out's own buffer
+  // goes through a second string instead.
+  const WCHAR* own = out.GetText();
+  const bool overlaps = reinterpret_cast<const unsigned char*>(own) <= text + size &&
+                        text <= reinterpret_cast<const unsigned char*>(own + out.GetLength() + 1);
+  CXWString& target = overlaps ? converted : out;
+  WCHAR* buffer = target.AllocBuffer(static_cast<int>(units));
+  if (!buffer) return false;
+  WriteUTF8AsUTF16(text, size, buffer);
+  buffer[units] = 0;
+  if (overlaps) out = static_cast<CXWString&&>(converted);
+  return true;
+}
+
+bool AssignUTF8(const unsigned char* text, CXWString& out) {
+  if (!text) text = reinterpret_cast<const unsigned char*>("");
+  return AssignUTF8(text, std::strlen(reinterpret_cast<const char*>(text)), out);
+}
+
+// ---- document text ----
+
 int UTF16ToUTF8(const void* text, size_t count, UTF16Order order, bool refuse_nul,
                 size_t max_size, unsigned char** out, size_t* size, UTF16Fault* fault) {
-  *out = nullptr;
   *size = 0;
-  // Each unit gives at most three bytes (a surrogate pair, two units, four).
-  if (count > (SIZE_MAX - 1) / 3 || count * 3 > max_size) {
-    Fail(fault, 0, 0, false);
-    return 0;
-  }
-  auto* buffer = static_cast<unsigned char*>(malloc(count * 3 + 1));
-  if (!buffer) return 0;
-  const auto* in = static_cast<const unsigned char*>(text);
+  *out = ConvertUnits(OrderedUnits{static_cast<const unsigned char*>(text),
+                                   order == UTF16Order::kLittleEndian},
+                      count, refuse_nul, max_size, size, fault);
+  return *out ? 1 : 0;
+}
+
+int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
+  if (m_failed) return -1;
+  OrderedUnits unit{m_text, m_order == UTF16Order::kLittleEndian};
   unsigned char* o = buffer;
-  size_t i = 0;
-  while (i < count) {
-    unsigned c = ReadUnit(in + 2 * i, order);
-    if (c < 0x80) {
-      if (c == 0 && refuse_nul) {
-        Fail(fault, i, c, true);
-        free(buffer);
-        return 0;
-      }
+  unsigned char* const end = buffer + (size > 0 ? size : 0);
+  size_t i = m_next;
+  const bool blocks = kLittleEndianHost && m_order == UTF16Order::kLittleEndian;
+  while (i < m_count) {
+    if (blocks) {
+      const size_t copied =
+          CopyASCIIBlocks(m_text + 2 * i, m_count - i, o, static_cast<size_t>(end - o));
+      i += copied;
+      o += copied;
+      if (i == m_count) break;
+    }
+    unsigned c = unit(i);
+    if (c - 1 < 0x7F) {
+      if (o == end) break;
       *o++ = static_cast<unsigned char>(c);
       ++i;
-    } else if (c < 0x800) {
-      *o++ = static_cast<unsigned char>(0xC0 | c >> 6);
-      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-      ++i;
-    } else if (c < 0xD800 || c > 0xDFFF) {
-      *o++ = static_cast<unsigned char>(0xE0 | c >> 12);
-      *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-      ++i;
-    } else {
-      unsigned low = i + 1 < count ? ReadUnit(in + 2 * (i + 1), order) : 0;
-      if (c > 0xDBFF || low < 0xDC00 || low > 0xDFFF) {
-        Fail(fault, i, c, false);
-        free(buffer);
-        return 0;
-      }
-      unsigned v = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      *o++ = static_cast<unsigned char>(0xF0 | v >> 18);
-      *o++ = static_cast<unsigned char>(0x80 | (v >> 12 & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (v >> 6 & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
-      i += 2;
+      continue;
     }
+    const bool pair = IsHighSurrogate(c) && i + 1 < m_count && IsLowSurrogate(unit(i + 1));
+    if (c == 0 || (!pair && (c & 0xF800) == 0xD800)) {
+      // What came before the fault is handed out first.
+      if (o != buffer) break;
+      Fail(&m_fault, i, c, c == 0);
+      m_failed = true;
+      return -1;
+    }
+    const long needed = c < 0x800 ? 2 : pair ? 4 : 3;
+    if (end - o < needed) break;
+    i += WriteCharacter(unit, i, o);
   }
-  *o = 0;
-  *size = static_cast<size_t>(o - buffer);
-  // The buffer was sized for the worst case, three times what most texts
-  // need: give the rest back, so that a large text costs its own size while
-  // the parser works on it.
-  if (*size + 1 < count * 3 + 1) {
-    auto* fitted = static_cast<unsigned char*>(realloc(buffer, *size + 1));
-    if (fitted) buffer = fitted;
-  }
-  *out = buffer;
-  return 1;
+  m_next = i;
+  return static_cast<int>(o - buffer);
 }
 
 int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** out,
@@ -94,57 +325,27 @@ int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** ou
   *count = 0;
   // Every byte gives at most one unit (four bytes give two).
   if (size > SIZE_MAX / sizeof(WCHAR) - 1) return 0;
-  auto* buffer = static_cast<WCHAR*>(malloc((size + 1) * sizeof(WCHAR)));
+  size_t units = 0;
+  bool valid = MeasureUTF8(text, size, &units);
+  if (!valid && !lenient) return 0;
+  auto* buffer = static_cast<WCHAR*>(std::malloc(((valid ? units : size) + 1) * sizeof(WCHAR)));
   if (!buffer) return 0;
   WCHAR* o = buffer;
-  size_t i = 0;
-  while (i < size) {
-    unsigned c = text[i];
-    if (c < 0x80) {
-      *o++ = static_cast<WCHAR>(c);
-      ++i;
-      continue;
-    }
-    int extra;
-    unsigned min;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, min = 0x80, c &= 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, min = 0x800, c &= 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, min = 0x10000, c &= 0x07;
-    } else {
-      extra = -1, min = 0;
-    }
-    bool good = extra > 0 && size - i > static_cast<size_t>(extra);
-    if (good) {
-      for (int k = 1; k <= extra; ++k) {
-        unsigned b = text[i + k];
-        if ((b & 0xC0) != 0x80) {
-          good = false;
-          break;
-        }
-        c = c << 6 | (b & 0x3F);
+  if (valid) {
+    WriteUTF8AsUTF16(text, size, buffer);
+    o = buffer + units;
+  } else {
+    size_t i = 0;
+    while (i < size) {
+      Decoded d = DecodeCharacter(text, size, i);
+      if (d.length == 0) {
+        *o++ = 0xFFFD;
+        ++i;
+      } else {
+        o = PutUnits(d.value, o);
+        i += d.length;
       }
     }
-    if (good && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) good = false;
-    if (!good) {
-      if (!lenient) {
-        free(buffer);
-        return 0;
-      }
-      *o++ = 0xFFFD;
-      ++i;
-      continue;
-    }
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      *o++ = static_cast<WCHAR>(0xD800 + (c >> 10));
-      *o++ = static_cast<WCHAR>(0xDC00 + (c & 0x3FF));
-    } else {
-      *o++ = static_cast<WCHAR>(c);
-    }
-    i += static_cast<size_t>(extra) + 1;
   }
   *o = 0;
   *out = buffer;

@@ -1,0 +1,95 @@
+#include "functions/font_functions.h"
+
+#include <climits>
+#include <new>
+
+#include "chart/chart.h"
+#include "component/font_description.h"
+#include "framework/host_locale.h"
+#include "functions/chart_lookup.h"
+#include "platform/core.h"
+
+namespace {
+
+constexpr int32_t kPointsPerInch = 72;
+constexpr COLORREF kDefaultTextColour = 0;
+
+}  // namespace
+
+namespace chart_handlers {
+
+// Size in points from the script's size at the screen's resolution; a
+// screen that answers no resolution counts as 96 dpi.
+void CreateFont(CXChartProxy& proxy, int32_t number, int32_t size, int32_t style,
+                const WCHAR* face, int32_t colour) {
+  proxy.DeleteFont(number);
+  auto* description = new (std::nothrow) CXFontDescription();
+  if (description == nullptr) return;
+  description->SetFace(NameOf(face));
+  description->m_style = style;
+  description->m_colour = static_cast<COLORREF>(colour);
+  const int32_t magnitude = size == INT_MIN ? INT_MAX : (size < 0 ? -size : size);
+  description->m_size = MulDiv(magnitude, kPointsPerInch, ScreenDpiY());
+  if (!proxy.SetFont(number, description)) {
+    description->DeletingDestructor(1);
+    proxy.RaiseError(chart::kErrorInternal);
+  }
+}
+
+// The requested font record from the description, in the host's character
+// set, with the description's colour (the default read as 0).
+void SetChartFont(CXChartProxy& proxy, const WCHAR* name, int32_t index,
+                  const CXFontDescription* description) {
+  CXChart* chart = LookupChart(proxy, name);
+  if (chart == nullptr) return;
+  if (description == nullptr) {
+    proxy.RaiseError(chart::kErrorNoFont);
+    return;
+  }
+  ChartFontRecord& record = chart->Requested().m_fonts[index];
+  LogfontFromDescription(*description, record.font);
+  record.font.lfCharSet = static_cast<BYTE>(GetHostCharset());
+  record.colour = description->m_colour == kFontDefaultColour ? kDefaultTextColour
+                                                                : description->m_colour;
+}
+
+void SetChartFontByNumber(CXChartProxy& proxy, const WCHAR* name, int32_t index, int32_t number) {
+  if (LookupChart(proxy, name) == nullptr) return;
+  SetChartFont(proxy, name, index, proxy.FindFont(number));
+}
+
+}  // namespace chart_handlers
+
+using namespace chart_handlers;
+
+int32_t StubCreateFont_iiis(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  CreateFont(ChartProxy(proxy), call.Integer(0), call.Integer(1), call.Integer(2), call.Text(3), 0);
+  return call.Return();
+}
+
+int32_t StubCreateFont_iiisi(CXCallContext* context, CXProxy* proxy, void** arguments) {
+  ScriptCall call(context, proxy, arguments);
+  CreateFont(ChartProxy(proxy), call.Integer(0), call.Integer(1), call.Integer(2), call.Text(3),
+             call.Integer(4));
+  return call.Return();
+}
+
+#define CHART_FONT_STUBS(Function, index)                                                    \
+  int32_t Stub##Function##_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {    \
+    ScriptCall call(context, proxy, arguments);                                              \
+    SetChartFontByNumber(ChartProxy(proxy), call.Text(0), index, call.Integer(1));           \
+    return call.Return();                                                                    \
+  }                                                                                          \
+  int32_t Stub##Function##_sf(CXCallContext* context, CXProxy* proxy, void** arguments) {    \
+    ScriptCall call(context, proxy, arguments);                                              \
+    SetChartFont(ChartProxy(proxy), call.Text(0), index, call.Object<CXFontDescription>(1)); \
+    return call.Return();                                                                    \
+  }
+
+CHART_FONT_STUBS(TitleFont, kFontTitle)
+CHART_FONT_STUBS(AxisTitleFont, kFontAxisTitle)
+CHART_FONT_STUBS(LegendFont, kFontLegend)
+CHART_FONT_STUBS(LabelFont, kFontLabels)
+
+#undef CHART_FONT_STUBS

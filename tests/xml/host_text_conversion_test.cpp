@@ -1,0 +1,185 @@
+// Host text (UTF-16) and tree text (UTF-8): one conversion behind the
+// document object, the named document's reads and edits and the search, so
+// that a text converts, or is refused, alike wherever it is handed over.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "dom/xml_doc_node.h"
+#include "named_document_support.h"
+#include "text/utf16_text.h"
+
+namespace {
+
+using named_document_test::OwnedDocument;
+using named_document_test::OwnedError;
+
+struct HostCase {
+  const char* what;
+  std::u16string text;
+  const char* utf8;  // null: the text does not convert
+};
+
+const HostCase kHostCases[] = {
+    {"ASCII", u"abc", "abc"},
+    {"two and three bytes", u"\u00e9\u20ac", "\xc3\xa9\xe2\x82\xac"},
+    {"surrogate pair", u"a\U0001F600", "a\xf0\x9f\x98\x80"},
+    {"lone high surrogate", std::u16string(u"a") + char16_t(0xD83D) + u"b", nullptr},
+    {"high surrogate at the end", std::u16string(u"a") + char16_t(0xD83D), nullptr},
+    {"lone low surrogate", std::u16string(u"a") + char16_t(0xDE00) + u"b", nullptr},
+    {"pair reversed", std::u16string(u"") + char16_t(0xDE00) + char16_t(0xD83D), nullptr},
+};
+
+TEST(HostTextConversion, EveryEntryPointAcceptsAndRefusesTheSameTexts) {
+  for (const HostCase& c : kHostCases) {
+    SCOPED_TRACE(c.what);
+    const bool converts = c.utf8 != nullptr;
+
+    size_t size = 0;
+    unsigned char* direct = HostTextToUTF8(c.text.c_str(), c.text.size(), kMaxTreeTextBytes, &size);
+    EXPECT_EQ(direct != nullptr, converts);
+    if (direct != nullptr) {
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(direct), size), c.utf8);
+    }
+    std::free(direct);
+
+    OwnedDocument document;
+    ASSERT_EQ(document.Load(u"<r><v>old</v></r>"), 1);
+    IXMLDocument* object = document->GetDocumentObject();
+    unsigned char* utf8 = nullptr;
+    int length = -1;
+    EXPECT_EQ(object->ToUTF8(c.text.c_str(), &utf8, &length, nullptr, nullptr, nullptr) != 0,
+              converts);
+    if (utf8 != nullptr) {
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(utf8), length), c.utf8);
+      WCHAR* back = nullptr;
+      int units = -1;
+      EXPECT_EQ(object->FromUTF8(utf8, &back, &units), 1);
+      EXPECT_EQ(std::u16string(back, units), c.text);
+      object->FreeText(back);
+    }
+    object->FreeText(utf8);
+
+    // An edit with the text as value changes the tree only when it converts.
+    EXPECT_EQ(document->AddChild(u"n", c.text.c_str(), 1), converts ? 1 : 0);
+    CXWString value;
+    document->GetItemValueW(value);
+    EXPECT_EQ(std::u16string(value.GetText()), converts ? c.text : u"");
+    document->MoveRoot();
+    document->MoveChild();
+    EXPECT_EQ(document->Modify(CXString(c.text.c_str())), converts ? 1 : 0);
+    value.Empty();
+    document->GetItemValueW(value);
+    EXPECT_EQ(std::u16string(value.GetText()), converts ? c.text : u"old");
+
+    // A search for the text: found where it converts, refused otherwise.
+    document->MoveRoot();
+    EXPECT_EQ(document->Find(c.text.c_str(), kSearchValue | kSearchChildItem, kSearchExact),
+              converts ? 1 : 0);
+    EXPECT_EQ(document->GetOut(), converts ? 0 : 1);
+  }
+}
+
+TEST(HostTextConversion, TreeTextThatIsNotUTF8IsRefused) {
+  const std::string bad[] = {
+      "a\x80z",              // stray continuation byte
+      "\xc0\xaf",            // overlong form
+      "\xed\xa0\x80",        // encoded surrogate
+      "\xf4\x90\x80\x80",    // above U+10FFFF
+      "a\xe2\x82",           // cut short
+      "\xff",
+  };
+  for (const std::string& text : bad) {
+    SCOPED_TRACE(text);
+    CXWString out(u"kept");
+    EXPECT_FALSE(AssignUTF8(reinterpret_cast<const unsigned char*>(text.c_str()), out));
+    EXPECT_EQ(std::u16string(out.GetText()), u"kept");
+    WCHAR* wide = nullptr;
+    size_t count = 0;
+    EXPECT_EQ(UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), false,
+                          &wide, &count),
+              0);
+    EXPECT_EQ(wide, nullptr);
+    // Message texts alone are decoded leniently.
+    EXPECT_EQ(UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true,
+                          &wide, &count),
+              1);
+    EXPECT_NE(std::u16string(wide, count).find(u'\uFFFD'), std::u16string::npos);
+    std::free(wide);
+  }
+}
+
+// The stream hands out whole characters whatever the buffer size, and
+// stops at a unit that does not convert after handing out what precedes it.
+TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
+  std::u16string text;
+  for (int i = 0; i < 5000; ++i) text += i % 7 == 0 ? u"\U0001F600" : i % 3 ? u"ab" : u"\u00e9\u20ac";
+  unsigned char* whole = nullptr;
+  size_t whole_size = 0;
+  ASSERT_EQ(UTF16ToUTF8(text.data(), text.size(), UTF16Order::kLittleEndian, true, SIZE_MAX, &whole,
+                        &whole_size, nullptr),
+            1);
+  const std::string expected(reinterpret_cast<char*>(whole), whole_size);
+  std::free(whole);
+  for (int buffer_size : {4, 5, 7, 4096}) {
+    UTF16ToUTF8Stream stream(text.data(), text.size(), UTF16Order::kLittleEndian);
+    std::string streamed;
+    unsigned char buffer[4096];
+    int n;
+    while ((n = stream.Read(buffer, buffer_size)) > 0) streamed.append(reinterpret_cast<char*>(buffer), n);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(streamed, expected) << buffer_size;
+  }
+
+  struct Fault {
+    std::u16string text;
+    size_t index;
+    bool is_nul;
+  } faults[] = {
+      {std::u16string(u"abc") + char16_t(0xDC00), 3, false},
+      {std::u16string(u"ab") + char16_t(0xD800) + u"c", 2, false},
+      {std::u16string(u"ab\0c", 4), 2, true},
+  };
+  for (const Fault& f : faults) {
+    UTF16ToUTF8Stream stream(f.text.data(), f.text.size(), UTF16Order::kLittleEndian);
+    unsigned char buffer[64];
+    std::string before;
+    int n;
+    while ((n = stream.Read(buffer, sizeof buffer)) > 0) before.append(reinterpret_cast<char*>(buffer), n);
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(before.size(), f.index);
+    EXPECT_EQ(stream.Fault().index, f.index);
+    EXPECT_EQ(stream.Fault().is_nul, f.is_nul);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A load converts the text piece by piece as the parser reads it: a long
+// text whose pairs straddle the pieces loads exactly, and one with a unit
+// that does not convert far into it leaves no document and only the
+// message that says where.
+TEST(HostTextConversion, LoadReadsLongTextsPieceByPiece) {
+  std::u16string body;
+  for (int i = 0; i < 20000; ++i) body += i % 5 == 0 ? u"\U0001F600" : u"x\u00e9";
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r>" + body + u"</r>"), 1);
+  CXWString value;
+  document->GetItemValueW(value);
+  EXPECT_TRUE(std::u16string(value.GetText()) == body);
+
+  CXMLDocNode* node = document->GetDocumentProxy()->DocNode();
+  node->ClearMessages();
+  const std::u16string bad = u"<r>" + body + char16_t(0xDC00) + u"</r>";
+  EXPECT_EQ(document.Load(bad), 0);
+  EXPECT_EQ(document->GetDocumentObject()->GetXmlDoc(), nullptr);
+  const std::string expected = "\r\nInvalid UTF-16: unpaired surrogate 0xDC00 at character " +
+                               std::to_string(3 + body.size()) + "\n";
+  EXPECT_TRUE(std::u16string(node->GetMessages()) ==
+              std::u16string(expected.begin(), expected.end()));
+}
+
+}  // namespace
