@@ -76,6 +76,32 @@ void CollectError(void* context, const char* format, ...) {
   va_end(args);
 }
 
+// A parser context reading through read, as xmlCreateIOParserCtxt makes
+// it, without that function's leak: libxml2 2.9 loses the input buffer when
+// the input stream over it cannot be allocated.
+xmlParserCtxtPtr NewReadingParserContext(xmlInputReadCallback read, void* source) {
+  xmlParserInputBufferPtr buffer =
+      xmlParserInputBufferCreateIO(read, nullptr, source, XML_CHAR_ENCODING_NONE);
+  if (!buffer) return nullptr;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) {
+    xmlFreeParserInputBuffer(buffer);
+    return nullptr;
+  }
+  xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+  if (!input) {
+    xmlFreeParserInputBuffer(buffer);
+    xmlFreeParserCtxt(ctxt);
+    return nullptr;
+  }
+  if (inputPush(ctxt, input) < 0) {
+    xmlFreeInputStream(input);  // the buffer goes with it
+    xmlFreeParserCtxt(ctxt);
+    return nullptr;
+  }
+  return ctxt;
+}
+
 bool InputAtEnd(xmlParserCtxtPtr ctxt) {
   xmlParserInputPtr input = ctxt->input;
   if (!input || !input->cur) return true;
@@ -220,8 +246,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
   // for more, so that no UTF-8 copy of the whole text is ever made.
   UTF16ToUTF8Stream stream(bytes, length, order);
   const CXWString messages_before = m_messages;
-  xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, ReadStream, nullptr, &stream,
-                                                XML_CHAR_ENCODING_NONE);
+  xmlParserCtxtPtr ctxt = NewReadingParserContext(ReadStream, &stream);
   if (ctxt) ParseContext(ctxt, validate, keep, mode, true, declared.empty() ? nullptr : declared.c_str());
   if (stream.Failed()) {
     // A text that does not convert is refused whole: no document, and the
