@@ -204,6 +204,7 @@ Host::~Host() {
 IXHost* Host::Services() { return &m_serviceObjects->services; }
 IXVM* Host::VM() { return &m_serviceObjects->vm; }
 IXHandleFactory* Host::HandleFactory() { return &m_serviceObjects->factory; }
+HostFormatSettings& Host::FormatSettings() { return m_serviceObjects->vm.FormatSettings(); }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();
@@ -480,11 +481,11 @@ CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string&
         slot.address = &slot.real;
         break;
       case kWideText:
-        slot.wide = v.kind == K::kText ? v.text.c_str() : nullptr;
+        slot.wide = v.kind == K::kText ? v.TextData() : nullptr;
         slot.address = &slot.wide;
         break;
       case kStringHandle:
-        slot.handle = v.kind == K::kText ? MakeStringHandle(v.text) : nullptr;
+        slot.handle = v.kind == K::kText ? HandleFor(v) : nullptr;
         slot.address = &slot.handle;
         break;
       case kBuffer:
@@ -593,7 +594,7 @@ bool HostValue::operator==(const HostValue& o) const {
     case Kind::kBoolean: return boolean == o.boolean;
     case Kind::kInteger: return integer == o.integer;
     case Kind::kReal: return real == o.real;
-    case Kind::kText: return text == o.text;
+    case Kind::kText: return TextView() == o.TextView();
     case Kind::kBytes: return bytes == o.bytes;
     case Kind::kControl: return text == o.text;
     case Kind::kObject: return object == o.object;

@@ -1,5 +1,7 @@
 #include "host_framework.h"
 
+#include "host_strings.h"
+
 #include "framework/error.h"
 #include "framework/string_heap.h"
 #include "framework/host_interfaces.h"
@@ -101,8 +103,11 @@ CXValue* MakeValueSlot(const HostValue& value) {
     case HostValue::Kind::kText: {
       // The value shares the host's handle; the local one lets go of its
       // reference when it goes.
-      CXString text(value.text.c_str());
-      if (text.IsNull() && !value.text.empty()) {
+      CXString text;
+      void* handle = HandleFor(value);
+      text.Share(static_cast<const WCHAR*>(handle), -1);
+      ReleaseStringHandle(handle);
+      if (text.IsNull() && !value.TextView().empty()) {
         delete slot;
         return nullptr;
       }
@@ -111,7 +116,12 @@ CXValue* MakeValueSlot(const HostValue& value) {
     }
     case HostValue::Kind::kNull: slot->SetNullFlag(1); break;
     case HostValue::Kind::kNone: break;
-    case HostValue::Kind::kBytes: break;
+    // Bytes, controls and objects have no host value of their own here: the
+    // value stays empty.
+    case HostValue::Kind::kBytes:
+    case HostValue::Kind::kControl:
+    case HostValue::Kind::kObject:
+      break;
   }
   return slot;
 }

@@ -69,16 +69,16 @@ void* HostVM::GetArgument(int32_t position, uint32_t call_handle, int32_t type_c
       return &m_call->converted.back().real;
     case kWideText: {
       if (v->kind != K::kText) return nullptr;
+      // The argument outlives the call: its own characters are handed out.
       m_call->converted.push_back(c);
       CurrentCall::Converted& kept = m_call->converted.back();
-      kept.text = v->text;
-      kept.wide = kept.text.c_str();
+      kept.wide = v->TextData();
       return &kept.wide;
     }
     case kStringHandle: {
       if (v->kind != K::kText) return nullptr;
-      c.handle = MakeStringHandle(v->text);
-      if (c.handle == nullptr && !v->text.empty()) return nullptr;
+      c.handle = HandleFor(*v);
+      if (c.handle == nullptr && !v->TextView().empty()) return nullptr;
       m_call->converted.push_back(c);
       return &m_call->converted.back().handle;
     }

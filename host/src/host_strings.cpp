@@ -3,6 +3,8 @@
 #include "framework/buffer.h"
 #include "framework/string.h"
 
+#include "host/host_value.h"
+
 namespace host {
 
 void* MakeStringHandle(const std::u16string& text) {
@@ -14,6 +16,34 @@ void* MakeStringHandle(const std::u16string& text) {
   void* data = handle.Data();
   if (data != nullptr) ++StringBlockOf(data)->refCount;
   return data;
+}
+
+void* HandleFor(const HostValue& value) {
+  if (value.handle) {
+    ShareStringHandle(value.handle.get());
+    return value.handle.get();
+  }
+  return MakeStringHandle(value.text);
+}
+
+HostValue HostValue::HandleText(std::u16string t) {
+  HostValue v;
+  v.kind = Kind::kText;
+  if (void* made = t.empty() ? nullptr : MakeStringHandle(t)) {
+    v.handle = std::shared_ptr<void>(made, ReleaseStringHandle);
+  } else {
+    v.text = std::move(t);
+  }
+  return v;
+}
+
+std::u16string_view HostValue::TextView() const {
+  if (!handle) return text;
+  return {static_cast<const char16_t*>(handle.get()), StringBlockOf(handle.get())->length};
+}
+
+const char16_t* HostValue::TextData() const {
+  return handle ? static_cast<const char16_t*>(handle.get()) : text.c_str();
 }
 
 void ShareStringHandle(void* handle) {

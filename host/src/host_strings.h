@@ -6,8 +6,13 @@
 
 namespace host {
 
+struct HostValue;
+
 // A new handle holding the text (null for an empty text or out of memory).
 void* MakeStringHandle(const std::u16string& text);
+// A handle with one reference for the caller over a text value's
+// characters: its own handle shared when it has one, else a new copy.
+void* HandleFor(const HostValue& value);
 void ShareStringHandle(void* handle);
 void ReleaseStringHandle(void* handle);
 std::u16string ReadStringHandle(const void* handle);

@@ -26,7 +26,7 @@ std::string FormatHostValue(const HostValue& value) {
     }
     case HostValue::Kind::kText: {
       std::string s = "\"";
-      for (char c : UTF16ToUTF8(value.text)) {
+      for (char c : UTF16ToUTF8(std::u16string(value.TextView()))) {
         if (c == '"') s += '"';
         s += c;
       }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/string_block.h"
 #include "functions_fixture.h"
 #include "functions/functions_table.h"
 #include "host/call_script.h"
@@ -283,6 +284,32 @@ TEST_F(XMLFunctions, ExampleScript) {
         "! error 40003: Le document XML \"facture\" n'existe pas."})
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
   EXPECT_EQ(printed.find("! error", 0), printed.find("! error 40003"));
+}
+
+}  // namespace
+
+namespace {
+
+// A text the host holds in a string handle reaches the load as that very
+// handle: the component reads it in place, and the handle's references are
+// as before once the call is over.
+TEST_F(XMLFunctions, ALoadTextHeldInAHandleIsHandedOverWithoutACopy) {
+  std::u16string text = u"<r>";
+  for (int i = 0; i < 10000; ++i) text += u"<i n=\"\u00e9\"/>";
+  text += u"</r>";
+  HostValue source = HostValue::HandleText(text);
+  ASSERT_TRUE(source.handle != nullptr);
+  EXPECT_TRUE(source.TextView() == text);
+  const StringBlockHeader* block = StringBlockOf(source.handle.get());
+  const int32_t references = block->refCount;
+
+  host::CallResult r = component->Call(u"XMLDocument", {T(u"gros"), source});
+  ASSERT_TRUE(r.called) << host::UTF16ToUTF8(r.failure);
+  EXPECT_FALSE(r.hasError);
+  EXPECT_EQ(r.value, B(true));
+  EXPECT_EQ(block->refCount, references);
+  EXPECT_EQ(component->Call(u"XMLChild", {T(u"gros")}).value, B(true));
+  EXPECT_EQ(component->Call(u"XMLElementName", {T(u"gros")}).value, T(u"i"));
 }
 
 }  // namespace

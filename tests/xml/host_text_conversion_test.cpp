@@ -183,3 +183,32 @@ TEST(HostTextConversion, LoadReadsLongTextsPieceByPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text built in UTF-16 goes straight into the result: a text far longer
+// than the pieces it is written in, with characters of every length across
+// their ends, comes out exactly, with or without its declaration.
+TEST(HostTextConversion, TextBuiltInUTF16ComesOutExactly) {
+  std::u16string body;
+  for (int i = 0; i < 60000; ++i) body += i % 3 == 0 ? u"\U0001F600" : i % 3 == 1 ? u"\u20ac" : u"\u00e9a";
+  OwnedDocument document;
+  ASSERT_EQ(document.Load(u"<r a=\"&amp;\">" + body + u"</r>"), 1);
+  OwnedError err;
+  const std::u16string element = u"<r a=\"&amp;\">" + body + u"</r>\n";
+  struct Case {
+    int options;
+    std::u16string expected;
+  } cases[] = {
+      {0, u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + element},
+      {2, element},
+  };
+  for (const Case& c : cases) {
+    CXString text;
+    document->BuildString(text, c.options, 3, *err);
+    EXPECT_TRUE(std::u16string(text.Data(), text.Length()) == c.expected) << c.options;
+  }
+  EXPECT_EQ(err->GetLevel(), kErrorLevelNone);
+}
+
+}  // namespace

@@ -303,3 +303,31 @@ TEST(NavigationTest, MovesReuseOnlyTheObjectsTheCursorAloneHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every query of a document runs in its one XPath context: the component's
+// functions are there for each query and after a reload, and each query
+// starts afresh (a relative path selects nothing) whatever the one before
+// it did.
+TEST(NavigationTest, XPathQueriesShareOneContextPerDocument) {
+  OwnedDocument document;
+  OwnedError err;
+  const std::u16string texts[] = {u"<r><a k=\"x\"/><a k=\"Y\"/></r>",
+                                  u"<r><b/><a k=\"y\"/><a k=\"z\"/></r>"};
+  for (const std::u16string& text : texts) {
+    ASSERT_EQ(document.Load(text), 1);
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_EQ(document->ExecuteXPath(u"/r/a[last()]/@k", *err), 1);
+      EXPECT_EQ(document->ExecuteXPath(u"a", *err), 0);
+      ASSERT_EQ(document->ExecuteXPath(u"/r/a[equal(@k, 'y')]", *err), 1) << round;
+      EXPECT_EQ(Position(*document), "a -");
+      CXWString value;
+      document->GetDataW(u"k", kSearchExact, *err, value);
+      EXPECT_EQ(std::u16string(value.GetText()), text == texts[0] ? u"Y" : u"y");
+    }
+  }
+  EXPECT_EQ(err->GetLevel(), kErrorLevelNone);
+}
+
+}  // namespace

@@ -68,6 +68,7 @@
 
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
@@ -224,6 +225,8 @@ class Host {
   IXHost* Services();
   IXVM* VM();
   IXHandleFactory* HandleFactory();
+  // The program's format settings that IXVM slot 123 hands out.
+  HostFormatSettings& FormatSettings();
 
   // Loads a component library by path (null when the loader refuses it).
   std::unique_ptr<Component> Load(const std::u16string& path);

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -19,6 +21,9 @@ struct HostValue {
   std::u16string text;
   std::string bytes;
   void* object = nullptr;
+  // A text held in a string handle instead of `text` (HandleText): calls
+  // get that handle itself, shared, rather than a copy made for them.
+  std::shared_ptr<void> handle;
 
   static HostValue None() { return {}; }
   static HostValue Null() { HostValue v; v.kind = Kind::kNull; return v; }
@@ -28,6 +33,17 @@ struct HostValue {
   static HostValue Text(std::u16string t) {
     HostValue v; v.kind = Kind::kText; v.text = std::move(t); return v;
   }
+
+  // A text that lives only in a string handle, the way the host keeps a
+  // script's strings: a long text (a document to load) is then handed to
+  // each call without a copy of it. Falls back to Text when no handle can be
+  // made.
+  static HostValue HandleText(std::u16string t);
+
+  // The characters of a text value, wherever they are held.
+  std::u16string_view TextView() const;
+  // The same, terminated (a handle's text is).
+  const char16_t* TextData() const;
 
   static HostValue Bytes(std::string b) {
     HostValue v; v.kind = Kind::kBytes; v.bytes = std::move(b); return v;

@@ -38,6 +38,8 @@ CXMLDocument::~CXMLDocument() {
   m_cursor.Clear();
   m_cursor.Search().Reset();
   ReleaseSavedPositions();
+  if (m_xpathContext) xmlXPathFreeContext(m_xpathContext);
+  m_xpathContext = nullptr;
   if (m_document) m_document->Destroy();
   m_document = nullptr;
   DeleteCriticalSection(&m_lock);

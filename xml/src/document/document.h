@@ -28,6 +28,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include <libxml/xpath.h>
+
 #include "document/cursor.h"
 #include "document/item_walk.h"
 #include "document/saved_position_table.h"
@@ -93,6 +95,19 @@ class CXMLDocument {
   // document and raises 40002). Does not move the cursor (the caller runs
   // MoveRoot).
   int Load(const WCHAR* text, int length, int options);
+  // XMLExtractDocument's copy: a new library document holding an exact copy
+  // of the current item (names, text, attributes, namespaces), for
+  // AdoptTree. An element stands in the root element's place of a copy of
+  // the document's prolog, DTD and other top-level nodes; a comment or a
+  // processing instruction stands alone; without a current item (or on the
+  // DTD) the whole document is copied. An attribute item raises 40006 on
+  // err; text, a CDATA section or an entity reference makes no document.
+  // Null then, and when memory runs out. The caller frees the answer.
+  _xmlDoc* CopyCurrentItem(CXError& err);
+  // Replaces the tree by tree, which the document then owns (freed at once
+  // when there is no document object). The cursor and the search are
+  // cleared; the caller runs MoveRoot.
+  void AdoptTree(_xmlDoc* tree);
 
   // ---- the current item ----
   // True when the cursor has a node.
@@ -333,6 +348,10 @@ class CXMLDocument {
   // Converts UTF-8 tree text to host text in out (left alone for null/empty).
   void AssignFromUTF8(const unsigned char* text, CXWString& out);
   void ReleaseSavedPositions();
+  // The document's XPath context (made at first use, the five functions
+  // registered), set to evaluate over tree from the document node; null
+  // when it cannot be made.
+  xmlXPathContextPtr XPathContextLocked(xmlDocPtr tree);
   // Without a current item: the new element becomes the root of a document
   // that has none and the cursor moves to it (tree_edit.cpp).
   int AddRootElement(const WCHAR* name, const WCHAR* value);
@@ -351,6 +370,8 @@ class CXMLDocument {
   // The document object (made at construction, destroyed after every node
   // reference of the document is gone): owns the library document.
   CXMLDocumentProxy* m_document;
+  // Every XPath query of this document runs in this one context.
+  xmlXPathContextPtr m_xpathContext = nullptr;
   bool m_valid;
 };
 

@@ -119,7 +119,7 @@ void CXMLSearch::Reset() {
   m_xpathActive = 0;
   if (m_xpathResult != nullptr) xmlXPathFreeObject(m_xpathResult);
   m_xpathResult = nullptr;
-  if (m_xpathContext != nullptr) xmlXPathFreeContext(m_xpathContext);
+  // The context is the document's (borrowed): it outlives every result.
   m_xpathContext = nullptr;
   m_resultIndex = -1;
 }
@@ -368,6 +368,20 @@ void CXMLDocument::CancelSearch() {
 
 // ---- XMLExecuteXPath and XMLResult ----
 
+xmlXPathContextPtr CXMLDocument::XPathContextLocked(xmlDocPtr tree) {
+  AssertLocked();
+  // Made once, with the five functions registered; it only names the tree
+  // it evaluates over, so a new tree (a load) only changes that name. Each
+  // evaluation starts from the document itself.
+  if (m_xpathContext == nullptr) m_xpathContext = NewXPathContext(tree);
+  if (m_xpathContext == nullptr) return nullptr;
+  m_xpathContext->doc = tree;
+  m_xpathContext->node = nullptr;
+  m_xpathContext->contextSize = -1;
+  m_xpathContext->proximityPosition = -1;
+  return m_xpathContext;
+}
+
 int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
   DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
@@ -376,7 +390,7 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
 
   // A document without a tree has nothing to query.
   xmlDocPtr tree = m_document != nullptr ? m_document->GetXmlDoc() : nullptr;
-  xmlXPathContextPtr context = tree != nullptr ? NewXPathContext(tree) : nullptr;
+  xmlXPathContextPtr context = tree != nullptr ? XPathContextLocked(tree) : nullptr;
   if (context == nullptr) return 0;
   xmlXPathObjectPtr result = nullptr;
   if (unsigned char* utf8 = HostTextToUTF8(expression != nullptr ? expression : u"")) {
@@ -385,14 +399,12 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
   }
   if (result == nullptr) {
     err.SetError(kErrorXPathInvalid);
-    xmlXPathFreeContext(context);
     return 0;
   }
   if (result->type == XPATH_NODESET &&
       (result->nodesetval == nullptr || result->nodesetval->nodeNr == 0 ||
        result->nodesetval->nodeTab == nullptr)) {
     xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
     return 0;
   }
 

@@ -188,10 +188,27 @@ inline WCHAR* PutUnits(unsigned c, WCHAR* o) {
   return o;
 }
 
-// Decodes bytes that MeasureUTF8 accepted.
-void WriteUTF8AsUTF16(const unsigned char* text, size_t size, WCHAR* o) {
+// The length of the run of ASCII at text, counted eight bytes at a time
+// (the tail of a run shorter than eight is left to the caller).
+size_t ASCIIBlocks(const unsigned char* text, size_t size) {
+  size_t done = 0;
+  while (size - done >= 8) {
+    uint64_t v;
+    std::memcpy(&v, text + done, 8);
+    if ((v & 0x8080808080808080ull) != 0) break;
+    done += 8;
+  }
+  return done;
+}
+
+// Decodes bytes that MeasureUTF8 accepted; answers the unit after the last.
+WCHAR* WriteUTF8AsUTF16(const unsigned char* text, size_t size, WCHAR* o) {
   size_t i = 0;
   while (i < size) {
+    const size_t run = ASCIIBlocks(text + i, size - i);
+    for (size_t k = 0; k < run; ++k) o[k] = text[i + k];
+    o += run;
+    i += run;
     while (i < size && text[i] < 0x80) *o++ = text[i++];
     if (i < size) {
       Decoded d = DecodeCharacter(text, size, i);
@@ -199,6 +216,7 @@ void WriteUTF8AsUTF16(const unsigned char* text, size_t size, WCHAR* o) {
       i += d.length;
     }
   }
+  return o;
 }
 
 }  // namespace
@@ -233,6 +251,10 @@ bool MeasureUTF8(const unsigned char* text, size_t size, size_t* count) {
   size_t units = 0;
   size_t i = 0;
   while (i < size) {
+    const size_t run = ASCIIBlocks(text + i, size - i);
+    i += run;
+    units += run;
+    if (i == size) break;
     if (text[i] < 0x80) {
       ++i;
       ++units;
@@ -263,6 +285,10 @@ bool AssignUTF8(const unsigned char* text, size_t size, CXWString& out) {
   buffer[units] = 0;
   if (overlaps) out = static_cast<CXWString&&>(converted);
   return true;
+}
+
+WCHAR* WriteUTF8(const unsigned char* text, size_t size, WCHAR* out) {
+  return WriteUTF8AsUTF16(text, size, out);
 }
 
 bool AssignUTF8(const unsigned char* text, CXWString& out) {

@@ -60,6 +60,9 @@ bool MeasureUTF8(const unsigned char* text, size_t size, size_t* count);
 bool AssignUTF8(const unsigned char* text, size_t size, CXWString& out);
 // The same for a zero-terminated text; null converts as the empty text.
 bool AssignUTF8(const unsigned char* text, CXWString& out);
+// Writes size bytes that MeasureUTF8 accepted as UTF-16 at out (exactly the
+// measured count, no terminator); answers the unit after the last one.
+WCHAR* WriteUTF8(const unsigned char* text, size_t size, WCHAR* out);
 
 // ---- document text and other byte orders ----
 
