@@ -44,13 +44,18 @@ bool ShouldFailAllocation(size_t) {
   return gMode == FailureMode::kOnlyNth ? index == gNth : index >= gNth;
 }
 
+UncountedAllocations::UncountedAllocations() : m_wasArmed(gArmed.exchange(false)) {}
+
+UncountedAllocations::~UncountedAllocations() { gArmed.store(m_wasArmed); }
+
 FailingNothrowNew::FailingNothrowNew() { gFailNothrowNew = true; }
 
 FailingNothrowNew::~FailingNothrowNew() { gFailNothrowNew = false; }
 
 void InstallAllocationHooks() { PlatformSetAllocationFilter(&PlatformFilter, nullptr); }
 
-int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run, int limit) {
+int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run,
+                              const std::function<void()>& prepare, int limit) {
   InstallAllocationHooks();
   int runs = 0;
   for (FailureMode mode : {FailureMode::kOnlyNth, FailureMode::kFromNthOn}) {
@@ -59,6 +64,7 @@ int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth
         ADD_FAILURE() << "no run without a failed allocation after " << limit << " runs";
         return runs;
       }
+      if (prepare) prepare();
       Arm(mode, nth);
       const bool done = run(mode, nth);
       const int seen = Disarm();
