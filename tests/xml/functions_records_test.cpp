@@ -230,6 +230,8 @@ TEST_F(XMLFunctions, ErrorTableAndMessages) {
        u"Impossible de cr\u00e9er le noeud racine.\nLe chemin XPath n'indique pas de noeud racine (ne commence pas par \"/\") et le document XML est vide."},
       {40021, 5252, 0, 2,
        u"Le nom racine donn\u00e9 dans la requ\u00eate XPath de doit pas commenc\u00e9 par \"@\".\nCe caract\u00e8re sp\u00e9ciale d\u00e9signe un noeud de type attribut attribut d'un \u00e9l\u00e9ment."},
+      {40022, 5253, 0, 2,
+       u"Le nom <%1> ne peut pas \u00eatre \u00e9crit dans l'encodage %2."},
   };
   ASSERT_EQ(xml::kXMLErrorCount, static_cast<int>(std::size(expected)));
   for (int k = 0; k < xml::kXMLErrorCount; ++k) {

@@ -293,6 +293,7 @@ const ErrorDefinition gstErrorDef[xml::kXMLErrorCount] = {
     {xml::kErrorPathNotFromRoot, 5249, 0, 2},
     {xml::kErrorPathNoRoot, 5251, 0, 2},
     {xml::kErrorPathRootAttribute, 5252, 0, 2},
+    {xml::kErrorNameNotWritable, 5253, 0, 2},
 };
 
 extern const ComponentErrorInfo gComponentErrorInfo = {gstErrorDef, xml::kXMLErrorCount,

@@ -32,8 +32,8 @@ extern const ConstantEntry gXMLConstants[kXMLConstantCount];
 constexpr int32_t kXMLPublishedFunctionCount = 39;
 extern const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount];
 
-// Rows of the error table gstErrorDef (identifiers 40001 to 40021).
-constexpr int kXMLErrorCount = 21;
+// Rows of the error table gstErrorDef (identifiers 40001 to 40022).
+constexpr int kXMLErrorCount = 22;
 
 }  // namespace xml
 
