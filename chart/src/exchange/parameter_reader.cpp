@@ -19,22 +19,23 @@ namespace {
 // The element named name among first and its later siblings, as host text:
 // "" for an element without children, false when there is no such element
 // or its first child holds no text.
-bool ReadText(XMLDocumentHolder& document, XMLNode& first, const WCHAR* name, CXWString& text) {
-  XMLNodeHolder child;
+bool ReadText(const XMLDocumentHolder& document, const XMLNodeHandle& first, const WCHAR* name,
+              CXWString& text) {
+  XMLNodeHandle child;
   {
-    XMLNodeHolder node = XMLNodeHolder::Adopt(first.FindSibling(name));
+    const XMLNodeHandle node = first.FindSibling(name);
     if (!node) return false;
-    child = XMLNodeHolder::Adopt(node->GetFirstChild());
+    child = node.GetFirstChild();
   }
   if (!child) {
     text.Empty();
     return true;
   }
-  return document.ContentOf(*child, text);
+  return document.ContentOf(child, text);
 }
 
 // The integer an element holds, saturated to 32 bits.
-bool ReadInteger(XMLDocumentHolder& document, XMLNode& first, const WCHAR* name, int32_t& value) {
+bool ReadInteger(const XMLDocumentHolder& document, const XMLNodeHandle& first, const WCHAR* name, int32_t& value) {
   CXWString text;
   if (!ReadText(document, first, name, text)) return false;
   value = ParseIntegerText(text.GetText());
@@ -43,19 +44,20 @@ bool ReadInteger(XMLDocumentHolder& document, XMLNode& first, const WCHAR* name,
 
 // A font element: false (the record unchanged) when the element, its
 // members or its face name are missing. Missing numeric members stay 0.
-bool ReadFont(XMLDocumentHolder& document, XMLNode& first, const WCHAR* name, ChartLogFont& font) {
+bool ReadFont(const XMLDocumentHolder& document, const XMLNodeHandle& first, const WCHAR* name,
+              ChartLogFont& font) {
   std::memset(&font, 0, sizeof(font));
-  XMLNodeHolder member;
+  XMLNodeHandle member;
   {
-    XMLNodeHolder node = XMLNodeHolder::Adopt(first.FindSibling(name));
+    const XMLNodeHandle node = first.FindSibling(name);
     if (!node) return false;
-    member = XMLNodeHolder::Adopt(node->GetFirstChild());
+    member = node.GetFirstChild();
   }
   if (!member) return false;
   int32_t values[kFontFaceMember] = {};
-  for (int i = 0; i < kFontFaceMember; ++i) ReadInteger(document, *member, kFontMembers[i], values[i]);
+  for (int i = 0; i < kFontFaceMember; ++i) ReadInteger(document, member, kFontMembers[i], values[i]);
   CXWString face;
-  if (!ReadText(document, *member, kFontMembers[kFontFaceMember], face)) return false;
+  if (!ReadText(document, member, kFontMembers[kFontFaceMember], face)) return false;
   font.lfHeight = values[0];
   font.lfWidth = values[1];
   font.lfEscapement = values[2];
@@ -79,7 +81,7 @@ struct ReadParameters {
   ChartLogFont fonts[kParameterFieldCount];
 };
 
-void ReadAll(XMLDocumentHolder& document, XMLNode& first, ReadParameters& parameters) {
+void ReadAll(const XMLDocumentHolder& document, const XMLNodeHandle& first, ReadParameters& parameters) {
   for (int field = 0; field < kParameterFieldCount; ++field) {
     const ParameterElement& element = kParameterElements[field];
     bool& read = parameters.read[field];
@@ -130,14 +132,14 @@ bool LoadChartParameters(CXChart& chart, IXHost* host, const WCHAR* text, uint32
     return false;
   }
   if (text == nullptr) text = u"";
-  if (!document->LoadText(text, 0, 0, static_cast<int>(WideLength(text)))) return false;
+  if (!document.LoadText(text, static_cast<int>(WideLength(text)))) return false;
   ReadParameters parameters;
   {
-    XMLNodeHolder root = XMLNodeHolder::Adopt(document->GetRootElement());
+    const XMLNodeHandle root = document.GetRootElement();
     if (!root) return false;
-    XMLNodeHolder first = XMLNodeHolder::Adopt(root->GetFirstChild());
+    const XMLNodeHandle first = root.GetFirstChild();
     if (!first) return true;
-    ReadAll(document, *first, parameters);
+    ReadAll(document, first, parameters);
   }
   for (ParameterField field : kParameterApplyOrder)
     if (parameters.read[field]) Apply(chart, field, parameters);

@@ -17,18 +17,17 @@ constexpr int kDumpEncodingConstant = 6;
 
 // Appends one element holding text under parent; false when it could not be
 // made.
-bool AddText(XMLNode& parent, const WCHAR* name, const WCHAR* text) {
-  XMLNodeHolder child = XMLNodeHolder::Adopt(parent.AddTextChild(name, text, nullptr));
-  return static_cast<bool>(child);
+bool AddText(const XMLNodeHandle& parent, const WCHAR* name, const WCHAR* text) {
+  return static_cast<bool>(parent.AddTextChild(name, text));
 }
 
-bool AddInteger(XMLNode& parent, const WCHAR* name, int32_t value) {
+bool AddInteger(const XMLNodeHandle& parent, const WCHAR* name, int32_t value) {
   return AddText(parent, name, CXWString(CXWString::kFormat, u"%d", value).GetText());
 }
 
 // A font element: an empty text, then the 13 members.
-bool AddFont(XMLNode& parent, const WCHAR* name, const ChartLogFont& font) {
-  XMLNodeHolder element = XMLNodeHolder::Adopt(parent.AddTextChild(name, u"", nullptr));
+bool AddFont(const XMLNodeHandle& parent, const WCHAR* name, const ChartLogFont& font) {
+  const XMLNodeHandle element = parent.AddTextChild(name, u"");
   if (!element) return false;
   const int32_t words[kFontWordMembers] = {font.lfHeight, font.lfWidth, font.lfEscapement,
                                            font.lfWeight};
@@ -36,16 +35,16 @@ bool AddFont(XMLNode& parent, const WCHAR* name, const ChartLogFont& font) {
       font.lfItalic,       font.lfUnderline,     font.lfStrikeOut, font.lfCharSet,
       font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,   font.lfPitchAndFamily};
   bool made = true;
-  for (int i = 0; i < kFontWordMembers; ++i) made &= AddInteger(*element, kFontMembers[i], words[i]);
+  for (int i = 0; i < kFontWordMembers; ++i) made &= AddInteger(element, kFontMembers[i], words[i]);
   for (int i = kFontWordMembers; i < kFontFaceMember; ++i)
-    made &= AddInteger(*element, kFontMembers[i], bytes[i - kFontWordMembers]);
+    made &= AddInteger(element, kFontMembers[i], bytes[i - kFontWordMembers]);
   // The face name is bounded by its record even when no terminator was kept.
   const CXWString face(font.lfFaceName, static_cast<int>(std::size(font.lfFaceName)));
-  made &= AddText(*element, kFontMembers[kFontFaceMember], face.GetText());
+  made &= AddText(element, kFontMembers[kFontFaceMember], face.GetText());
   return made;
 }
 
-bool AddElement(XMLNode& root, CXChartParams& block, ParameterField field) {
+bool AddElement(const XMLNodeHandle& root, CXChartParams& block, ParameterField field) {
   const ParameterElement& element = kParameterElements[field];
   switch (element.kind) {
     case ParameterKind::kText:
@@ -68,17 +67,17 @@ bool SaveChartParameters(CXChart& chart, IXHost* host, CXString& text, uint32_t&
     error = kErrorInternal;
     return false;
   }
-  if (!document->NewDocumentLatin1()) return false;
-  XMLNodeHolder created = XMLNodeHolder::Adopt(document->CreateRootElement(kParameterRoot, nullptr, nullptr));
+  if (!document.NewDocumentLatin1()) return false;
+  const XMLNodeHandle created = document.CreateRootElement(kParameterRoot);
   if (!created) return false;
-  XMLNodeHolder root = XMLNodeHolder::Adopt(document->GetRootElement());
+  const XMLNodeHandle root = document.GetRootElement();
   if (!root) return false;
   for (int field = 0; field < kParameterFieldCount; ++field) {
     // A document missing an element would load as something else: fail.
-    if (!AddElement(*root, chart.Applied(), static_cast<ParameterField>(field))) return false;
+    if (!AddElement(root, chart.Applied(), static_cast<ParameterField>(field))) return false;
   }
   CXString dumped;
-  if (document->DumpToString(&dumped, 0, kDumpEncoding, kDumpEncodingConstant, nullptr, nullptr) &&
+  if (document.DumpToString(&dumped, kDumpEncoding, kDumpEncodingConstant) &&
       dumped.Data() != nullptr)
     text = dumped;
   return true;
