@@ -296,6 +296,16 @@ TEST_F(PersistedParameters, AppliedWhenTheChecksumMatches) {
   EXPECT_EQ(Spacing(), "42");
 }
 
+// The checksum wraps modulo 2^32 and is compared as signed decimal text.
+TEST_F(PersistedParameters, TheChecksumOfALongTitleWraps) {
+  const std::u16string title(40000, u'\uFFFD');
+  Value(u"grTitle", {T(u"Ventes"), T(title.c_str())});
+  const int32_t checksum = Checksum(1, title);
+  ASSERT_LT(checksum, 0);
+  Seed(host::UTF8ToUTF16(std::to_string(checksum)));
+  EXPECT_EQ(Spacing(), "42");
+}
+
 TEST_F(PersistedParameters, NotAppliedOtherwise) {
   const std::u16string checksum = host::UTF8ToUTF16(std::to_string(Checksum(1, u"Ventes")));
   struct Row {
