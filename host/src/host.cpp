@@ -204,6 +204,7 @@ Host::~Host() {
 IXHost* Host::Services() { return &m_serviceObjects->services; }
 IXVM* Host::VM() { return &m_serviceObjects->vm; }
 IXHandleFactory* Host::HandleFactory() { return &m_serviceObjects->factory; }
+HostFormatSettings& Host::FormatSettings() { return m_serviceObjects->vm.FormatSettings(); }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();

@@ -116,7 +116,12 @@ CXValue* MakeValueSlot(const HostValue& value) {
     }
     case HostValue::Kind::kNull: slot->SetNullFlag(1); break;
     case HostValue::Kind::kNone: break;
-    case HostValue::Kind::kBytes: break;
+    // Bytes, controls and objects have no host value of their own here: the
+    // value stays empty.
+    case HostValue::Kind::kBytes:
+    case HostValue::Kind::kControl:
+    case HostValue::Kind::kObject:
+      break;
   }
   return slot;
 }

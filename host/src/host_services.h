@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/host_value.h"
 
 namespace host {
@@ -62,7 +63,9 @@ class HostVM : public IXVM {
   int32_t IsAlive() override { return m_alive ? 1 : 0; }
   void SetAlive(bool alive) { m_alive = alive; }
   IXDatabase* GetDatabase() override { return nullptr; }
+  IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) override;
   int32_t RefCount() const { return m_refCount; }
+  HostFormatSettings& FormatSettings() { return m_formatSettings; }
 
   // Makes the call current for the slots above; EndCall releases what the
   // call's argument queries made.
@@ -74,6 +77,7 @@ class HostVM : public IXVM {
   CurrentCall* m_call = nullptr;
   int32_t m_refCount = 0;
   bool m_alive = true;
+  HostFormatSettings m_formatSettings;
 };
 
 class HostHandleFactory;

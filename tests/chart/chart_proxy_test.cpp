@@ -12,6 +12,7 @@
 #include "functions/chart_functions.h"
 #include "functions/functions_table.h"
 #include "functions/series_functions.h"
+#include "platform/settings.h"
 #include "series/missing_value.h"
 #include "support/chart_fakes.h"
 
@@ -148,6 +149,35 @@ TEST_F(ChartGlue, GettersMakeNoSeries) {
   EXPECT_EQ(Error(), 60004u);
 }
 
+// While a chart is drawn (script code called back by its sources), nothing
+// may delete it, draw it again or replace its sources.
+TEST_F(ChartGlue, ABusyChartRefusesWhatWouldPullItAway) {
+  CXChart* chart = proxy->FindChart(name);
+  chart->BeginBusy();
+  Run(&StubDeleteAll_s, {&name});
+  EXPECT_EQ(Error(), 60015u);
+  Run(&StubCreate_sI, {&name, &type});
+  EXPECT_EQ(Error(), 60015u);
+  Run(&StubDraw_s, {&name});
+  EXPECT_EQ(Error(), 60015u);
+  const WCHAR* path = u"\\c.bmp";
+  Run(&StubSaveBMP_ss, {&name, &path});
+  EXPECT_EQ(Error(), 60015u);
+  int32_t series = 1;
+  int32_t kind = 0;
+  Run(&StubSourceSeries_sIi, {&name, &series, &kind});
+  EXPECT_EQ(Error(), 60015u);
+  // Values still go in.
+  double value = 4;
+  Run(&StubAddData_sIR, {&name, &series, &value});
+  EXPECT_EQ(Error(), 0u);
+  EXPECT_EQ(proxy->FindChart(name), chart);
+  chart->EndBusy();
+  Run(&StubDeleteAll_s, {&name});
+  EXPECT_EQ(Error(), 0u);
+  EXPECT_EQ(proxy->FindChart(name), nullptr);
+}
+
 TEST_F(ChartGlue, DeletingAChartByItsOwnName) {
   const WCHAR* own = proxy->FindChart(name)->GetName().GetText();
   EXPECT_TRUE(proxy->DeleteChart(own));
@@ -193,6 +223,57 @@ TEST(FontDescription, LogfontFromTheStyleBits) {
   LogfontFromDescription(font, logfont);
   EXPECT_EQ(logfont.lfHeight, -16);
   made->DeletingDestructor(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The environment takes GradientFill from the platform library; a platform
+// that hides it leaves the band fallback.
+TEST(ChartEnvironment, GradientFillThroughTheLoader) {
+  CXChartProxy* proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_NE(proxy->Environment().GetGradientFill(), nullptr);
+  EXPECT_TRUE(proxy->Environment().IsNotStarted());
+  // A start without the host's services answers 0 but counts as started.
+  using Start = intptr_t (*)(void*);
+  EXPECT_EQ(chart_test::SlotOf<Start>(proxy, 38)(proxy), 0);
+  EXPECT_FALSE(proxy->Environment().IsNotStarted());
+  EXPECT_EQ(chart_test::SlotOf<Start>(proxy, 39)(proxy), 0);
+  proxy->DeletingDestructor(1);
+
+  PlatformHidePlatformExport("GradientFill", TRUE);
+  proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  EXPECT_EQ(proxy->Environment().GetGradientFill(), nullptr);
+  proxy->DeletingDestructor(1);
+  PlatformHidePlatformExport("GradientFill", FALSE);
+}
+
+// The program's interface a chart asks for: the current call's, else the
+// held one while it is alive.
+TEST(ChartEnvironment, CurrentProgram) {
+  CXChartProxy* proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  ASSERT_NE(proxy, nullptr);
+  CXChartEnvironment& environment = proxy->Environment();
+  chart_test::FakeVM held;
+  chart_test::FakeVM calling;
+  EXPECT_EQ(environment.GetCurrentVM(), nullptr);
+  environment.SetHeldVM(&held);
+  EXPECT_EQ(held.refs, 1);
+  EXPECT_EQ(environment.GetCurrentVM(), &held);
+  held.alive = 0;
+  EXPECT_EQ(environment.GetCurrentVM(), nullptr);
+  CXCallContext context{};
+  context.vm = &calling;
+  proxy->SwapCallContext(&context);
+  EXPECT_EQ(environment.GetCurrentVM(), &calling);
+  proxy->SwapCallContext(nullptr);
+  environment.SetHeldVM(&held);  // the same one again: still one reference
+  EXPECT_EQ(held.refs, 1);
+  proxy->DeletingDestructor(1);
+  EXPECT_EQ(held.refs, 0);
+  EXPECT_EQ(calling.refs, 0);
 }
 
 }  // namespace

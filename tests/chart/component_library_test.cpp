@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/execution_blocks.h"
+#include "host/slot_call.h"
 #include "support/chart_component.h"
 
 namespace {
@@ -41,6 +42,18 @@ TEST_F(ChartLibrary, DescribesItself) {
     EXPECT_EQ(access[3 * p + 1], p < 4 ? 0x0C : 0x04) << p;
     EXPECT_EQ(access[3 * p + 2], 0);
   }
+}
+
+// The proxy's answers about the component, by slot number.
+TEST_F(ChartLibrary, ProxySlots) {
+  void* proxy = component->Proxy();
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 2), 6);
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 9), 6);
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 10), 76);
+  // Every accepted start runs the component's start again.
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 20), 1);
+  EXPECT_EQ(h.AcceptedRegistrations(), 2);
+  EXPECT_EQ(host::CallSlot<intptr_t>(proxy, 21), 0);
 }
 
 TEST_F(ChartLibrary, TablesInPlace) {

@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <iterator>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "host/slot_call.h"
 #include "platform/core.h"
 #include "functions/functions_table.h"
+#include "xml/xml_dtd.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ class XMLComponent : public ::testing::Test {
 TEST_F(XMLComponent, DescribesItselfStartsAndStops) {
   EXPECT_EQ(component->Info(kInfoVersion), 2);
   EXPECT_EQ(component->Info(kInfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(kInfoFunctionCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoFunctionCount), xml::kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(kInfoConstantCount), 35);
   EXPECT_EQ(component->MessageText(3133), u"Le document XML \"%1\" existe d\u00e9j\u00e0.");
 
@@ -108,6 +110,33 @@ TEST_F(XMLComponent, ServiceObjectsByIdentifier) {
   EXPECT_EQ(host::CallSlot<int>(served, 0), 8);
   host::CallSlot<int>(served, 6);
   EXPECT_EQ(query(u"Other"), nullptr);
+}
+
+// Another component reaches a document's DTD through "XMLDoc", by slot
+// number: the subset, a listing of its entities and a declaration lookup.
+TEST_F(XMLComponent, DtdThroughTheServedDocument) {
+  h.ServeXMLDoc(component.get());
+  void* document = host::CallSlot<void*>(h.Services(), 13, 1, 4, 8, 1, u"XMLDoc", 6,
+                                         static_cast<void*>(nullptr));
+  ASSERT_NE(document, nullptr);
+  const WCHAR text[] = u"<!DOCTYPE r [<!ENTITY a 'A'><!ENTITY b 'B'><!ELEMENT r EMPTY>]><r/>";
+  ASSERT_EQ(host::CallSlot<int>(document, 28, text, 0, 0, static_cast<int>(std::size(text) - 1)), 1);
+  void* dtd = host::CallSlot<void*>(document, 12);
+  ASSERT_NE(dtd, nullptr);
+  std::set<std::string> names;
+  XMLHashState state{};
+  for (void* entity = host::CallSlot<void*>(dtd, 46, &state); entity != nullptr;
+       entity = host::CallSlot<void*>(dtd, 47, &state)) {
+    names.insert(reinterpret_cast<const char*>(host::CallSlot<const unsigned char*>(entity, 3)));
+    host::CallSlot<int32_t>(entity, 1);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"a", "b"}));
+  host::CallSlot<int32_t>(dtd, 1);
+  void* r = host::CallSlot<void*>(document, 41, reinterpret_cast<const unsigned char*>("r"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(host::CallSlot<int>(r, 46), 1);  // EMPTY
+  host::CallSlot<int32_t>(r, 1);
+  host::CallSlot<int>(document, 6);
 }
 
 TEST_F(XMLComponent, NoGenericErrorOutputFromThreadsThatEnterIt) {

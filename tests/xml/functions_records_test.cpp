@@ -116,7 +116,7 @@ void ExpectFunctionTable(const FunctionEntry* table, int count) {
 }
 
 TEST(XMLFunctionRecords, FullTableRecordByRecord) {
-  ExpectFunctionTable(gXMLFunctions, kXMLFunctionCount);
+  ExpectFunctionTable(xml::gXMLFunctions, xml::kXMLFunctionCount);
 }
 
 TEST_F(XMLFunctions, PublishedTableRecordByRecord) {
@@ -166,9 +166,9 @@ TEST(XMLFunctionRecords, Constants) {
     {"XMLAvecNamespace", "XMLWithNamespace", 32, 0x10},
     {"CDATA", "CDATA", 4, 0x10},
   };
-  ASSERT_EQ(kXMLConstantCount, static_cast<int32_t>(std::size(expected)));
-  for (int k = 0; k < kXMLConstantCount; ++k) {
-    const ConstantEntry& c = gXMLConstants[k];
+  ASSERT_EQ(xml::kXMLConstantCount, static_cast<int32_t>(std::size(expected)));
+  for (int k = 0; k < xml::kXMLConstantCount; ++k) {
+    const ConstantEntry& c = xml::gXMLConstants[k];
     SCOPED_TRACE(expected[k].english);
     EXPECT_STREQ(c.frenchName, expected[k].french);
     EXPECT_STREQ(c.englishName, expected[k].english);
@@ -230,9 +230,11 @@ TEST_F(XMLFunctions, ErrorTableAndMessages) {
        u"Impossible de cr\u00e9er le noeud racine.\nLe chemin XPath n'indique pas de noeud racine (ne commence pas par \"/\") et le document XML est vide."},
       {40021, 5252, 0, 2,
        u"Le nom racine donn\u00e9 dans la requ\u00eate XPath de doit pas commenc\u00e9 par \"@\".\nCe caract\u00e8re sp\u00e9ciale d\u00e9signe un noeud de type attribut attribut d'un \u00e9l\u00e9ment."},
+      {40022, 5253, 0, 2,
+       u"Le nom <%1> ne peut pas \u00eatre \u00e9crit dans l'encodage %2."},
   };
-  ASSERT_EQ(kXMLErrorCount, static_cast<int>(std::size(expected)));
-  for (int k = 0; k < kXMLErrorCount; ++k) {
+  ASSERT_EQ(xml::kXMLErrorCount, static_cast<int>(std::size(expected)));
+  for (int k = 0; k < xml::kXMLErrorCount; ++k) {
     SCOPED_TRACE(expected[k].identifier);
     EXPECT_EQ(gstErrorDef[k].identifier, expected[k].identifier);
     EXPECT_EQ(gstErrorDef[k].message, expected[k].message);

@@ -20,8 +20,8 @@ using namespace xml_functions_test;
 // made of exactly the rows whose syntaxes all have handlers.
 TEST(XMLFunctionTable, FullAndPublished) {
   int syntaxes = 0, published = 0;
-  for (int row = 0; row < kXMLFunctionCount; ++row) {
-    const FunctionEntry& f = gXMLFunctions[row];
+  for (int row = 0; row < xml::kXMLFunctionCount; ++row) {
+    const FunctionEntry& f = xml::gXMLFunctions[row];
     EXPECT_EQ(f.index, row);
     int handlers = 0;
     for (int k = 0; k < f.overloadCount; ++k) {
@@ -34,36 +34,36 @@ TEST(XMLFunctionTable, FullAndPublished) {
     syntaxes += f.overloadCount;
     EXPECT_TRUE(handlers == 0 || handlers == f.overloadCount) << f.englishName;
     if (handlers == 0) continue;
-    ASSERT_LT(published, kXMLPublishedFunctionCount);
-    EXPECT_EQ(gXMLPublishedFunctions[published].syntaxes, f.syntaxes);
-    EXPECT_EQ(gXMLPublishedFunctions[published].index, published);
+    ASSERT_LT(published, xml::kXMLPublishedFunctionCount);
+    EXPECT_EQ(xml::gXMLPublishedFunctions[published].syntaxes, f.syntaxes);
+    EXPECT_EQ(xml::gXMLPublishedFunctions[published].index, published);
     ++published;
   }
   EXPECT_EQ(syntaxes, 61);
-  EXPECT_EQ(published, kXMLPublishedFunctionCount);
+  EXPECT_EQ(published, xml::kXMLPublishedFunctionCount);
   // A few records in full: XMLAddChild's buffer syntax, XMLInsertElement's
   // flagged integer, XMLResult's value.
-  const SyntaxEntry& cdata = gXMLFunctions[22].syntaxes[3];
+  const SyntaxEntry& cdata = xml::gXMLFunctions[22].syntaxes[3];
   EXPECT_EQ(std::vector<int>(cdata.parameterTypes, cdata.parameterTypes + 3),
             (std::vector<int>{0x12, 0x08, 0x1C}));
-  EXPECT_EQ(gXMLFunctions[24].syntaxes[3].parameterTypes[3], 0x208);
-  EXPECT_EQ(gXMLFunctions[33].syntaxes[0].resultType, 0x1F);
-  EXPECT_EQ(gXMLFunctions[14].syntaxes[0].resultType, 0);
-  EXPECT_STREQ(gXMLFunctions[24].frenchName, "XMLIns\xe8reEl\xe9ment");
-  EXPECT_EQ(gXMLConstants[12].kind, 0x110u);
-  EXPECT_EQ(gXMLConstants[10].value, -1);
-  EXPECT_EQ(gXMLConstants[34].flags, 0x804u);
+  EXPECT_EQ(xml::gXMLFunctions[24].syntaxes[3].parameterTypes[3], 0x208);
+  EXPECT_EQ(xml::gXMLFunctions[33].syntaxes[0].resultType, 0x1F);
+  EXPECT_EQ(xml::gXMLFunctions[14].syntaxes[0].resultType, 0);
+  EXPECT_STREQ(xml::gXMLFunctions[24].frenchName, "XMLIns\xe8reEl\xe9ment");
+  EXPECT_EQ(xml::gXMLConstants[12].kind, 0x110u);
+  EXPECT_EQ(xml::gXMLConstants[10].value, -1);
+  EXPECT_EQ(xml::gXMLConstants[34].flags, 0x804u);
 }
 
 TEST_F(XMLFunctions, PublishedTables) {
   EXPECT_EQ(component->Info(kInfoComponentNumber), 4);
-  EXPECT_EQ(component->Info(kInfoFunctionCount), kXMLPublishedFunctionCount);
-  EXPECT_EQ(component->Info(kInfoFunctionEntryCount), kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoFunctionCount), xml::kXMLPublishedFunctionCount);
+  EXPECT_EQ(component->Info(kInfoFunctionEntryCount), xml::kXMLPublishedFunctionCount);
   EXPECT_EQ(component->Info(kInfoConstantCount), 35);
   const FunctionEntry* functions = component->Functions();
   ASSERT_NE(functions, nullptr);
   int syntaxes = 0;
-  for (int k = 0; k < kXMLPublishedFunctionCount; ++k) {
+  for (int k = 0; k < xml::kXMLPublishedFunctionCount; ++k) {
     EXPECT_EQ(functions[k].index, k);
     EXPECT_EQ(functions[k].flags, 0x28000u);
     EXPECT_EQ(functions[k].componentNumber, 4);
@@ -73,7 +73,7 @@ TEST_F(XMLFunctions, PublishedTables) {
     }
   }
   // Every function is offered, with all its syntaxes.
-  EXPECT_EQ(kXMLPublishedFunctionCount, 39);
+  EXPECT_EQ(xml::kXMLPublishedFunctionCount, 39);
   EXPECT_EQ(syntaxes, 61);
   EXPECT_EQ(host::NameFrom1252(functions[2].frenchName), u"XMLNomEl\u00e9ment");
   EXPECT_EQ(host::NameFrom1252(functions[36].englishName), u"XMLNamespaceURI");

@@ -252,6 +252,68 @@ TEST_F(PathFunctions, BuildStringEncodingsAndOptions) {
   Call(u"XMLTermine", {T(u"neuf")});
 }
 
+// A name the chosen encoding cannot write gives no text but 40022, and the
+// tree is as before; text and attribute values take character references.
+TEST_F(PathFunctions, NamesTheEncodingCannotWrite) {
+  const char16_t kOmega[] = u"\u03a9";
+  // XMLAddChild on "neuf", the cursor moving to the new element.
+  auto AddTo = [](const char16_t* name, const char16_t* value) {
+    return Step{u"XMLAjouteFils", u"XMLAddChild", {T(u"neuf"), T(name), T(value), B(true)}};
+  };
+  struct Row {
+    const char16_t* document;
+    std::vector<Step> edits;
+    int32_t encoding;
+    int32_t options;
+    bool written;
+  } rows[] = {
+      // No declared encoding: written as ISO-8859-1.
+      {u"<r/>", {AddTo(kOmega, u"x")}, 0, 0, false},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 6, 0, false},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 7, 0, false},
+      {u"<r/>",
+       {{u"XMLAjouteAttribut", u"XMLAddAttribute", {T(u"neuf"), T(kOmega), T(u"x")}}},
+       0, 0, false},
+      {u"<r xmlns:\u03a9=\"urn:o\"><\u03a9:a/></r>", {}, 0, 0, false},
+      {u"<r><?\u03a9 x?></r>", {}, 0, 0, false},
+      {u"<!DOCTYPE r [<!ELEMENT r (\u03a9)*>]><r/>", {}, 0, 0, false},
+      // Encodings that have the character, and values.
+      {u"<r/>", {AddTo(kOmega, u"x")}, 3, 0, true},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 2, 0, true},
+      {u"<r/>", {AddTo(kOmega, u"x")}, 12, 0, true},
+      {u"<r/>", {AddTo(u"a", kOmega)}, 0, 0, true},
+      {u"<r a=\"\u03a9\"><!--\u03a9--></r>", {}, 6, 0, true},
+      // Only what is written counts: the current item's subtree.
+      {u"<r><a/><\u03a9/></r>", {{u"XMLFils", u"XMLChild", {T(u"neuf")}}}, 0, 1, true},
+      {u"<r><a/><\u03a9/></r>", {XPath(u"neuf", u"/r/*[2]")}, 0, 1, false},
+  };
+  int row_number = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row_number++);
+    ASSERT_EQ(Call(u"XMLDocument", {T(u"neuf"), T(row.document)}).value, B(true));
+    for (const Step& step : row.edits) ASSERT_FALSE(Call(step.french, step.arguments).hasError);
+    const std::u16string before = BuildText(u"neuf", 3, 0);
+    host::CallResult r =
+        Call(u"XMLConstruitCha\u00eene", {T(u"neuf"), N(row.encoding), N(row.options)});
+    if (row.written) {
+      EXPECT_FALSE(r.hasError) << r.error.identifier;
+      // UTF-8 comes back one character a byte.
+      if (row.encoding != 2) ExpectWellFormed(r.value);
+    } else {
+      EXPECT_EQ(r.value, T(u""));
+      EXPECT_EQ(r.hasError ? r.error.identifier : 0u, 40022u);
+      EXPECT_NE(r.error.message.find(kOmega), std::u16string::npos);
+    }
+    EXPECT_EQ(BuildText(u"neuf", 3, 0), before);
+    Call(u"XMLTermine", {T(u"neuf")});
+  }
+  // The message names the name and the encoding.
+  ASSERT_EQ(Call(u"XMLDocument", {T(u"neuf"), T(u"<\u03a9/>")}).value, B(true));
+  EXPECT_EQ(Call(u"XMLBuildString", {T(u"neuf"), N(7)}).error.message,
+            u"Le nom <\u03a9> ne peut pas \u00eatre \u00e9crit dans l'encodage ISO-8859-2.");
+  Call(u"XMLTermine", {T(u"neuf")});
+}
+
 // An item that is not an element is written alone, and the tree stays as it
 // was.
 TEST_F(PathFunctions, ItemsThatAreNotElements) {

@@ -93,4 +93,19 @@ TEST_F(ScriptThreads, OneNameIsCreatedOnce) {
   }
 }
 
+// A program whose start the host refused does not stop the component for
+// the programs that did start.
+TEST_F(ScriptThreads, ARefusedProgramLeavesTheOthersStarted) {
+  ASSERT_EQ(Call(u"XMLDocument", {T(u"kept"), T(u"<r/>")}).value, B(true));
+  h.Settings().acceptRegistration = false;
+  {
+    ScriptProgram refused(*component);
+    EXPECT_FALSE(refused.IsStarted());
+    EXPECT_EQ(refused.Call(u"XMLNomElément", {T(u"kept")}).failure, u"component not started");
+  }
+  h.Settings().acceptRegistration = true;
+  EXPECT_EQ(Call(u"XMLNomElément", {T(u"kept")}).value, T(u"r"));
+  EXPECT_EQ(Call(u"XMLTermine", {T(u"kept")}).value, B(true));
+}
+
 }  // namespace

@@ -36,15 +36,6 @@
 
 namespace {
 
-// Calls slot k of an object through its raw table, as another library does.
-template <class R, class... A>
-R Slot(void* object, int k, A... args) {
-  void** table = *static_cast<void***>(object);
-  return reinterpret_cast<R (*)(void*, A...)>(table[k])(object, args...);
-}
-
-const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
-std::string S(const void* s) { return s ? static_cast<const char*>(s) : "<null>"; }
 std::u16string W(const CXString& s) { return s.IsNull() ? u"" : std::u16string(s.Data(), s.Length()); }
 std::u16string W(const WCHAR* s) { return s ? std::u16string(s) : u"<null>"; }
 
@@ -225,13 +216,11 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(doc->children->next, nullptr);
   raw->Release();
 
-  // The DTD and declaration slots answer null for now.
+  // Without a DTD the DTD and declaration slots answer null; 17 makes the
+  // internal subset (once), which 12 and 14 then answer.
   EXPECT_EQ(Slot<void*>(d, 11), nullptr);
   EXPECT_EQ(Slot<void*>(d, 12), nullptr);
   EXPECT_EQ(Slot<void*>(d, 14, u"r"), nullptr);
-  EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
-                        static_cast<const WCHAR*>(nullptr)),
-            nullptr);
   void* query = Slot<void*>(d, 35, U("/r"));
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(Slot<int>(query, 4), 1);
@@ -240,6 +229,22 @@ TEST_F(XmlDocumentTest, EverySlotByNumber) {
   EXPECT_EQ(Slot<void*>(d, 42, U("r"), static_cast<const unsigned char*>(nullptr), U("a")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 43, U("e")), nullptr);
   EXPECT_EQ(Slot<void*>(d, 45, U("r"), static_cast<const unsigned char*>(nullptr)), nullptr);
+  auto* subset = Slot<IXMLNode*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
+                                 static_cast<const WCHAR*>(nullptr));
+  ASSERT_NE(subset, nullptr);
+  EXPECT_EQ(subset->GetType(), 14);
+  EXPECT_EQ(Slot<void*>(d, 17, u"r", static_cast<const WCHAR*>(nullptr),
+                        static_cast<const WCHAR*>(nullptr)),
+            nullptr);
+  auto* subset_again = Slot<IXMLNode*>(d, 12);
+  ASSERT_NE(subset_again, nullptr);
+  EXPECT_EQ(subset_again->GetRawNode(), subset->GetRawNode());
+  subset_again->Release();
+  auto* found = Slot<IXMLNode*>(d, 14, u"R");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetRawNode(), subset->GetRawNode());
+  found->Release();
+  subset->Release();
 
   // 22, 23: the messages.
   Slot<void>(d, 23, u"one");
@@ -644,6 +649,35 @@ TEST_F(XmlDocumentTest, SaveToAPathThatCannotBeMadeLeavesOneMessage) {
   const std::u16string path = u"/nonexistent_dir_for_xmldoc/x.xml";
   EXPECT_EQ(m_doc->SaveToFile(path.c_str(), nullptr), 0);
   EXPECT_EQ(W(m_doc->GetMessages()), u"\r\nCannot save " + path + u"\r\n3");
+}
+
+// A name the encoding cannot write: the dump answers 0 with 40022 and
+// leaves the text as it was; the save writes no file and says why (the
+// platform's "no mapping" error, 1113). An encoding that has it writes.
+TEST_F(XmlDocumentTest, NamesTheEncodingCannotWriteAreNotWritten) {
+  ASSERT_EQ(m_doc->LoadText(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><\u03a9/></r>", 0, 0, -1), 1);
+  CXString out;
+  out.Assign(u"kept", 4);
+  auto* error_object = new CXError;
+  error_object->AddRef();
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, nullptr, 0, nullptr, error_object), 0);
+  EXPECT_EQ(error_object->GetIdentifier(), 40022u);
+  EXPECT_EQ(m_doc->DumpToString(&out, 0, "ISO-8859-7", 12, nullptr, nullptr), 1);
+  EXPECT_EQ(W(out), u"<?xml version=\"1.0\" encoding=\"ISO-8859-7\"?>\n<r><\u00d9/></r>\n");
+  error_object->Release();
+
+  TempDir dir;
+  for (const char* encoding : {static_cast<const char*>(nullptr), "ISO-8859-1", "ISO-8859-2"}) {
+    SCOPED_TRACE(S(encoding));
+    const std::u16string path = FromUTF8(dir.path + "/refused.xml");
+    EXPECT_EQ(m_doc->SaveToFile(path.c_str(), encoding), 0);
+    EXPECT_EQ(W(m_doc->GetMessages()), u"\r\nCannot save " + path + u"\r\n1113");
+    EXPECT_NE(access((dir.path + "/refused.xml").c_str(), F_OK), 0);
+  }
+  const std::u16string path = FromUTF8(dir.path + "/greek.xml");
+  EXPECT_EQ(m_doc->SaveToFile(path.c_str(), "ISO-8859-7"), 1);
+  EXPECT_EQ(ReadFile(dir.path + "/greek.xml"),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-7\"?>\n<r>\n  <\xd9/>\n</r>\n");
 }
 
 TEST_F(XmlDocumentTest, LocalDtdValidatesAndOnlyWhenAsked) {

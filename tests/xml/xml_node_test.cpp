@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/host_locale.h"
+#include "support/xml_test_support.h"
 #include "framework/wide_string.h"
 #include "xml/xml_document.h"
 #include "xml/xml_namespace.h"
@@ -24,15 +25,6 @@
 
 namespace {
 
-// Calls slot k of an object through its raw table, as another library does.
-template <class R, class... A>
-R Slot(void* object, int k, A... args) {
-  void** table = *static_cast<void***>(object);
-  return reinterpret_cast<R (*)(void*, A...)>(table[k])(object, args...);
-}
-
-const unsigned char* U(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
-std::string S(const unsigned char* s) { return s ? reinterpret_cast<const char*>(s) : "<null>"; }
 
 std::string Dump(xmlNodePtr node) {
   xmlBufferPtr buffer = xmlBufferCreate();

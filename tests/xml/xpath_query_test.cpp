@@ -13,12 +13,6 @@
 
 namespace {
 
-template <class R, class... A>
-R Slot(void* object, int k, A... args) {
-  void** table = *static_cast<void***>(object);
-  return reinterpret_cast<R (*)(void*, A...)>(table[k])(object, args...);
-}
-
 class XPathQuery : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,7 +15,7 @@ QUILL_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     // The results are not checked: a failure of any step leaves the library
     // loaded (without sockets, libxml2 cannot read from the network; without
     // its heap, the framework allocates blocks directly).
-    AttachModule(instance, &gXMLComponentDescription);
+    AttachModule(instance, &xml::gXMLComponentDescription);
     WSADATA data;
     WSAStartup(0x0101, &data);
     CreateStringHeap(u"KRXML");

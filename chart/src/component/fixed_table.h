@@ -52,7 +52,7 @@ class CXFixedTable {
     Node* node = m_free;
     m_free = node->next;
     ++m_count;
-    new (&node->key) Key(Traits::MakeKey(key));
+    node->key = Traits::MakeKey(key);
     node->value = nullptr;
     node->bucket = Traits::Hash(key) % kBucketCount;
     node->next = m_buckets[node->bucket];
@@ -69,7 +69,7 @@ class CXFixedTable {
       if (!Traits::Equal((*link)->key, key)) continue;
       Node* node = *link;
       *link = node->next;
-      node->key.~Key();
+      node->key = Key();
       node->next = m_free;
       m_free = node;
       if (--m_count == 0) RemoveAll();
@@ -80,13 +80,11 @@ class CXFixedTable {
 
   // Forgets every entry and frees the buckets and node blocks.
   void RemoveAll() {
-    if (m_buckets != nullptr) {
-      for (uint32_t b = 0; b < kBucketCount; ++b)
-        for (Node* node = m_buckets[b]; node != nullptr; node = node->next) node->key.~Key();
-    }
     FreeBuckets();
     while (m_blocks != nullptr) {
       Block* next = m_blocks->next;
+      Node* nodes = m_blocks->Nodes();
+      for (int i = 0; i < kNodesPerBlock; ++i) nodes[i].~Node();
       ::operator delete(m_blocks);
       m_blocks = next;
     }
@@ -126,14 +124,16 @@ class CXFixedTable {
 
  private:
   struct Node {
-    Node* next;
-    uint32_t bucket;
-    Key key;  // constructed only while the node is in use
-    Value* value;
+    Node* next = nullptr;
+    uint32_t bucket = 0;
+    Key key{};  // empty while the node is free
+    Value* value = nullptr;
   };
+  // One allocation: the link, then the nodes, made when the block is.
   struct Block {
     Block* next;
     alignas(Node) unsigned char storage[sizeof(Node) * kNodesPerBlock];
+    Node* Nodes() { return std::launder(reinterpret_cast<Node*>(storage)); }
   };
 
   Node* FindNode(Lookup key) const {
@@ -148,7 +148,8 @@ class CXFixedTable {
     if (block == nullptr) return false;
     block->next = m_blocks;
     m_blocks = block;
-    auto* nodes = reinterpret_cast<Node*>(block->storage);
+    for (int i = 0; i < kNodesPerBlock; ++i) new (block->storage + i * sizeof(Node)) Node();
+    Node* nodes = block->Nodes();
     for (int i = kNodesPerBlock - 1; i >= 0; --i) {
       nodes[i].next = m_free;
       m_free = &nodes[i];

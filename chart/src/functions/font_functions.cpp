@@ -37,25 +37,29 @@ void CreateFont(CXChartProxy& proxy, int32_t number, int32_t size, int32_t style
 }
 
 // The requested font record from the description, in the host's character
-// set, with the description's colour (the default read as 0).
-void SetChartFont(CXChartProxy& proxy, const WCHAR* name, int32_t index,
+// set, with the description's colour (the default read as 0). No
+// description: 60007.
+void SetChartFont(CXChartProxy& proxy, CXChart& chart, int32_t index,
                   const CXFontDescription* description) {
-  CXChart* chart = LookupChart(proxy, name);
-  if (chart == nullptr) return;
   if (description == nullptr) {
     proxy.RaiseError(chart::kErrorNoFont);
     return;
   }
-  ChartFontRecord& record = chart->Requested().m_fonts[index];
+  ChartFontRecord& record = chart.Requested().m_fonts[index];
   LogfontFromDescription(*description, record.font);
   record.font.lfCharSet = static_cast<BYTE>(GetHostCharset());
   record.colour = description->m_colour == kFontDefaultColour ? kDefaultTextColour
                                                                 : description->m_colour;
 }
 
+void SetChartFont(CXChartProxy& proxy, const WCHAR* name, int32_t index,
+                  const CXFontDescription* description) {
+  if (CXChart* chart = LookupChart(proxy, name)) SetChartFont(proxy, *chart, index, description);
+}
+
 void SetChartFontByNumber(CXChartProxy& proxy, const WCHAR* name, int32_t index, int32_t number) {
-  if (LookupChart(proxy, name) == nullptr) return;
-  SetChartFont(proxy, name, index, proxy.FindFont(number));
+  if (CXChart* chart = LookupChart(proxy, name))
+    SetChartFont(proxy, *chart, index, proxy.FindFont(number));
 }
 
 }  // namespace chart_handlers

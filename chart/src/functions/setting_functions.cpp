@@ -13,7 +13,6 @@ constexpr int32_t kDefaultOrientationA = 1;
 constexpr int32_t kDefaultOrientationB = 1;
 constexpr int32_t kDefaultOrientationC = 3;
 constexpr int32_t kAxisX = 1;
-constexpr int32_t kAxisY = 0;
 // grGraduate's step that asks for an automatic graduation.
 constexpr double kAutomaticStep = -2000000000.0;
 constexpr int32_t kMaxScatterPointSize = 20;
@@ -115,8 +114,9 @@ int32_t StubLegend_sI(CXCallContext* context, CXProxy* proxy, void** arguments) 
 int32_t StubGridLines_sBI(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);
   OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
+    // Axis 0 draws its lines at the X ticks, any other at the Y ticks.
     ChartAxisBlock& axis = chart.Requested().m_axis;
-    (call.Integer(2) == kAxisY ? axis.xGridLines : axis.yGridLines) = call.Boolean(1) ? 1 : 0;
+    (call.Integer(2) == 0 ? axis.xGridLines : axis.yGridLines) = call.Boolean(1) ? 1 : 0;
   });
   return call.Return();
 }

@@ -9,7 +9,7 @@
 #include "framework/host_interfaces.h"
 #include "framework/value.h"
 #include "series/missing_value.h"
-#include "series/number_text.h"
+#include "masks/number_text.h"
 #include "series/slot_growth.h"
 
 namespace {

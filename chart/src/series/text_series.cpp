@@ -3,9 +3,11 @@
 #include <new>
 
 #include "chart/chart_errors.h"
+#include "framework/format_settings.h"
 #include "framework/host_interfaces.h"
 #include "framework/string.h"
 #include "framework/value.h"
+#include "masks/date_time_mask.h"
 #include "series/missing_value.h"
 #include "series/slot_growth.h"
 
@@ -68,7 +70,7 @@ void CXTextSeries::AppendValue(CXValue* value, int32_t null_flag, int32_t kind,
   CXWString text;
   const char16_t* converted = nullptr;
   if (value != nullptr && null_flag == 0 && !value->IsNull() &&
-      value->ConvertTo(kHostWideText) < 100 && value->Storage()->GetText(&converted) != 0) {
+      value->ConvertTo(kHostWideText) < 100 && value->Storage()->GetText(&converted) == kValueDone) {
     text.Assign(converted);
   }
   if ((kind & 0xFF) != 0) {
@@ -111,6 +113,23 @@ void CXTextSeries::Clear() {
   m_texts.SetGrowStep(kInitialGrowStep);
 }
 
-void CXTextSeries::FormatDateTimeText(const WCHAR* text, CXWString* out, int32_t, void*) {
+void CXTextSeries::FormatDateTimeText(const WCHAR* text, CXWString* out, int32_t kind,
+                                     void* format_settings) {
   out->Assign(text);
+  auto* settings = static_cast<IXFormatSettings*>(format_settings);
+  const int32_t code = kind & 0xFF;
+  if (settings == nullptr || (code != kHostTypeDate && code != kHostTypeTime)) return;
+  const WCHAR* mask_text = nullptr;
+  if (code == kHostTypeTime) {
+    if (const TimeSettingsRecord* record = settings->GetTimeSettings()) mask_text = record->maskText;
+  } else if (const DateSettingsRecord* record = settings->GetDateSettings()) {
+    mask_text = record->maskText;
+  }
+  // Without a mask text of the host's the text stays as it is.
+  if (mask_text == nullptr || *mask_text == 0) return;
+  auto* mask = new (std::nothrow) CXDateTimeMask(
+      mask_text, code == kHostTypeDate ? CXDateTimeMask::kDate : CXDateTimeMask::kTime, nullptr);
+  if (mask == nullptr) return;
+  mask->Format(text, *out);
+  mask->DeletingDestructor(1);
 }

@@ -29,8 +29,9 @@ class CXTextSeries final : public CXSeries {
   const WCHAR* GetText(int32_t index) const;
   int GetSlotCount() const { return m_texts.GetCount(); }
 
-  // The text as dates (kind 24) or times (kind 25) are shown. Without
-  // display masks here the text stays as it is.
+  // The text as dates (kind 24) or times (kind 25) are shown: through the
+  // mask text of the host's date or time record. Other kinds, no settings
+  // or no mask text leave it as it is.
   static void FormatDateTimeText(const WCHAR* text, CXWString* out, int32_t kind,
                                  void* format_settings);
 

@@ -13,6 +13,7 @@
 class CXError;
 struct CXCallContext;
 class IXDatabase;
+class IXFormatSettings;
 
 // ---- functions found by name in the host's module ----
 
@@ -141,7 +142,10 @@ class IXVM {
   virtual int32_t Release() = 0;  // 113
   QUILL_IXVM_RESERVED(114) QUILL_IXVM_RESERVED(115)
   QUILL_IXVM_RESERVED(116) QUILL_IXVM_RESERVED(117) QUILL_IXVM_RESERVED(118) QUILL_IXVM_RESERVED(119)
-  QUILL_IXVM_RESERVED(120) QUILL_IXVM_RESERVED(121) QUILL_IXVM_RESERVED(122) QUILL_IXVM_RESERVED(123)
+  QUILL_IXVM_RESERVED(120) QUILL_IXVM_RESERVED(121) QUILL_IXVM_RESERVED(122)
+  // The program's format settings (framework/format_settings.h) with one
+  // reference for the caller, or null when it has none.
+  virtual IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) { return nullptr; }  // 123
   QUILL_IXVM_RESERVED(124)
   // The program's data-file service, or null; the caller adds its own
   // reference (IXDatabase slot 1) to keep it.

@@ -17,6 +17,8 @@
 // - IXHost slot 13 with the name "XMLDoc" answers what pQueryProxy 1 of the
 //   component chosen with ServeXMLDoc makes (the caller owns it); any other
 //   name, or no such component, answers null.
+// - IXVM slot 123 answers the format settings object (host/format_settings.h
+//   fixes its slots).
 // - IXVM slot 149 answers 1 when it took the value, 0 for a call handle that
 //   is not the current call's or a type code it does not take.
 // - IXVM slot 141 answers 1 for an argument passed as Null.
@@ -68,6 +70,7 @@
 
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
@@ -224,6 +227,8 @@ class Host {
   IXHost* Services();
   IXVM* VM();
   IXHandleFactory* HandleFactory();
+  // The program's format settings that IXVM slot 123 hands out.
+  HostFormatSettings& FormatSettings();
 
   // Loads a component library by path (null when the loader refuses it).
   std::unique_ptr<Component> Load(const std::u16string& path);
@@ -299,7 +304,9 @@ class Host {
 // its calls' contexts and errors are its own; its own program interface
 // (IXVM); and a new call context for every call. Several programs may call
 // one component at once, each from its own thread; a program is used by one
-// thread at a time. The component must outlive its programs.
+// thread at a time. The component must outlive its programs, and what a
+// component keeps of a program's interface (a chart bound to it) must be let
+// go before the program ends.
 class ScriptProgram {
  public:
   explicit ScriptProgram(Component& component, int32_t language = 0,

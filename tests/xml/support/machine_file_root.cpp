@@ -12,6 +12,6 @@ class MachineFileRoot : public ::testing::Environment {
   void SetUp() override { PlatformSetFileRoot("/"); }
 };
 
-const auto* const gMachineFileRoot = ::testing::AddGlobalTestEnvironment(new MachineFileRoot);
+const auto* const kMachineFileRoot = ::testing::AddGlobalTestEnvironment(new MachineFileRoot);
 
 }  // namespace

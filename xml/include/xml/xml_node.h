@@ -13,7 +13,9 @@
 // Every slot that answers a node hands out a new object holding one
 // reference (or null); the receiver gives it back through slot 1. Slots that
 // take another node object read only its raw node (slot 22); the caller
-// keeps its reference.
+// keeps its reference. A node the slots move (19, 20, 21, 25, 26) keeps the
+// namespaces it had: what it uses is declared in its new place when needed,
+// and an element without namespace gets xmlns="" under a default namespace.
 //
 // Slots 2 to 35 have no implementation here; 36 to 44 do nothing. There is
 // no virtual destructor: slot 0 is CXRefCounted::DeletingDestructor.

@@ -4,6 +4,8 @@
 #include "functions/functions_table.h"
 #include "component/xml_proxy.h"
 
+namespace xml {
+
 // The published script functions (functions_table.h) and every constant.
 const ComponentDescription gXMLComponentDescription = {
     kXMLComponentNumber,
@@ -19,8 +21,10 @@ const ComponentDescription gXMLComponentDescription = {
     {u"G\u00e9n\u00e9ration de fichier XML", u"XML file generation"},
     {u"", u""},
     {u"", u""},
-    &xml::CreateXMLProxy,
+    &CreateXMLProxy,
     &CreateComponentObject,
     true,   // binds the host's pQueryProxy and its handle factory
     false,
 };
+
+}  // namespace xml

@@ -1,4 +1,4 @@
-// The XML component's error identifiers, 40001 to 40021: the rows of its
+// The XML component's error identifiers, 40001 to 40022: the rows of its
 // error table and what every layer raises.
 #pragma once
 
@@ -28,6 +28,7 @@ enum ErrorId : DWORD {
   kErrorPathNotFromRoot = 40019,   // a path that does not start at the root
   kErrorPathNoRoot = 40020,        // a path into a document without root
   kErrorPathRootAttribute = 40021, // an attribute of the document itself
+  kErrorNameNotWritable = 40022,   // a name the output encoding cannot write
 };
 
 }  // namespace xml

@@ -95,6 +95,19 @@ class CXMLDocument {
   // document and raises 40002). Does not move the cursor (the caller runs
   // MoveRoot).
   int Load(const WCHAR* text, int length, int options);
+  // XMLExtractDocument's copy: a new library document holding an exact copy
+  // of the current item (names, text, attributes, namespaces), for
+  // AdoptTree. An element stands in the root element's place of a copy of
+  // the document's prolog, DTD and other top-level nodes; a comment or a
+  // processing instruction stands alone; without a current item (or on the
+  // DTD) the whole document is copied. An attribute item raises 40006 on
+  // err; text, a CDATA section or an entity reference makes no document.
+  // Null then, and when memory runs out. The caller frees the answer.
+  _xmlDoc* CopyCurrentItem(CXError& err);
+  // Replaces the tree by tree, which the document then owns (freed at once
+  // when there is no document object). The cursor and the search are
+  // cleared; the caller runs MoveRoot.
+  void AdoptTree(_xmlDoc* tree);
 
   // ---- the current item ----
   // True when the cursor has a node.

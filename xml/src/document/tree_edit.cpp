@@ -17,6 +17,7 @@
 
 #include "document/document.h"
 #include "xml/xml_namespace.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_doc_node.h"
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"
@@ -490,6 +491,11 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
           if (ns != nullptr) xmlSetNs(copy, ns);
         }
         replaced = AttributeNamed(element, copy->name, copy->ns, nullptr);
+      }
+      // An element without namespace stays without one in the written text.
+      if (!UndeclareDefaultNamespace(copy, parent)) {
+        object->Remove();
+        return 0;
       }
       if (where == kPlacePrevious) {
         placed = AdoptRef(reference->AddPreviousSibling(object.Get()));

@@ -1,19 +1,7 @@
 #include "dom/xml_attribute_object.h"
 
-#include <new>
-
-#include "framework/ref_holder.h"
-
 CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {
-  if (attr == nullptr) return nullptr;
-  RefHolder<CXMLAttributeNode> inner = ShareRef(new (std::nothrow) CXMLAttributeNode(attr));
-  if (!inner) return nullptr;
-  auto* object = new (std::nothrow) CXMLAttribute(inner.Get());
-  if (object == nullptr) return nullptr;
-  // The object holds the inner node's reference from now on.
-  static_cast<void>(inner.Detach());
-  object->AddRef();
-  return object;
+  return CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(attr);
 }
 
 void CXMLAttribute::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }

@@ -21,6 +21,7 @@ class CXMLAttribute final : public CXMLNodeForwarder<IXMLAttribute, CXMLAttribut
   explicit CXMLAttribute(CXMLAttributeNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLAttribute() = default;
   friend void DestroyInstance<CXMLAttribute>(CXMLAttribute*, unsigned);
+  friend CXMLAttribute* CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(xmlAttrPtr);
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFF

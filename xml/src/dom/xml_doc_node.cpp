@@ -7,15 +7,17 @@
 #include <cstring>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "text/encoding_conversion.h"
 #include "text/xml_content_text.h"
 #include "core/xml_library.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_node_registry.h"
 
 CXMLDocNode::CXMLDocNode() : CXMLNode(nullptr) {}
 
 CXMLDocNode* CXMLDocNode::CreateBorrowing(xmlDocPtr doc) {
-  auto* node = new (std::nothrow) CXMLDocNode();
+  auto* node = NotedIfNull(new (std::nothrow) CXMLDocNode());
   if (!node) return nullptr;
   node->SetDoc(doc);
   node->m_borrowed = true;
@@ -184,7 +186,10 @@ xmlNodePtr CXMLDocNode::ReplaceNode(xmlNodePtr old_node, xmlNodePtr new_node) {
     for (xmlNodePtr up = old_node->parent; up; up = up->parent)
       if (up == new_node) return nullptr;
   }
-  return xmlReplaceNode(old_node, new_node);
+  xmlNodePtr replaced = xmlReplaceNode(old_node, new_node);
+  // The new node's namespaces are bound in the old one's scope.
+  if (replaced != nullptr && new_node != nullptr) KeepNamespacesInPlace(new_node);
+  return replaced;
 }
 
 // ---- host text and tree text ----

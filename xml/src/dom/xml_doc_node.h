@@ -90,6 +90,9 @@ class CXMLDocNode : public CXMLNode {
   static void CollectMessage(void* context, const char* format, ...);
 
   // ---- saving and text (xml_doc_text.cpp) ----
+  // Writes the document in the encoding (null: its declared one); 0, with
+  // the failure in the messages, when the file cannot be written or a name
+  // of the tree cannot be written in that encoding (then nothing is).
   int SaveToFile(const WCHAR* file, const char* encoding);
   int DumpToString(CXString* out, int options, const char* encoding, int constant,
                    xmlNodePtr subtree, int subtree_type, CXError* error);
@@ -118,6 +121,8 @@ class CXMLDocNode : public CXMLNode {
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);
 
+  // Appends the "Cannot save" entry for file with the last error number.
+  void AppendSaveFailure(const WCHAR* file);
   // True when a document is held and its text is UTF-8.
   bool HoldsUTF8Tree() const { return Doc() && Doc()->charset == XML_CHAR_ENCODING_UTF8; }
 

@@ -15,6 +15,7 @@
 #include "framework/string.h"
 #include "platform/core.h"
 #include "dom/host_text_dump.h"
+#include "dom/name_writability.h"
 #include "dom/xml_doc_node.h"
 #include "dom/platform_file_io.h"
 #include "core/xml_library.h"
@@ -23,12 +24,16 @@
 namespace {
 
 using xml::kErrorAttributeAsDocument;
+using xml::kErrorNameNotWritable;
 
 // Indented output for every later save and dump of the process.
 void IndentOutput() {
   xmlIndentTreeOutput = 1;
   xmlThrDefIndentTreeOutput(1);
 }
+
+// The platform error number of a text that has no form in the encoding.
+constexpr DWORD kErrorNoUnicodeTranslation = 1113;
 
 // The platform error number for a failed file operation.
 DWORD SaveErrorNumber(int error) {
@@ -91,6 +96,17 @@ int ConstantOfEncoding(const char* name) {
     case XML_CHAR_ENCODING_EUC_JP: return 17;
     default: return 1;
   }
+}
+
+// UTF-8 of the tree as host text (bad bytes become U+FFFD).
+std::u16string HostTextOf(const xmlChar* text) {
+  WCHAR* wide = nullptr;
+  size_t count = 0;
+  std::u16string result;
+  if (UTF8ToUTF16(text, strlen(reinterpret_cast<const char*>(text)), true, &wide, &count))
+    result.assign(wide, count);
+  free(wide);
+  return result;
 }
 
 bool EncodingServed(const char* name) {
@@ -156,6 +172,15 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   int result = -1;
   DWORD code = 0;
   errno = 0;
+  // A name the encoding cannot write would make a file that no parser
+  // reads: nothing is written then.
+  const char* written = encoding;
+  if (!written && Doc()) written = reinterpret_cast<const char*>(Doc()->encoding);
+  if (Doc() && written && EncodingServed(written) && FindUnwritableName(Doc(), written)) {
+    SetLastError(kErrorNoUnicodeTranslation);
+    AppendSaveFailure(file);
+    return 0;
+  }
   if (Doc() && file) {
     unsigned char* path = nullptr;
     size_t size = 0;
@@ -172,10 +197,14 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   }
   if (result != -1) return 1;
   SetLastError(code != 0 ? code : SaveErrorNumber(errno));
+  AppendSaveFailure(file);
+  return 0;
+}
+
+void CXMLDocNode::AppendSaveFailure(const WCHAR* file) {
   CXWString line;
   line.Format(u"Cannot save %s\r\n%d", file ? file : u"", static_cast<int>(GetLastError()));
   AppendMessage(line.GetText());
-  return 0;
 }
 
 int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, int constant,
@@ -220,12 +249,25 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
       doc_node->last = copy;
     }
   }
+  // A name the encoding cannot write would come out as a character
+  // reference, which no parser reads in a name: no text then, and the
+  // error names it (copied before the copy it may lie in is freed).
+  const xmlChar* unwritable = FindUnwritableName(Doc(), name);
+  const std::u16string unwritable_name = unwritable ? HostTextOf(unwritable) : std::u16string();
   auto put_back = [&] {
     if (copy) {
       if (root) xmlReplaceNode(copy, root); else xmlUnlinkNode(copy);
       xmlFreeNode(copy);
     }
   };
+  if (unwritable) {
+    put_back();
+    if (error) {
+      error->SetError(kErrorNameNotWritable, unwritable_name.c_str(),
+                      HostTextOf(reinterpret_cast<const xmlChar*>(name)).c_str());
+    }
+    return 0;
+  }
   if (kind == 3) {
     // UTF-16 is host text: written straight into the result.
     int written = DumpAsHostText(Doc(), name, options, *out);

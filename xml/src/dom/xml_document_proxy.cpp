@@ -1,5 +1,6 @@
 #include "dom/xml_document_proxy.h"
 #include "dom/xml_xpath_query.h"
+#include "framework/allocation_failures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,8 +8,11 @@
 
 #include "text/entities.h"
 #include "dom/xml_attribute_object.h"
+#include "dom/xml_declaration_objects.h"
+#include "dom/xml_dtd_object.h"
 #include "text/utf16_text.h"
 #include "xml/xml_namespace.h"
+#include "core/component_number.h"
 #include "core/xml_library.h"
 #include "framework/ref_holder.h"
 #include "text/xml_name.h"
@@ -17,7 +21,6 @@ namespace {
 
 constexpr int kDocumentInterfaceId = 8;
 constexpr int kDocumentInterfaceVersion = 6;
-constexpr int kXMLComponentNumber = 4;
 
 xmlNsPtr NsOf(IXMLNamespace* ns) { return ns ? ns->GetNs() : nullptr; }
 xmlNodePtr RawOf(IXMLNode* node) { return node ? node->GetRawNode() : nullptr; }
@@ -30,7 +33,7 @@ IXMLNode* Wrap(xmlNodePtr node) { return node ? CXMLNode::Create(node) : nullptr
 CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
   RefHolder<CXMLDocNode> held = ShareRef(doc_node);
   if (!held) return nullptr;
-  auto* proxy = new (std::nothrow) CXMLDocumentProxy(doc_node);
+  auto* proxy = NotedIfNull(new (std::nothrow) CXMLDocumentProxy(doc_node));
   // The proxy holds the document node's reference from now on.
   if (proxy) static_cast<void>(held.Detach());
   return proxy;
@@ -38,7 +41,7 @@ CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
 
 CXMLDocumentProxy* CXMLDocumentProxy::Create() {
   PrepareXMLThread();
-  return MakeProxy(new (std::nothrow) CXMLDocNode());
+  return MakeProxy(NotedIfNull(new (std::nothrow) CXMLDocNode()));
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {
@@ -58,7 +61,7 @@ void CXMLDocumentProxy::DestroyObject(unsigned flags) {
 
 int CXMLDocumentProxy::GetInterfaceId() { return kDocumentInterfaceId; }
 int CXMLDocumentProxy::GetInterfaceVersion() { return kDocumentInterfaceVersion; }
-int CXMLDocumentProxy::GetComponentNumber() { return kXMLComponentNumber; }
+int CXMLDocumentProxy::GetComponentNumber() { return xml::kXMLComponentNumber; }
 void CXMLDocumentProxy::Reserved3() {}
 void CXMLDocumentProxy::Reserved4() {}
 void CXMLDocumentProxy::Reserved5() {}
@@ -80,15 +83,48 @@ IXMLNode* CXMLDocumentProxy::GetRootElement() {
   return doc ? Wrap(xmlDocGetRootElement(doc)) : nullptr;
 }
 
-IXMLDtd* CXMLDocumentProxy::GetExternalSubset() { return nullptr; }
-IXMLDtd* CXMLDocumentProxy::GetInternalSubset() { return nullptr; }
+IXMLDtd* CXMLDocumentProxy::GetExternalSubset() {
+  xmlDocPtr doc = m_inner->Doc();
+  return doc ? CXMLDtd::Create(doc->extSubset) : nullptr;
+}
+
+IXMLDtd* CXMLDocumentProxy::GetInternalSubset() {
+  xmlDocPtr doc = m_inner->Doc();
+  return doc ? CXMLDtd::Create(doc->intSubset) : nullptr;
+}
 
 const char* CXMLDocumentProxy::GetURL() {
   xmlDocPtr doc = m_inner->Doc();
   return doc ? reinterpret_cast<const char*>(doc->URL) : nullptr;
 }
 
-IXMLDtd* CXMLDocumentProxy::FindSubset(const WCHAR*) { return nullptr; }
+namespace {
+
+// The first DTD node named name (host text, case and accents ignored) from
+// start on along its siblings; other nodes of that name are passed over,
+// as no DTD object may stand over them.
+xmlDtdPtr FindDtdFrom(xmlDtdPtr start, const WCHAR* name) {
+  RefHolder<CXMLNode> walker = AdoptRef(CXMLNode::Create(reinterpret_cast<xmlNodePtr>(start)));
+  while (walker) {
+    xmlNodePtr found = walker->FindSiblingRaw(name);
+    if (found == nullptr) return nullptr;
+    if (found->type == XML_DTD_NODE) return reinterpret_cast<xmlDtdPtr>(found);
+    if (found->next == nullptr) return nullptr;
+    walker->SetNode(found->next);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+IXMLDtd* CXMLDocumentProxy::FindSubset(const WCHAR* name) {
+  xmlDocPtr doc = m_inner->Doc();
+  if (!doc || !name) return nullptr;
+  PrepareXMLThread();
+  xmlDtdPtr found = FindDtdFrom(doc->intSubset, name);
+  if (!found) found = FindDtdFrom(doc->extSubset, name);
+  return CXMLDtd::Create(found);
+}
 
 int CXMLDocumentProxy::NewDocument(const char* encoding) {
   PrepareXMLThread();
@@ -97,8 +133,24 @@ int CXMLDocumentProxy::NewDocument(const char* encoding) {
 
 int CXMLDocumentProxy::NewDocumentLatin1() { return NewDocument("ISO-8859-1"); }
 
-IXMLDtd* CXMLDocumentProxy::CreateInternalSubset(const WCHAR*, const WCHAR*, const WCHAR*) {
-  return nullptr;
+IXMLDtd* CXMLDocumentProxy::CreateInternalSubset(const WCHAR* name, const WCHAR* external_id,
+                                                 const WCHAR* system_id) {
+  xmlDocPtr doc = m_inner->Doc();
+  if (!doc || !name) return nullptr;
+  unsigned char* name8 = nullptr;
+  unsigned char* external8 = nullptr;
+  unsigned char* system8 = nullptr;
+  IXMLDtd* result = nullptr;
+  if (SanitizedNameToUTF8(name, &name8, nullptr, external_id, &external8, nullptr) && name8[0] &&
+      ToUTF8(system_id, &system8, nullptr, nullptr, nullptr, nullptr)) {
+    // The library refuses a second internal subset.
+    xmlDtdPtr dtd = xmlCreateIntSubset(doc, name8, external8, system8);
+    result = CXMLDtd::Create(dtd);
+  }
+  free(name8);
+  free(external8);
+  free(system8);
+  return result;
 }
 
 IXMLAttribute* CXMLDocumentProxy::NewDocumentAttribute(const WCHAR* name, const WCHAR* value) {
@@ -264,19 +316,48 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
   return 1;
 }
 
-IXMLElementDecl* CXMLDocumentProxy::FindElementDecl(const unsigned char*) { return nullptr; }
-IXMLAttributeDecl* CXMLDocumentProxy::FindAttributeDecl(const unsigned char*, const unsigned char*,
-                                                        const unsigned char*) {
+namespace {
+
+// Asks the internal subset, then the external one; the first answer wins.
+template <class Answer, class Ask>
+Answer* AskSubsets(xmlDocPtr doc, Ask ask) {
+  if (!doc) return nullptr;
+  PrepareXMLThread();
+  for (xmlDtdPtr dtd : {doc->intSubset, doc->extSubset}) {
+    RefHolder<CXMLDtd> subset = AdoptRef(CXMLDtd::Create(dtd));
+    if (!subset) continue;
+    if (Answer* found = ask(*subset)) return found;
+  }
   return nullptr;
 }
-IXMLEntityDecl* CXMLDocumentProxy::FindEntityDecl(const unsigned char*) { return nullptr; }
+
+}  // namespace
+
+IXMLElementDecl* CXMLDocumentProxy::FindElementDecl(const unsigned char* name) {
+  return AskSubsets<IXMLElementDecl>(m_inner->Doc(),
+                                     [&](CXMLDtd& dtd) { return dtd.FindElementDecl(name); });
+}
+
+IXMLAttributeDecl* CXMLDocumentProxy::FindAttributeDecl(const unsigned char* element,
+                                                        const unsigned char* prefix,
+                                                        const unsigned char* name) {
+  return AskSubsets<IXMLAttributeDecl>(
+      m_inner->Doc(), [&](CXMLDtd& dtd) { return dtd.FindAttributeDecl(element, prefix, name); });
+}
+
+IXMLEntityDecl* CXMLDocumentProxy::FindEntityDecl(const unsigned char* name) {
+  return AskSubsets<IXMLEntityDecl>(m_inner->Doc(),
+                                    [&](CXMLDtd& dtd) { return dtd.FindEntityDecl(name); });
+}
 
 IXMLNode* CXMLDocumentProxy::ReplaceNode(IXMLNode* old_node, IXMLNode* new_node) {
   return Wrap(CXMLDocNode::ReplaceNode(RawOf(old_node), RawOf(new_node)));
 }
 
-IXMLElementDecl* CXMLDocumentProxy::FindElementDeclNs(const unsigned char*, const unsigned char*) {
-  return nullptr;
+IXMLElementDecl* CXMLDocumentProxy::FindElementDeclNs(const unsigned char* name,
+                                                      const unsigned char* prefix) {
+  return AskSubsets<IXMLElementDecl>(
+      m_inner->Doc(), [&](CXMLDtd& dtd) { return dtd.FindElementDeclNs(name, prefix); });
 }
 
 IXMLDocument* CreateXMLDocumentObject() { return CXMLDocumentProxy::Create(); }

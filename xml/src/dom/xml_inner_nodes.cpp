@@ -1,6 +1,8 @@
 #include "dom/xml_inner_nodes.h"
 
-#include "dom/xml_hash_iterator.h"
+#include <new>
+
+#include "framework/allocation_failures.h"
 
 void CXMLAttributeNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
@@ -21,6 +23,32 @@ void CXMLDtdNode::DeleteIterators() {
     if (*it != nullptr) (*it)->DeletingDestructor(1);
     *it = nullptr;
   }
+}
+
+CXMLHashIterator*& CXMLDtdNode::IteratorField(Table table) {
+  switch (table) {
+    case Table::kEntities: return m_entities;
+    case Table::kElements: return m_elements;
+    case Table::kAttributes: break;
+  }
+  return m_attributes;
+}
+
+CXMLHashIterator* CXMLDtdNode::ExistingIterator(Table table) {
+  return Dtd() != nullptr ? IteratorField(table) : nullptr;
+}
+
+CXMLHashIterator* CXMLDtdNode::Iterator(Table table) {
+  xmlDtdPtr dtd = Dtd();
+  if (dtd == nullptr) return nullptr;
+  CXMLHashIterator*& field = IteratorField(table);
+  if (field == nullptr) {
+    void** source = table == Table::kEntities   ? &dtd->entities
+                    : table == Table::kElements ? &dtd->elements
+                                                : &dtd->attributes;
+    field = NotedIfNull(new (std::nothrow) CXMLHashIterator(source));
+  }
+  return field;
 }
 
 void CXMLDtdNode::SetDtd(xmlDtdPtr dtd) {

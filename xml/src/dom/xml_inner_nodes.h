@@ -8,7 +8,7 @@
 
 #include "dom/xml_node_object.h"
 
-class CXMLHashIterator;
+#include "dom/xml_hash_iterator.h"
 
 // An attribute (or the DTD default that stands for one).
 class CXMLAttributeNode final : public CXMLNode {
@@ -36,10 +36,18 @@ class CXMLDtdNode final : public CXMLNode {
   void SetDtd(xmlDtdPtr dtd);
   xmlDtdPtr Dtd() const { return Node() != nullptr ? m_dtd : nullptr; }
 
+  // The iterator over one of the DTD's tables, made on first use; null
+  // without a DTD or memory. Existing tells whether it is made already
+  // (the next-slots answer null before).
+  enum class Table { kEntities, kElements, kAttributes };
+  CXMLHashIterator* Iterator(Table table);
+  CXMLHashIterator* ExistingIterator(Table table);
+
  private:
   ~CXMLDtdNode();
   friend void DestroyInstance<CXMLDtdNode>(CXMLDtdNode*, unsigned);
   void DeleteIterators();
+  CXMLHashIterator*& IteratorField(Table table);
 
   xmlDtdPtr m_dtd;
   CXMLHashIterator* m_entities = nullptr;

@@ -5,6 +5,10 @@
 // slot 4, then this object is released) and 24 (null).
 #pragma once
 
+#include <new>
+
+#include "framework/allocation_failures.h"
+#include "framework/ref_holder.h"
 #include "dom/xml_node_object.h"
 
 template <class Interface, class Inner>
@@ -110,3 +114,19 @@ class CXMLNodeForwarder : public Interface {
 
   Inner* m_inner;
 };
+
+// A new forwarding object of class Object over a new Inner over raw, holding
+// one reference; null when raw is null or memory runs out (never an object
+// without its inner node). Object befriends it for its constructor, which
+// takes over the inner node's reference.
+template <class Object, class Inner, class Raw>
+Object* CreateForwardingObject(Raw raw) {
+  if (raw == nullptr) return nullptr;
+  RefHolder<Inner> inner = ShareRef(NotedIfNull(new (std::nothrow) Inner(raw)));
+  if (!inner) return nullptr;
+  auto* object = NotedIfNull(new (std::nothrow) Object(inner.Get()));
+  if (object == nullptr) return nullptr;
+  static_cast<void>(inner.Detach());
+  object->AddRef();
+  return object;
+}

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "framework/allocation_failures.h"
 #include "framework/text_compare.h"
 #include "framework/wide_string.h"
 #include "xml/xml_document.h"
@@ -16,6 +17,7 @@
 #include "dom/xml_inner_nodes.h"
 #include "text/xml_name.h"
 #include "dom/xml_node_path.h"
+#include "dom/namespace_scope.h"
 #include "dom/xml_node_registry.h"
 
 namespace {
@@ -116,10 +118,14 @@ void ForgetNodesFreedByLink(xmlNodePtr parent, xmlNodePtr node, bool merges) {
   }
 }
 
-// After a node moved into another document, objects over its subtree are
-// counted under the new one.
+// After a node moved: objects over its subtree are counted under its new
+// document, and the namespaces it uses are bound in its new scope (a
+// declaration of its old ancestors may be out of scope, or freed with the
+// tree it came from).
 void NoteMove(xmlNodePtr moved, xmlDocPtr from) {
-  if (moved != nullptr && moved->doc != from) CXMLNodeRegistry::Rekey(moved, from);
+  if (moved == nullptr) return;
+  if (moved->doc != from) CXMLNodeRegistry::Rekey(moved, from);
+  KeepNamespacesInPlace(moved);
 }
 
 IXMLNode* Wrap(xmlNodePtr node) { return CXMLNode::Create(node); }
@@ -173,7 +179,7 @@ CXMLNode::~CXMLNode() { CXMLNodeRegistry::Remove(this); }
 
 CXMLNode* CXMLNode::Create(xmlNodePtr node) {
   if (node == nullptr || node->type == XML_NAMESPACE_DECL) return nullptr;
-  auto* object = new (std::nothrow) CXMLNode(node);
+  auto* object = NotedIfNull(new (std::nothrow) CXMLNode(node));
   if (object != nullptr) object->AddRef();
   return object;
 }
@@ -284,10 +290,10 @@ IXMLNode* CXMLNode::GetDeclaration() {
   int type = GetType();
   CXMLNode* object = nullptr;
   if (type == XML_ELEMENT_DECL) {
-    object = new (std::nothrow) CXMLElementDeclNode(reinterpret_cast<xmlElementPtr>(GetRawNode()));
+    object = NotedIfNull(new (std::nothrow) CXMLElementDeclNode(reinterpret_cast<xmlElementPtr>(GetRawNode())));
   } else if (type == XML_ATTRIBUTE_DECL) {
     object =
-        new (std::nothrow) CXMLAttributeDeclNode(reinterpret_cast<xmlAttributePtr>(GetRawNode()));
+        NotedIfNull(new (std::nothrow) CXMLAttributeDeclNode(reinterpret_cast<xmlAttributePtr>(GetRawNode())));
   }
   if (object != nullptr) object->AddRef();
   return object;
@@ -400,9 +406,11 @@ IXMLNode* CXMLNode::AddTextChildRaw(const unsigned char* name, const unsigned ch
 // The library's linking calls assume the node they link is free and of a
 // kind that fits; they neither unlink it nor refuse a cycle, and some of
 // them free a node on the way (a text merged into its neighbour, an
-// attribute replaced by one of the same name). Each slot below therefore
-// refuses what would break the tree, unlinks the node it moves, and empties
-// the node objects over a node that the call is about to free.
+// attribute replaced by one of the same name), and they leave a moved node's
+// namespaces pointing at its old ancestors' declarations. Each slot below
+// therefore refuses what would break the tree, unlinks the node it moves,
+// empties the node objects over a node that the call is about to free, and
+// binds the moved node's namespaces in its new place.
 
 IXMLNode* CXMLNode::AppendChild(IXMLNode* child) {
   xmlNodePtr parent = m_node;
@@ -452,9 +460,21 @@ IXMLNode* CXMLNode::AppendChildList(IXMLNode* first) {
     CXMLNodeRegistry::ForgetSubtree(cur);  // merged into the last child and freed
   }
   xmlDocPtr from = cur->doc;
+  // The elements of the run (a text of it may merge and be freed).
+  std::vector<xmlNodePtr> elements;
+  try {
+    for (xmlNodePtr n = cur; n != nullptr; n = n->next)
+      if (n->type == XML_ELEMENT_NODE) elements.push_back(n);
+  } catch (...) {
+    return nullptr;  // nothing linked yet
+  }
   xmlNodePtr result = xmlAddChildList(parent, cur);
   if (result != nullptr && result->doc != from) {
-    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next) NoteMove(n, from);
+    for (xmlNodePtr n = parent->children; n != nullptr; n = n->next)
+      CXMLNodeRegistry::Rekey(n, from);
+  }
+  if (result != nullptr) {
+    for (xmlNodePtr element : elements) KeepNamespacesInPlace(element);
   }
   return Wrap(result);
 }

@@ -1,6 +1,8 @@
 // Handlers of the script functions on whole documents.
 #include "functions/document_functions.h"
 
+#include <libxml/tree.h>
+
 #include "core/xml_library.h"
 #include "document/document.h"
 #include "document/document_table.h"
@@ -8,38 +10,42 @@
 #include "functions/document_lookup.h"
 #include "core/xml_errors.h"
 
+namespace xml {
+
 namespace {
 
-// XMLExtractDocument's fixed encoding choice.
-constexpr int32_t kNoEncoding = 1;
+// Reserves the name of a new document in one step with the test for an
+// existing one (40001), so that two calls with one name cannot both create
+// a document; other calls find the document only once it is published.
+CXMLDocument* ReserveNamed(CXProxy& proxy, const WCHAR* name) {
+  PrepareXMLThread();
+  int exists = 0;
+  CXMLDocument* document = gXMLDocumentTable.Reserve(NameOf(name), &exists);
+  if (document == nullptr && exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
+  return document;  // null without exists: out of memory
+}
+
+// A filled document is placed on its root element and opened to every
+// call; a failed fill gives the name back without any other call having
+// seen it.
+bool Publish(CXProxy& proxy, CXMLDocument& document) {
+  document.MoveRoot();
+  gXMLDocumentTable.Publish(&document);
+  return !CheckError(proxy);
+}
 
 }  // namespace
 
-namespace xml {
-
-// The name is reserved in one step with the test for an existing one, so
-// that two calls with one name cannot both create a document; other calls
-// find the document only once it is loaded and placed on its root, and a
-// failed load gives the name back without any other call having seen it.
 bool Document(CXProxy& proxy, const WCHAR* name, const CXString& text, int32_t option) {
-  PrepareXMLThread();
-  CXMLDocumentTable& table = gXMLDocumentTable;
-  int exists = 0;
-  CXMLDocument* document = table.Reserve(NameOf(name), &exists);
-  if (document == nullptr) {
-    if (exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
-    return false;  // else out of memory
-  }
+  CXMLDocument* document = ReserveNamed(proxy, name);
+  if (document == nullptr) return false;
   const WCHAR* characters = text.IsNull() ? u"" : text.Data();
   if (!document->Load(characters, static_cast<int>(text.Length()), option)) {
-    table.Discard(document);
+    gXMLDocumentTable.Discard(document);
     proxy.RaiseError(xml::kErrorNotXML);
     return false;
   }
-  document->MoveRoot();
-  table.Publish(document);
-  if (CheckError(proxy)) return false;
-  return true;
+  return Publish(proxy, *document);
 }
 
 bool EmptyDocument(CXProxy& proxy, const WCHAR* name) {
@@ -60,15 +66,28 @@ CXString BuildString(CXProxy& proxy, const WCHAR* name, int32_t encoding, int32_
   return text;
 }
 
-// The source is serialised under its own lock, the new document loaded
-// under its own: never both at once.
+// The copy is made under the source's lock, the new document filled under
+// its own: never both at once.
 bool ExtractDocument(CXProxy& proxy, const WCHAR* source, const WCHAR* target) {
   CXMLDocument* document = Lookup(proxy, source);
   if (document == nullptr) return false;
-  CXString text;
-  document->BuildString(text, kCurrentPosition, kNoEncoding, *proxy.GetError());
-  if (CheckError(proxy)) return false;
-  return Document(proxy, target, text, 0);
+  xmlDocPtr tree = document->CopyCurrentItem(*proxy.GetError());
+  if (CheckError(proxy)) {
+    xmlFreeDoc(tree);
+    return false;
+  }
+  CXMLDocument* extracted = ReserveNamed(proxy, target);
+  if (extracted == nullptr) {
+    xmlFreeDoc(tree);
+    return false;
+  }
+  if (tree == nullptr) {
+    gXMLDocumentTable.Discard(extracted);
+    proxy.RaiseError(xml::kErrorNotXML);
+    return false;
+  }
+  extracted->AdoptTree(tree);
+  return Publish(proxy, *extracted);
 }
 
 bool InsertDocument(CXProxy& proxy, const WCHAR* target, const WCHAR* source, int32_t place) {

@@ -17,6 +17,8 @@
 #include "functions/text_functions.h"
 #include "core/xml_errors.h"
 
+namespace xml {
+
 namespace {
 
 // Parameter type words. A stub's name ends in one letter per parameter,
@@ -266,8 +268,10 @@ const ConstantEntry gXMLConstants[kXMLConstantCount] = {
     {"CDATA", "CDATA", kInteger, 4, kConstantFlags},
 };
 
+}  // namespace xml
+
 // identifier, message number, code, level
-const ErrorDefinition gstErrorDef[kXMLErrorCount] = {
+const ErrorDefinition gstErrorDef[xml::kXMLErrorCount] = {
     {xml::kErrorDocumentExists, 3133, 1, 3},
     {xml::kErrorNotXML, 3134, 0, 2},
     {xml::kErrorNoDocument, 3135, 3, 3},
@@ -289,7 +293,8 @@ const ErrorDefinition gstErrorDef[kXMLErrorCount] = {
     {xml::kErrorPathNotFromRoot, 5249, 0, 2},
     {xml::kErrorPathNoRoot, 5251, 0, 2},
     {xml::kErrorPathRootAttribute, 5252, 0, 2},
+    {xml::kErrorNameNotWritable, 5253, 0, 2},
 };
 
-extern const ComponentErrorInfo gComponentErrorInfo = {gstErrorDef, kXMLErrorCount,
+extern const ComponentErrorInfo gComponentErrorInfo = {gstErrorDef, xml::kXMLErrorCount,
                                                        u"QUILLXML.DLL", u"1.0"};

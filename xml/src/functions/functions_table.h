@@ -15,11 +15,11 @@
 
 #include <cstdint>
 
+#include "core/component_number.h"
 #include "framework/component.h"
 #include "framework/error.h"
 
-// Component number of the XML component in the descriptor records.
-constexpr uint8_t kXMLComponentNumber = 4;
+namespace xml {
 
 // The full tables.
 constexpr int32_t kXMLFunctionCount = 39;
@@ -32,6 +32,9 @@ extern const ConstantEntry gXMLConstants[kXMLConstantCount];
 constexpr int32_t kXMLPublishedFunctionCount = 39;
 extern const FunctionEntry gXMLPublishedFunctions[kXMLPublishedFunctionCount];
 
-// The error table gstErrorDef (identifiers 40001 to 40021).
-constexpr int kXMLErrorCount = 21;
-extern const ErrorDefinition gstErrorDef[kXMLErrorCount];
+// Rows of the error table gstErrorDef (identifiers 40001 to 40022).
+constexpr int kXMLErrorCount = 22;
+
+}  // namespace xml
+
+extern const ErrorDefinition gstErrorDef[xml::kXMLErrorCount];

@@ -1,4 +1,4 @@
-#include "series/number_text.h"
+#include "masks/number_text.h"
 
 #include <charconv>
 #include <clocale>
@@ -58,6 +58,22 @@ bool ParseNumberText(const WCHAR* text, double* value) {
   if (!std::isfinite(result)) return false;
   *value = negative ? -result : result;
   return true;
+}
+
+int32_t ParseIntegerText(const WCHAR* text) {
+  if (text == nullptr) return 0;
+  const WCHAR* p = text;
+  while (IsSpace(*p)) ++p;
+  bool negative = false;
+  if (*p == u'+' || *p == u'-') negative = (*p++ == u'-');
+  int64_t value = 0;
+  for (; IsDigit(*p); ++p) {
+    value = value * 10 + (*p - u'0');
+    if (value > static_cast<int64_t>(INT32_MAX) + 1) value = static_cast<int64_t>(INT32_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) value = INT32_MAX;
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace chart
