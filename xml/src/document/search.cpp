@@ -119,7 +119,7 @@ void CXMLSearch::Reset() {
   m_xpathActive = 0;
   if (m_xpathResult != nullptr) xmlXPathFreeObject(m_xpathResult);
   m_xpathResult = nullptr;
-  if (m_xpathContext != nullptr) xmlXPathFreeContext(m_xpathContext);
+  // The context is the document's (borrowed): it outlives every result.
   m_xpathContext = nullptr;
   m_resultIndex = -1;
 }
@@ -408,7 +408,7 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
     return 0;
   }
 
-  // The context stays the document's: the result does not need it.
+  search.m_xpathContext = context;
   search.m_xpathResult = result;
   search.m_xpathActive = 1;
   search.m_resultIndex = -1;

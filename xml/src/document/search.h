@@ -49,8 +49,9 @@ class CXMLSearch {
   ~CXMLSearch();
 
   // Releases the start node and item, frees the search text, clears both
-  // active flags, frees the XPath result and then a context held with it,
-  // and sets the result index to -1; where and options stay.
+  // active flags, frees the XPath result, lets go of its context (the
+  // document's own) and sets the result index to -1; where and options
+  // stay.
   void Reset();
   // Reset, then the XMLFind criteria of other (active flag, start node and
   // item with new references, where, options, a copy of the text); the XPath
@@ -78,9 +79,7 @@ class CXMLSearch {
   int m_where = 0;
   int m_options = 0;
   int m_xpathActive = 0;
-  // Owned when set; the document's own context, in which its queries run,
-  // is never stored here.
-  xmlXPathContextPtr m_xpathContext = nullptr;
+  xmlXPathContextPtr m_xpathContext = nullptr;  // borrowed from the document
   xmlXPathObjectPtr m_xpathResult = nullptr;
   int m_resultIndex = -1;
   // m_text as UTF-16, decoded when the criteria are stored: every candidate
