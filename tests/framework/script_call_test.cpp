@@ -221,6 +221,11 @@ CXString Joined(const WCHAR* first, const WCHAR* second, const WCHAR* third, int
 
 int32_t Passed(const ScriptCall& call, int32_t offset) { return call.PassedCount() + offset; }
 double Half(int32_t n) { return n / 2.0; }
+CXValue Whole(int32_t n) {
+  CXValue value;
+  value.SetInt32(n * 3);
+  return value;
+}
 void Records(CXProxy& proxy, int32_t n) { gSeen.passed = n; }
 void TakesOwnProxy(TestProxy& proxy, int* object) {
   gSeen.proxy = &proxy;
@@ -276,6 +281,9 @@ TEST_F(ScriptCallTest, StubPassesFixedValuesAfterTheDeclaredArguments) {
   EXPECT_EQ((ScriptStub<&Half>(&context, proxy, number)), 0);
   EXPECT_EQ(vm.code, kHostTypeDouble);
   EXPECT_DOUBLE_EQ(vm.real, 1.0);
+  EXPECT_EQ((ScriptStub<&Whole>(&context, proxy, number)), 0);
+  EXPECT_EQ(vm.code, kHostTypeWholeValue);
+  EXPECT_EQ(vm.int_value, 6);
   vm.code = -1;
   EXPECT_EQ((ScriptStub<&Records>(&context, proxy, number)), 0);
   EXPECT_EQ(gSeen.passed, 2);

@@ -149,9 +149,12 @@ bool OverlayChart(CXChartProxy& proxy, const WCHAR* name, const WCHAR* other) {
   return true;
 }
 
+namespace {
+
 // The result starts as the integer 0, which it stays when the query fails.
-void InfoXY(CXChartProxy& proxy, const WCHAR* name, int32_t kind, const int32_t* point,
-            CXValue& result) {
+// Without a point, the point of the last query.
+CXValue InfoXY(CXChartProxy& proxy, const WCHAR* name, int32_t kind, const int32_t* point) {
+  CXValue result;
   result.SetInt32(0);
   OnChart(proxy, name, [&](CXChart& chart) {
     uint32_t error = chart::kErrorNone;
@@ -160,6 +163,18 @@ void InfoXY(CXChartProxy& proxy, const WCHAR* name, int32_t kind, const int32_t*
                                            : info.QueryLast(kind, result, error);
     if (!answered && error != chart::kErrorNone) chart.SetPendingError(error);
   });
+  return result;
+}
+
+}  // namespace
+
+CXValue InfoXYAt(CXChartProxy& proxy, const WCHAR* name, int32_t kind, int32_t x, int32_t y) {
+  const int32_t point[2] = {x, y};
+  return InfoXY(proxy, name, kind, point);
+}
+
+CXValue InfoXYLast(CXChartProxy& proxy, const WCHAR* name, int32_t kind) {
+  return InfoXY(proxy, name, kind, nullptr);
 }
 
 // A chart never drawn has no X scale: -1.0, as a pie answers.
@@ -208,20 +223,3 @@ void ClearPicture(CXChartProxy& proxy, const WCHAR* name) {
 }
 
 }  // namespace chart_handlers
-
-using namespace chart_handlers;
-
-int32_t StubInfoXY_siii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CXValue result;
-  const int32_t point[2] = {call.Integer(2), call.Integer(3)};
-  InfoXY(ChartProxy(proxy), call.Text(0), call.Integer(1), point, result);
-  return call.ReturnValue(result);
-}
-
-int32_t StubInfoXY_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CXValue result;
-  InfoXY(ChartProxy(proxy), call.Text(0), call.Integer(1), nullptr, result);
-  return call.ReturnValue(result);
-}

@@ -10,6 +10,7 @@
 #include "framework/script_call.h"
 #include "framework/script_stub.h"
 #include "framework/string.h"
+#include "framework/value.h"
 
 namespace chart_handlers {
 
@@ -27,6 +28,9 @@ void DestinationBMP(CXChartProxy& proxy, const WCHAR* name, const WCHAR* path);
 bool SaveBMP(CXChartProxy& proxy, const WCHAR* name, const WCHAR* path);
 void Draw(CXChartProxy& proxy, const WCHAR* name);
 bool OverlayChart(CXChartProxy& proxy, const WCHAR* name, const WCHAR* other);
+// What the chart shows at the point (x, y), or at the last point asked.
+CXValue InfoXYAt(CXChartProxy& proxy, const WCHAR* name, int32_t kind, int32_t x, int32_t y);
+CXValue InfoXYLast(CXChartProxy& proxy, const WCHAR* name, int32_t kind);
 double InfoX(CXChartProxy& proxy, const WCHAR* name, int32_t pixel);
 CXString SaveParameter(CXChartProxy& proxy, const WCHAR* name);
 bool LoadParameter(CXChartProxy& proxy, const WCHAR* name, const WCHAR* text);
@@ -50,11 +54,10 @@ inline constexpr ScriptHandlerFunction& StubSaveBMP_ss = ScriptStub<&chart_handl
 inline constexpr ScriptHandlerFunction& StubDraw_s = ScriptStub<&chart_handlers::Draw>;
 inline constexpr ScriptHandlerFunction& StubOverlayChart_ss =
     ScriptStub<&chart_handlers::OverlayChart>;
+inline constexpr ScriptHandlerFunction& StubInfoXY_siii = ScriptStub<&chart_handlers::InfoXYAt>;
+inline constexpr ScriptHandlerFunction& StubInfoXY_si = ScriptStub<&chart_handlers::InfoXYLast>;
 inline constexpr ScriptHandlerFunction& StubInfoX_si = ScriptStub<&chart_handlers::InfoX>;
 inline constexpr ScriptHandlerFunction& StubSaveParameter_s =
     ScriptStub<&chart_handlers::SaveParameter>;
 inline constexpr ScriptHandlerFunction& StubLoadParameter_ss =
     ScriptStub<&chart_handlers::LoadParameter>;
-
-// grInfoXY answers a whole host value, filled by the hit-test query.
-ScriptHandlerFunction StubInfoXY_siii, StubInfoXY_si;

@@ -120,9 +120,10 @@ int32_t LineThickness(CXChartProxy& proxy, const WCHAR* name, int32_t series) {
 
 // The texts follow the fixed parameters: text k is argument fixed + k,
 // asked of the host only when the script passed it.
-bool SetSource(CXChartProxy& proxy, const ScriptCall& call, int32_t series, int32_t kind,
+bool SetSource(const ScriptCall& call, const WCHAR* name, int32_t series, int32_t kind,
                int32_t fixed) {
-  CXChart* chart = LookupChart(proxy, call.Text(0));
+  CXChartProxy& proxy = ChartProxy(&call.Proxy());
+  CXChart* chart = LookupChart(proxy, name);
   if (chart == nullptr) return false;
   if (kind < kSourceProgramming || kind > kSourceTableColumn) {
     proxy.RaiseError(chart::kErrorConstant, kind);
@@ -145,16 +146,8 @@ bool SetSource(CXChartProxy& proxy, const ScriptCall& call, int32_t series, int3
   return false;
 }
 
+bool SetCategoryLabelSource(const ScriptCall& call, const WCHAR* name, int32_t kind) {
+  return SetSource(call, name, kLabelSeries, kind, kCategoryLabelSourceFixed);
+}
+
 }  // namespace chart_handlers
-
-using namespace chart_handlers;
-
-int32_t StubSourceSeries_sIi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(SetSource(ChartProxy(proxy), call, call.Integer(1), call.Integer(2), 3));
-}
-
-int32_t StubSourceCategoryLabel_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(SetSource(ChartProxy(proxy), call, kLabelSeries, call.Integer(1), 2));
-}

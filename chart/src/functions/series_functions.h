@@ -12,6 +12,9 @@ namespace chart_handlers {
 
 // The category labels where a series number is asked.
 constexpr int32_t kLabelSeries = -1;
+// The declared arguments ahead of a source's texts.
+constexpr int32_t kSeriesSourceFixed = 3;
+constexpr int32_t kCategoryLabelSourceFixed = 2;
 
 void AddData(CXChartProxy& proxy, const WCHAR* name, int32_t series, double value);
 void AddDataAt(CXChartProxy& proxy, const WCHAR* name, int32_t series, int32_t index,
@@ -38,6 +41,11 @@ int32_t LineThickness(CXChartProxy& proxy, const WCHAR* name, int32_t series);
 bool GetAutoRefresh(CXChartProxy& proxy, const WCHAR* name, int32_t series);
 void SetAutoRefresh(CXChartProxy& proxy, const WCHAR* name, int32_t series, bool on);
 void SetCategoryLabelAutoRefresh(CXChartProxy& proxy, const WCHAR* name, bool on);
+// The source of a kind: its texts follow the fixed declared arguments, and
+// are asked of the host only where the script passed them.
+bool SetSource(const ScriptCall& call, const WCHAR* name, int32_t series, int32_t kind,
+               int32_t fixed);
+bool SetCategoryLabelSource(const ScriptCall& call, const WCHAR* name, int32_t kind);
 
 }  // namespace chart_handlers
 
@@ -79,6 +87,7 @@ inline constexpr ScriptHandlerFunction& StubAutoRefreshCategoryLabel_s =
     ScriptStub<&chart_handlers::GetAutoRefresh, chart_handlers::kLabelSeries>;
 inline constexpr ScriptHandlerFunction& StubAutoRefreshCategoryLabel_sb =
     ScriptStub<&chart_handlers::SetCategoryLabelAutoRefresh>;
-
-// The source functions read their texts only where the script passed them.
-ScriptHandlerFunction StubSourceSeries_sIi, StubSourceCategoryLabel_si;
+inline constexpr ScriptHandlerFunction& StubSourceSeries_sIi =
+    ScriptStub<&chart_handlers::SetSource, chart_handlers::kSeriesSourceFixed>;
+inline constexpr ScriptHandlerFunction& StubSourceCategoryLabel_si =
+    ScriptStub<&chart_handlers::SetCategoryLabelSource>;

@@ -14,7 +14,7 @@
 // by value or by const reference. Values after the template's handler are
 // passed as the handler's last arguments, for syntaxes that leave them out:
 //   ScriptStub<&Data, nullptr, kExact>   reads one text, passes two more.
-// The handler answers bool, int32_t, double, CXString, or nothing.
+// The handler answers bool, int32_t, double, CXString, CXValue, or nothing.
 #pragma once
 
 #include <cstddef>
@@ -112,9 +112,11 @@ int32_t ScriptStub(CXCallContext* context, CXProxy* proxy, void** arguments) {
     return call.ReturnInteger(invoke(declared));
   } else if constexpr (std::is_same_v<Result, double>) {
     return call.ReturnReal(invoke(declared));
+  } else if constexpr (std::is_same_v<Result, CXValue>) {
+    return call.ReturnValue(invoke(declared));
   } else {
     static_assert(std::is_same_v<Result, CXString>,
-                  "a handler answers bool, int32_t, double, CXString or nothing");
+                  "a handler answers bool, int32_t, double, CXString, CXValue or nothing");
     return call.ReturnString(invoke(declared));
   }
 }
