@@ -22,7 +22,8 @@ bool ProcedureRegistry::Call(int32_t id) {
   m_pending.clear();
   CXValue* result = m_returnSlot;
   m_returnSlot = nullptr;
-  m_calls.push_back(arguments);
+  ++m_callCount;
+  if (m_calls.size() < kKeptCalls) m_calls.push_back(arguments);
   const Procedure procedure = m_procedures[static_cast<size_t>(id - 1)];
   return procedure(arguments, result);
 }

@@ -35,8 +35,11 @@ class ProcedureRegistry {
   // false for an unknown id or a failing procedure.
   bool Call(int32_t id);
 
-  // Every call made, with its arguments, for tests to read.
+  // The arguments of the first calls made (at most kKeptCalls), and how many
+  // calls were made.
+  static constexpr size_t kKeptCalls = 16;
   const std::vector<std::vector<ProcedureArgument>>& Calls() const { return m_calls; }
+  int64_t CallCount() const { return m_callCount; }
 
  private:
   std::vector<std::u16string> m_names;
@@ -44,6 +47,7 @@ class ProcedureRegistry {
   std::vector<ProcedureArgument> m_pending;
   CXValue* m_returnSlot = nullptr;
   std::vector<std::vector<ProcedureArgument>> m_calls;
+  int64_t m_callCount = 0;
 };
 
 }  // namespace host
