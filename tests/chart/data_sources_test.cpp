@@ -242,6 +242,33 @@ TEST_F(ItemSources, AKeyedSourceReadsEveryRecordAndRestoresThePosition) {
   EXPECT_EQ(vm.Program().database.LiveReaders(), 0);
 }
 
+// Sources without a key share one reading of their file; a name that
+// differs in letter case from the first one seen is not read in that pass.
+TEST_F(ItemSources, UnkeyedSourcesShareOneReadingOfTheirFile) {
+  Orders().items.push_back(u"Count");
+  Orders().records[0][u"Count"] = 2.0;
+  Orders().records[2][u"Count"] = 3.0;
+  ASSERT_EQ(SetSource(1, kSourceItem, u"Orders", u"Amount"), 60000u);
+  ASSERT_EQ(SetSource(2, kSourceItem, u"Orders", u"Count"), 60000u);
+  vm.Program().database.AddFile(u"orders").items = {u"Amount"};
+  ASSERT_EQ(SetSource(3, kSourceItem, u"orders", u"Amount"), 60000u);
+  Orders().current = 2;
+  chart->Series().RefreshItemFiles(chart.chart);
+  EXPECT_EQ(Orders().readFirstCalls, 1);
+  EXPECT_EQ(Orders().lastKey, u"Id");  // the key the program names
+  EXPECT_EQ(Orders().current, 2);
+  EXPECT_EQ(Values(1), (std::vector<double>{1.5, -1e300, 4.0}));
+  EXPECT_EQ(Values(2), (std::vector<double>{2.0, -1e300, 3.0}));
+  EXPECT_FALSE(chart->Series().GetSeries(1, false)->GetSource()->IsPending());
+  EXPECT_TRUE(chart->Series().GetSeries(3, false)->GetSource()->IsPending());
+  EXPECT_EQ(vm.Program().database.File(u"orders")->readFirstCalls, 0);
+  EXPECT_EQ(vm.Program().database.Attached(), 0);
+  EXPECT_EQ(vm.Program().database.LiveReaders(), 0);
+  // A whole refresh reads the file once more in the pass, never per series.
+  EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+  EXPECT_EQ(Orders().readFirstCalls, 2);
+}
+
 // ---- arrays ----
 
 TEST_F(DataSources, ArrayChecks) {

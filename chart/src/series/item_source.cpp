@@ -133,14 +133,27 @@ void CXItemSource::AppendRecordValue(CXSeries* series, IXItemReader* reader,
   series->AppendValue(&value, null_flag, ReaderKind(reader), format_settings);
 }
 
+bool CXItemSource::ShouldAttach(CXChart* chart) {
+  const CXChartEnvironment* environment = chart->GetEnvironment();
+  return chart->GetVM() != nullptr && environment != nullptr && !environment->IsNotStarted();
+}
+
+CXWString CXItemSource::DefaultKey(IXDatabase* database, const WCHAR* file) {
+  CXValue named;
+  const char16_t* text = nullptr;
+  if (database->GetFileInfo(file, -1, 98, &named, 0) != 0 &&
+      named.ConvertTo(kHostTypeWideText) < 100 && named.Storage()->GetText(&text) == kValueDone) {
+    return CXWString(text);
+  }
+  return CXWString();
+}
+
 int32_t CXItemSource::Fill(CXChart* chart, int32_t) {
   if (!BeginFill(chart)) return 0;
   IXDatabase* database = chart->GetDatabase();
   if (database == nullptr) return 1;
   const RefHolder<IXFormatSettings> settings = AskFormatSettings(chart);
-  const CXChartEnvironment* environment = chart->GetEnvironment();
-  const bool attach =
-      chart->GetVM() != nullptr && environment != nullptr && !environment->IsNotStarted();
+  const bool attach = ShouldAttach(chart);
   if (attach) database->Attach(chart->GetVM(), 0);
   const WCHAR* file = m_file.GetText();
   intptr_t position = 0;
@@ -148,16 +161,7 @@ int32_t CXItemSource::Fill(CXChart* chart, int32_t) {
   IXItemReader* reader = database->GetItemReader(file, m_item.GetText());
   int32_t result = 0;
   if (reader != nullptr) {
-    CXWString key(m_key);
-    if (key.IsEmpty()) {
-      CXValue named;
-      const char16_t* text = nullptr;
-      if (database->GetFileInfo(file, -1, 98, &named, 0) != 0 &&
-          named.ConvertTo(kHostTypeWideText) < 100 &&
-          named.Storage()->GetText(&text) == kValueDone) {
-        key.Assign(text);
-      }
-    }
+    const CXWString key = m_key.IsEmpty() ? DefaultKey(database, file) : m_key;
     for (int32_t more = database->ReadFirst(file, key.GetText(), 0x4000); more != 0;
          more = database->ReadNext(file, 0, 128)) {
       AppendRecordValue(GetSeries(), reader, settings.Get());

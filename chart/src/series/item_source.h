@@ -30,6 +30,12 @@ class CXItemSource final : public CXSeriesSource {
   // Appends the value of the item that the reader reads in the current
   // record (the grouped pass reads records for several sources at once).
   static void AppendRecordValue(CXSeries* series, IXItemReader* reader, void* format_settings);
+  // Reads attach the data files to the chart's program once the component
+  // has been started.
+  static bool ShouldAttach(CXChart* chart);
+  // The key the program names for reading a file without one (empty when
+  // it names none).
+  static CXWString DefaultKey(IXDatabase* database, const WCHAR* file);
 
  private:
   template <class T>

@@ -70,6 +70,10 @@ class CXSeriesSource {
   bool IsPending() const { return m_pending != 0; }
   void SetPending(bool pending) { m_pending = pending ? 1 : 0; }
 
+  // The program's format settings for appending host values (one reference,
+  // released by the holder), or empty.
+  static RefHolder<IXFormatSettings> AskFormatSettings(CXChart* chart);
+
  protected:
   // Clears the series.
   CXSeriesSource(CXSeries* series, int32_t auto_refresh);
@@ -80,9 +84,6 @@ class CXSeriesSource {
   // flag the chart's program must be there and alive (else 60015), then
   // CheckWithHost decides.
   int32_t TakeCheckedDescription(const SourceDescription* description, uint32_t* error);
-  // The program's format settings for appending host values (one reference,
-  // released by the holder), or empty.
-  static RefHolder<IXFormatSettings> AskFormatSettings(CXChart* chart);
 
  private:
   CXSeries* m_series;  // the owning series, not owned
