@@ -1,11 +1,12 @@
 // CXArray: storage grows by a fixed step and is allocated with malloc/realloc.
 #include "framework/array.h"
-#include "framework/memory.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "framework/memory.h"
 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 

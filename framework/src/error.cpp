@@ -1,6 +1,8 @@
 // The error object.
 #include "framework/error.h"
+#include "framework/allocation_failures.h"
 #include "framework/memory.h"
+#include "framework/string_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -215,10 +217,10 @@ int CXError::AddNested(CXError* other, int move, int quiet) {
   // Nesting an error in itself would make it own itself.
   if (!other || other == this) return 0;
   if (!m_nested) {
-    m_nested = new (std::nothrow) CXArray(static_cast<int>(sizeof(CXError*)), kNestedGrowStep, 30);
+    m_nested = NotedIfNull(new (std::nothrow) CXArray(static_cast<int>(sizeof(CXError*)), kNestedGrowStep, 30));
     if (!m_nested) return 0;
   }
-  RefHolder<CXError> nested = ShareRef(new (std::nothrow) CXError(*other, move));
+  RefHolder<CXError> nested = ShareRef(NotedIfNull(new (std::nothrow) CXError(*other, move)));
   if (!nested) return 0;
   CXError* entry = nested.Get();
   if (m_nested->Add(&entry) == 0) return 0;
@@ -290,6 +292,12 @@ void CXError::SetModuleInfo(int force) {
 void CXError::SetErrorV(DWORD identifier, const MessageInserts& inserts) {
   Reset();
   SetErrorById(identifier, inserts);
+}
+
+void CXError::SetOutOfMemory() {
+  Reset();
+  m_identifier = kStringStatusOutOfMemory;
+  SetLevel(kErrorLevelSevere);
 }
 
 void CXError::SetErrorById(DWORD identifier, const MessageInserts& inserts) {

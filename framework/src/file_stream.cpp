@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "framework/allocation_failures.h"
 #include "framework/paths.h"
 #include "framework/wide_string.h"
 #include "framework/wide_text.h"
@@ -49,7 +50,7 @@ DWORD OpenMessageFor(DWORD creation) {
 }  // namespace
 
 CXFileStream* CXFileStream::Create() {
-  auto* stream = new (std::nothrow) CXFileStream;
+  auto* stream = NotedIfNull(new (std::nothrow) CXFileStream);
   if (stream == nullptr) return nullptr;
   if (!stream->IsUsable()) {
     DestroyInstance(stream, 1);
@@ -358,7 +359,7 @@ int CXFileStream::CopyTo(IXStream* destination, int64_t count) {
   }
   // A position beyond the end leaves nothing to copy.
   if (count <= 0) return 1;
-  std::unique_ptr<BYTE[]> step(new (std::nothrow) BYTE[kCopyStepBytes]);
+  std::unique_ptr<BYTE[]> step(NotedIfNull(new (std::nothrow) BYTE[kCopyStepBytes]));
   if (!step) return 0;
   for (;;) {
     DWORD got = 0;

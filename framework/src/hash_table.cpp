@@ -2,12 +2,13 @@
 // existing nodes to their new buckets, so it never allocates a node and
 // cannot lose an entry half-way.
 #include "framework/hash_table.h"
-#include "framework/memory.h"
 
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+#include "framework/memory.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // CXList: nodes are allocated with malloc; the links are copied byte by byte
 // because a node's address fields need not be aligned.
 #include "framework/list.h"
-#include "framework/memory.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+
+#include "framework/memory.h"
 
 CXList::CXList(int element_size)
     : m_first(nullptr),

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/memory.h"
 #include "framework/message_block.h"
 #include "framework/wide_string.h"
 #include "platform/core.h"
@@ -127,15 +128,17 @@ int LoadMessageFromCallback(DWORD number, CXWString& out) {
   }
   if (n >= kMaxTextLength - 1) return 0;
   int size = n + 1;  // room for the terminator
-  auto* second = static_cast<WCHAR*>(std::calloc(static_cast<size_t>(size) + 1, sizeof(WCHAR)));
+  const size_t bytes = (static_cast<size_t>(size) + 1) * sizeof(WCHAR);
+  auto* second = static_cast<WCHAR*>(AllocateMemory(bytes));
   if (!second) return 0;
+  std::memset(second, 0, bytes);
   int m = CallMessageCallback(number, second, size);
   int found = 0;
   if (m > 0) {
     out.AssignN(second, m < size ? m : size);
     found = 1;
   }
-  std::free(second);
+  ReleaseMemory(second);
   return found;
 }
 

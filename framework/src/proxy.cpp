@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "framework/allocation_failures.h"
 #include "framework/component.h"
 #include "framework/error.h"
 #include "framework/host_locale.h"
@@ -68,7 +69,7 @@ CXProxy::CXProxy() : m_context(nullptr), m_error(nullptr), m_host(nullptr) {
   static_assert(offsetof(CXProxy, m_host) == 12);
 #pragma GCC diagnostic pop
 #endif
-  m_error = new (std::nothrow) CXError();
+  m_error = NotedIfNull(new (std::nothrow) CXError());
   if (m_error != nullptr) m_error->AddRef();
 }
 

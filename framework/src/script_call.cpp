@@ -1,6 +1,8 @@
 // Argument readers and results of script calls, through the host's IXVM.
 #include "framework/script_call.h"
 
+#include "framework/error.h"
+
 #include "framework/buffer.h"
 #include "framework/string.h"
 #include "framework/value.h"
@@ -54,28 +56,44 @@ void* ScriptCall::Further(int32_t position, int32_t type_code) const {
   return FurtherIn(AskingContext(), m_proxy, position, type_code);
 }
 
+void ScriptCall::CheckAllocations() const {
+  if (!m_allocations.HasFailed()) return;
+  CXError* error = m_proxy ? m_proxy->GetError() : nullptr;
+  if (error && error->GetLevel() == kErrorLevelNone) error->SetOutOfMemory();
+}
+
+int32_t ScriptCall::Return() const {
+  CheckAllocations();
+  return 0;
+}
+
 int32_t ScriptCall::ReturnBoolean(bool value) const {
+  CheckAllocations();
   SetResultBoolean(m_context, value);
   return 0;
 }
 
 int32_t ScriptCall::ReturnInteger(int32_t value) const {
+  CheckAllocations();
   SetResultInteger(m_context, value);
   return 0;
 }
 
 int32_t ScriptCall::ReturnReal(double value) const {
+  CheckAllocations();
   SetResultReal(m_context, value);
   return 0;
 }
 
 int32_t ScriptCall::ReturnString(const CXString& text) const {
+  CheckAllocations();
   const WCHAR* handle = text.Data();
   SetResultStringHandle(m_context, &handle);
   return 0;
 }
 
 int32_t ScriptCall::ReturnValue(const CXValue& value) const {
+  CheckAllocations();
   SetResultValue(m_context, &value);
   return 0;
 }

@@ -1,7 +1,9 @@
 // IXStream's base answers: a stream that does nothing and fails nothing.
 #include "framework/stream.h"
 
-IXStream::IXStream() : m_error(RefHolder<CXError>::Share(new (std::nothrow) CXError)) {}
+#include "framework/allocation_failures.h"
+
+IXStream::IXStream() : m_error(RefHolder<CXError>::Share(NotedIfNull(new (std::nothrow) CXError))) {}
 
 void IXStream::DeletingDestructor(unsigned flags) {
   this->~IXStream();

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/wide_text.h"
 
 CXStringArray::CXStringArray() : CXArray(sizeof(CXWString*), 1, 30) {}
@@ -16,7 +17,7 @@ void CXStringArray::FreeStrings() {
 }
 
 CXWString* CXStringArray::NewString(const WCHAR* text) {
-  auto* s = new (std::nothrow) CXWString();
+  auto* s = NotedIfNull(new (std::nothrow) CXWString());
   if (!s) return nullptr;
   if (text && *text) {
     s->Assign(text);

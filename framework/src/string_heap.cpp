@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include "framework/allocation_failures.h"
 #include "platform/core.h"
 
 namespace {
@@ -19,7 +20,9 @@ DWORD g_tlsIndex = 0;
 bool g_tlsIndexGiven = false;
 const LONG* g_switchWord = nullptr;
 
-std::atomic<long> g_liveBlocks{0};
+// Every heap of the library, for LiveStringBlocks.
+std::mutex gHeapsLock;
+CXStringHeap* gFirstHeap = nullptr;
 std::atomic<uint64_t> g_nextSerial{1};
 
 StringBlockHeader* HeaderAt(void* data) { return StringBlockOf(data); }
@@ -133,12 +136,19 @@ CXStringHeap::CXStringHeap(const WCHAR* tag)
   static_assert(offsetof(CXStringHeap, m_tag) == 20);
 #pragma GCC diagnostic pop
 #endif
+  std::lock_guard<std::mutex> lock(gHeapsLock);
+  m_nextHeap = gFirstHeap;
+  if (gFirstHeap) gFirstHeap->m_previousHeap = this;
+  gFirstHeap = this;
 }
 
 CXStringHeap::~CXStringHeap() {
   // The calling thread's lists may still serve this heap; blocks of other
   // threads' lists keep their own makers.
   if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  std::lock_guard<std::mutex> lock(gHeapsLock);
+  if (m_previousHeap) m_previousHeap->m_nextHeap = m_nextHeap; else gFirstHeap = m_nextHeap;
+  if (m_nextHeap) m_nextHeap->m_previousHeap = m_previousHeap;
 }
 
 uint32_t CXStringHeap::CapacityFor(uint32_t size) {
@@ -159,7 +169,7 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
     return cache;
   }
   // A destroyed heap lists nothing more: its blocks go back to the platform.
-  return m_destroyed ? nullptr : this;
+  return m_destroyed.load(std::memory_order_relaxed) ? nullptr : this;
 }
 
 [[gnu::always_inline]] inline const BlockLists* CXStringHeap::ThreadListsIfServing() const {
@@ -224,9 +234,9 @@ void CXStringHeap::Flush() {
 }
 
 void CXStringHeap::DeletingDestructor(unsigned flags) {
-  if (m_destroyed) return;
+  if (m_destroyed.load(std::memory_order_relaxed)) return;
   Flush();
-  m_destroyed = true;
+  m_destroyed.store(true, std::memory_order_relaxed);
   m_freeObject = (flags & 1u) != 0;
   DropHold();
 }
@@ -243,8 +253,10 @@ int CXStringHeap::IsReady() { return 1; }
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
       HeapAlloc(GetProcessHeap(), 0, size_t{capacity} + kStringBlockOverhead));
-  if (!header) return nullptr;
-  g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
+  if (!header) {
+    NoteAllocationFailure();
+    return nullptr;
+  }
   m_holds.fetch_add(1, std::memory_order_relaxed);
   header->allocator = this;
   header->capacity = capacity;
@@ -299,7 +311,10 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
   }
   auto* header = static_cast<StringBlockHeader*>(
       HeapReAlloc(GetProcessHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
-  if (!header) return kStringStatusOutOfMemory;
+  if (!header) {
+    NoteAllocationFailure();
+    return kStringStatusOutOfMemory;
+  }
   header->capacity = capacity;
   void* data = StringBlockData(header);
   ClearTerminator(data, capacity);
@@ -320,7 +335,6 @@ void CXStringHeap::FreeBlock(void* data) {
 
 void CXStringHeap::FreeDirect(void* data) {
   HeapFree(GetProcessHeap(), 0, HeaderAt(data));
-  g_liveBlocks.fetch_sub(1, std::memory_order_relaxed);
   DropHold();
 }
 
@@ -330,7 +344,7 @@ CXStringHeap* gProcessHeap = nullptr;
 
 int CreateStringHeap(const WCHAR* tag) {
   if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
-  gProcessHeap = new (std::nothrow) CXStringHeap(tag);
+  gProcessHeap = NotedIfNull(new (std::nothrow) CXStringHeap(tag));
   g_hostOwned = false;
   return gProcessHeap ? 1 : 0;
 }
@@ -356,4 +370,13 @@ void SetHostStringHeap(CXStringHeap* heap) {
   g_hostOwned = true;
 }
 
-long LiveStringBlocks() { return g_liveBlocks.load(std::memory_order_relaxed); }
+long LiveStringBlocks() {
+  std::lock_guard<std::mutex> lock(gHeapsLock);
+  long live = 0;
+  for (CXStringHeap* heap = gFirstHeap; heap; heap = heap->m_nextHeap) {
+    // Every hold but the one of a heap not yet destroyed is a block.
+    const bool destroyed = heap->m_destroyed.load(std::memory_order_relaxed);
+    live += heap->m_holds.load(std::memory_order_relaxed) - (destroyed ? 0 : 1);
+  }
+  return live;
+}

@@ -1,5 +1,4 @@
 #include "framework/wide_string.h"
-#include "framework/memory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include "char_services.h"
 #include "framework/format_scan.h"
+#include "framework/memory.h"
 #include "framework/text_compare.h"
 #include "framework/text_functions.h"
 #include "framework/wide_text.h"

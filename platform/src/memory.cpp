@@ -20,12 +20,12 @@ constexpr uint64_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
 int gProcessHeapMarker;
 
 // The test filter and its context; read on every allocation.
-std::atomic<PlatformAllocationFilter> g_filter{nullptr};
-void* g_filter_context = nullptr;
+std::atomic<PlatformAllocationFilter> gAllocationFilter{nullptr};
+void* gAllocationFilterContext = nullptr;
 
 bool IsRefused(size_t bytes) {
-  PlatformAllocationFilter filter = g_filter.load(std::memory_order_acquire);
-  return filter != nullptr && !filter(bytes, g_filter_context);
+  PlatformAllocationFilter filter = gAllocationFilter.load(std::memory_order_acquire);
+  return filter != nullptr && !filter(bytes, gAllocationFilterContext);
 }
 
 BlockHeader* HeaderOf(LPCVOID block) {
@@ -128,6 +128,6 @@ PLATFORM_API size_t LocalSize(HLOCAL block) {
 }
 
 PLATFORM_API void PlatformSetAllocationFilter(PlatformAllocationFilter filter, void* context) {
-  g_filter_context = context;
-  g_filter.store(filter, std::memory_order_release);
+  gAllocationFilterContext = context;
+  gAllocationFilter.store(filter, std::memory_order_release);
 }

@@ -13,11 +13,11 @@ namespace {
 std::atomic<DWORD> gNextThreadNumber{1};
 }  // namespace
 
-__thread DWORD tThreadNumber __attribute__((tls_model("initial-exec"))) = 0;
+__thread DWORD gThreadNumber __attribute__((tls_model("initial-exec"))) = 0;
 
 DWORD AssignThreadNumber() {
-  tThreadNumber = gNextThreadNumber.fetch_add(1, std::memory_order_relaxed);
-  return tThreadNumber;
+  gThreadNumber = gNextThreadNumber.fetch_add(1, std::memory_order_relaxed);
+  return gThreadNumber;
 }
 
 }  // namespace platform

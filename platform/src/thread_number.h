@@ -8,13 +8,13 @@
 namespace platform {
 
 // 0 until the thread first asks for its number.
-extern __thread DWORD tThreadNumber __attribute__((tls_model("initial-exec")));
+extern __thread DWORD gThreadNumber __attribute__((tls_model("initial-exec")));
 
 // Gives the thread its number on first use.
 DWORD AssignThreadNumber();
 
 inline DWORD CurrentThreadNumber() {
-  DWORD number = tThreadNumber;
+  DWORD number = gThreadNumber;
   return number != 0 ? number : AssignThreadNumber();
 }
 

@@ -250,4 +250,30 @@ TEST(ChartEnvironment, GradientFillThroughTheLoader) {
   PlatformHidePlatformExport("GradientFill", FALSE);
 }
 
+// The program's interface a chart asks for: the current call's, else the
+// held one while it is alive.
+TEST(ChartEnvironment, CurrentProgram) {
+  CXChartProxy* proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  ASSERT_NE(proxy, nullptr);
+  CXChartEnvironment& environment = proxy->Environment();
+  chart_test::FakeVM held;
+  chart_test::FakeVM calling;
+  EXPECT_EQ(environment.GetCurrentVM(), nullptr);
+  environment.SetHeldVM(&held);
+  EXPECT_EQ(held.refs, 1);
+  EXPECT_EQ(environment.GetCurrentVM(), &held);
+  held.alive = 0;
+  EXPECT_EQ(environment.GetCurrentVM(), nullptr);
+  CXCallContext context{};
+  context.vm = &calling;
+  proxy->SwapCallContext(&context);
+  EXPECT_EQ(environment.GetCurrentVM(), &calling);
+  proxy->SwapCallContext(nullptr);
+  environment.SetHeldVM(&held);  // the same one again: still one reference
+  EXPECT_EQ(held.refs, 1);
+  proxy->DeletingDestructor(1);
+  EXPECT_EQ(held.refs, 0);
+  EXPECT_EQ(calling.refs, 0);
+}
+
 }  // namespace

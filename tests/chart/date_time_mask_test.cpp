@@ -79,6 +79,9 @@ TEST_F(DateTimeMaskTest, ValuesAreWrittenThroughTheDisplayMask) {
       {u"HH:MM:SS.CCC", T, u"HHMMSSCCC", u"123456", u"12:34:56.___"},
       {u"HH:MM AM", T, u"HH:MM AM", u"10:30 PM", u"10:30 PM"},
       {u"HH:MM", T, u"HH:MM AM", u"10:30 PM", u"10:30"},
+      // A mark read before the hour adds to it on a 12-hour clock.
+      {u"HH:MM AM", T, u"AM HH:MM", u"PM 10:30", u"10:30 PM"},
+      {u"HH:MM AM", T, u"AM HH:MM", u"am 10:30", u"10:30 AM"},
       {u"HH:MM", T, nullptr, u"ab", u"__:__"},
       {u"JJ/MM/AAAA HH:mm:SS", D, u"AAAAMMJJHHmmSS", u"20081225143005", u"25/12/2008 14:30:05"},
       {u"JJ/MM/AAAA HH:mm", D, u"AAAAMMJJHHmmSS", u"00000000143005", u"__/__/____ 14:30"},

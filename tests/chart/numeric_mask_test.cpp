@@ -6,6 +6,7 @@
 #include "host/slot_call.h"
 #include "masks/date_time_mask.h"
 #include "masks/numeric_mask.h"
+#include "masks/percent_text.h"
 #include "support/mask_fixture.h"
 
 namespace {
@@ -232,6 +233,24 @@ TEST_F(DisplayMaskSlotsTest, BothMasksAnswerTheirSlotsByNumber) {
     EXPECT_EQ(Text(edit), i == 0 ? u"99,9" : u"");
     CallSlot<void>(mask, 0, 1u);
     EXPECT_EQ(m_settings.RefCount(), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PercentTextTest, ThePointMovesTwoDigitsAndTheSignStays) {
+  const struct {
+    const char16_t* value;
+    const char16_t* percent;
+  } cases[] = {
+      {u"0", u"0"},          {u"0.", u"0"},       {u"12", u"1200"},     {u"0.5", u"50"},
+      {u"0.125", u"12.5"},   {u"-0.125", u"-12.5"}, {u"0.001", u"0.1"}, {u"-0.001", u"-0.1"},
+      {u"1.23456", u"123.456"}, {u"007.5", u"750"}, {u"", u"0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(chart::PercentText(c.value)), c.percent) << "case " << (&c - cases);
   }
 }
 

@@ -14,43 +14,48 @@ namespace {
 // The armed state: which allocation fails, in which mode, on which thread.
 // Only the arming thread counts, so a helper thread of the test framework
 // never shifts the numbering.
-std::atomic<bool> g_armed{false};
-std::thread::id g_armedThread;
-FailureMode g_mode = FailureMode::kOnlyNth;
-int g_nth = 0;
-int g_seen = 0;
-std::atomic<bool> g_failNothrowNew{false};
+std::atomic<bool> gArmed{false};
+std::thread::id gArmedThread;
+FailureMode gMode = FailureMode::kOnlyNth;
+int gNth = 0;
+int gSeen = 0;
+std::atomic<bool> gFailNothrowNew{false};
 
 BOOL PlatformFilter(size_t bytes, void*) { return ShouldFailAllocation(bytes) ? FALSE : TRUE; }
 
 void Arm(FailureMode mode, int nth) {
-  g_mode = mode;
-  g_nth = nth;
-  g_seen = 0;
-  g_armedThread = std::this_thread::get_id();
-  g_armed.store(true, std::memory_order_release);
+  gMode = mode;
+  gNth = nth;
+  gSeen = 0;
+  gArmedThread = std::this_thread::get_id();
+  gArmed.store(true, std::memory_order_release);
 }
 
 int Disarm() {
-  g_armed.store(false, std::memory_order_release);
-  return g_seen;
+  gArmed.store(false, std::memory_order_release);
+  return gSeen;
 }
 
 }  // namespace
 
 bool ShouldFailAllocation(size_t) {
-  if (!g_armed.load(std::memory_order_acquire) || std::this_thread::get_id() != g_armedThread) return false;
-  const int index = ++g_seen;
-  return g_mode == FailureMode::kOnlyNth ? index == g_nth : index >= g_nth;
+  if (!gArmed.load(std::memory_order_acquire) || std::this_thread::get_id() != gArmedThread) return false;
+  const int index = ++gSeen;
+  return gMode == FailureMode::kOnlyNth ? index == gNth : index >= gNth;
 }
 
-FailingNothrowNew::FailingNothrowNew() { g_failNothrowNew = true; }
+UncountedAllocations::UncountedAllocations() : m_wasArmed(gArmed.exchange(false)) {}
 
-FailingNothrowNew::~FailingNothrowNew() { g_failNothrowNew = false; }
+UncountedAllocations::~UncountedAllocations() { gArmed.store(m_wasArmed); }
+
+FailingNothrowNew::FailingNothrowNew() { gFailNothrowNew = true; }
+
+FailingNothrowNew::~FailingNothrowNew() { gFailNothrowNew = false; }
 
 void InstallAllocationHooks() { PlatformSetAllocationFilter(&PlatformFilter, nullptr); }
 
-int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run, int limit) {
+int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run,
+                              const std::function<void()>& prepare, int limit) {
   InstallAllocationHooks();
   int runs = 0;
   for (FailureMode mode : {FailureMode::kOnlyNth, FailureMode::kFromNthOn}) {
@@ -59,6 +64,7 @@ int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth
         ADD_FAILURE() << "no run without a failed allocation after " << limit << " runs";
         return runs;
       }
+      if (prepare) prepare();
       Arm(mode, nth);
       const bool done = run(mode, nth);
       const int seen = Disarm();
@@ -81,7 +87,7 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_failNothrowNew.load(std::memory_order_relaxed) || ShouldFailAllocation(size)) return nullptr;
+  if (gFailNothrowNew.load(std::memory_order_relaxed) || ShouldFailAllocation(size)) return nullptr;
   return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }

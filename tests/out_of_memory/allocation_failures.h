@@ -24,10 +24,25 @@ bool ShouldFailAllocation(size_t bytes);
 // in each mode, until a run makes fewer allocations than the one chosen to
 // fail: nothing failed, so that run went in full, and it must answer true
 // (done). run answers whether the operation was done, and checks itself
-// that a run that was not done failed cleanly. Answers the number of runs;
-// past limit runs it stops with a failed expectation, so that an operation
-// that never settles cannot hang the suite.
-int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run, int limit = 5000);
+// that a run that was not done failed cleanly. prepare, when given, runs
+// before each run with nothing failing. Answers the number of runs; past
+// limit runs it stops with a failed expectation, so that an operation that
+// never settles cannot hang the suite.
+int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run,
+                              const std::function<void()>& prepare = {}, int limit = 5000);
+
+// While one lives, nothing fails and nothing is counted: for a run to check
+// what it got with allocations of its own.
+class UncountedAllocations {
+ public:
+  UncountedAllocations();
+  ~UncountedAllocations();
+  UncountedAllocations(const UncountedAllocations&) = delete;
+  UncountedAllocations& operator=(const UncountedAllocations&) = delete;
+
+ private:
+  bool m_wasArmed;
+};
 
 // While one lives, every non-throwing operator new fails and nothing else
 // does: for a test of how one caller handles that allocation.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libxml/xpath.h>
 
+#include <memory>
 #include <string>
 
 #include "named_document_support.h"
@@ -105,11 +106,14 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   }
 
   // A held XPath result survives, and stepping goes on from where it was.
+  // The search borrows its context: this test owns the one it makes.
+  std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> context(
+      xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc()), &xmlXPathFreeContext);
   {
     DocumentLock lock(*document);
     CXMLSearch& search = document->GetCursorLocked().Search();
     search.Reset();
-    search.m_xpathContext = xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc());
+    search.m_xpathContext = context.get();
     search.m_xpathResult = xmlXPathEval(reinterpret_cast<const xmlChar*>("/r/*"), search.m_xpathContext);
     search.m_xpathActive = 1;
     search.m_resultIndex = 0;

@@ -6,6 +6,7 @@
 #include <libxml/xpath.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,17 +195,25 @@ TEST(NavigationTest, OtherMovesWithoutAPositionGoToTheRoot) {
 
 // Holds the result of an XPath expression in the document's search state,
 // as a query positioned on its first node leaves it.
-void HoldXPathResult(CXMLDocument& document, const char* expression, int index) {
+// The search borrows its XPath context (it normally uses the document's
+// own), so the caller keeps the context made here for as long as the result
+// is held.
+using XPathContextOwner = std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)>;
+
+XPathContextOwner HoldXPathResult(CXMLDocument& document, const char* expression, int index) {
   DocumentLock lock(document);
   CXMLSearch& search = document.GetCursorLocked().Search();
   search.Reset();
-  search.m_xpathContext = xmlXPathNewContext(document.GetDocumentObject()->GetXmlDoc());
-  ASSERT_NE(search.m_xpathContext, nullptr);
-  search.m_xpathResult =
-      xmlXPathEval(reinterpret_cast<const xmlChar*>(expression), search.m_xpathContext);
-  ASSERT_NE(search.m_xpathResult, nullptr);
+  XPathContextOwner context(xmlXPathNewContext(document.GetDocumentObject()->GetXmlDoc()),
+                            &xmlXPathFreeContext);
+  EXPECT_NE(context, nullptr);
+  if (!context) return context;
+  search.m_xpathContext = context.get();
+  search.m_xpathResult = xmlXPathEval(reinterpret_cast<const xmlChar*>(expression), context.get());
+  EXPECT_NE(search.m_xpathResult, nullptr);
   search.m_xpathActive = 1;
   search.m_resultIndex = index;
+  return context;
 }
 
 TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
@@ -212,7 +221,7 @@ TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
   ASSERT_EQ(document.Load(u"<r><a n=\"1\"/><b/><c/></r>"), 1);
   OwnedError err;
   ASSERT_EQ(document->MoveChild(), 1);  // (r, @n)
-  HoldXPathResult(*document, "/r/* | /r/a/@n", 0);
+  XPathContextOwner context = HoldXPathResult(*document, "/r/* | /r/a/@n", 0);
   // The node set is a, @n, b, c; steps past its end still move the index.
   Walk(*document, {
       {kNext, 1, "@n -"},
@@ -237,7 +246,7 @@ TEST(NavigationTest, NextAndPreviousStepThroughAnXPathResult) {
 TEST(NavigationTest, NamespaceEntriesOfAnXPathResultNeverBecomeTheCursor) {
   OwnedDocument document;
   ASSERT_EQ(document.Load(u"<r xmlns:p=\"urn:p\"><p:a/></r>"), 1);
-  HoldXPathResult(*document, "//namespace::* | /r/*", -1);
+  XPathContextOwner context = HoldXPathResult(*document, "//namespace::* | /r/*", -1);
   int found = 0;
   for (int i = 0; i < 8; ++i) {
     OwnedError err;

@@ -14,117 +14,156 @@
 namespace {
 
 // Parameter type words: the host type code in the low byte, 0x8000 and
-// 0x0200 host flags.
+// 0x0200 host flags. The plain words are those without 0x8000.
 enum : uint16_t {
-  T = 0x8012,  // text
-  I = 0x8008,  // integer
-  R = 0x800C,  // real
-  B = 0x8001,  // boolean
-  s = 0x0012,
-  i = 0x0008,
-  r = 0x000C,
-  b = 0x0001,
-  c = 0x0039,  // destination control
-  f = 0x0041,  // font description object
-  v = 0x001F,  // whole host value
-  k = 0x0208,  // integer constant
-  m = 0x820C,  // real, second bound
-  w = 0x800F,
+  kText = 0x8012,         // text
+  kInt = 0x8008,          // integer
+  kReal = 0x800C,         // real
+  kBool = 0x8001,         // boolean
+  kPlainText = 0x0012,
+  kPlainInt = 0x0008,
+  kPlainReal = 0x000C,
+  kPlainBool = 0x0001,
+  kControl = 0x0039,      // destination control
+  kFont = 0x0041,         // font description object
+  kValue = 0x001F,        // whole host value
+  kConstantInt = 0x0208,  // integer constant
+  kSecondReal = 0x820C,   // real, second bound
+  kInt32Second = 0x800F,  // host type 15
 };
 
 // Result type bytes.
-enum : uint8_t { rn = 0x00, rb = 0x01, ri = 0x08, rr = 0x0C, rS = 0x13, rv = 0x1F };
+enum : uint8_t {
+  kResultNone = 0x00,
+  kResultBool = 0x01,
+  kResultInt = 0x08,
+  kResultReal = 0x0C,
+  kResultString = 0x13,
+  kResultValue = 0x1F,
+};
 
 constexpr uint8_t kFurther = kSyntaxFurtherArguments;
 constexpr uint8_t kNumber = kChartComponentNumber;
 
 // Syntaxes in table order; a null handler is listed but not available.
-constexpr SyntaxEntry kCreate[] = {{&StubCreate_sI, {T, I}, 2, rn},
-                                   {&StubCreate_sIb, {T, I, b}, 3, rn}};
-constexpr SyntaxEntry kType[] = {{&StubType_sI, {T, I}, 2, rn}, {&StubType_s, {T}, 1, ri}};
-constexpr SyntaxEntry kTitle[] = {{&StubTitle_si, {T, i}, 2, rn},
-                                  {&StubTitle_ss, {T, s}, 2, rn},
-                                  {&StubTitle_ssI, {T, s, I}, 3, rn}};
-constexpr SyntaxEntry kDestinationControl[] = {{&StubDestinationControl_sc, {T, c}, 2, rn}};
-constexpr SyntaxEntry kDestinationWnd[] = {{nullptr, {T, w, T}, 3, rn}};
-constexpr SyntaxEntry kDestinationWMF[] = {{nullptr, {T, T}, 2, rn}};
-constexpr SyntaxEntry kAddData[] = {{&StubAddData_sIR, {T, I, R}, 3, rn},
-                                    {&StubAddData_sIIR, {T, I, I, R}, 4, rn}};
-constexpr SyntaxEntry kSeriesColor[] = {{&StubSeriesColor_sII, {T, I, I}, 3, rn}};
-constexpr SyntaxEntry kSeriesLabel[] = {{&StubSeriesLabel_sIs, {T, I, T}, 3, rn}};
-constexpr SyntaxEntry kCategoryLabel[] = {{&StubCategoryLabel_sIs, {T, I, T}, 3, rn}};
-constexpr SyntaxEntry kLabel[] = {{&StubLabel_sIB, {T, I, B}, 3, rn}};
-constexpr SyntaxEntry kLegend[] = {{&StubLegend_sI, {T, I}, 2, rn}};
-constexpr SyntaxEntry kGridLines[] = {{&StubGridLines_sBI, {T, B, I}, 3, rn}};
-constexpr SyntaxEntry kAxisTitle[] = {{&StubAxisTitle_ssI, {T, T, I}, 3, rn}};
-constexpr SyntaxEntry kGraduate[] = {{&StubGraduate_sR, {T, R}, 2, rn},
-                                     {&StubGraduate_sRI, {T, R, I}, 3, rn}};
-constexpr SyntaxEntry kColumnSpacing[] = {{&StubColumnSpacing_sI, {T, I}, 2, rn}};
-constexpr SyntaxEntry kRaised[] = {{&StubRaised_sI, {T, I}, 2, rn}};
-constexpr SyntaxEntry kScatterLinkPoint[] = {{&StubScatterLinkPoint_sB, {T, B}, 2, rn}};
-constexpr SyntaxEntry kScatterPointSize[] = {{&StubScatterPointSize_sI, {T, I}, 2, rn}};
-constexpr SyntaxEntry kScatterAddDataXY[] = {{&StubScatterAddDataXY_sIRR, {T, I, R, R}, 4, rn},
-                                             {&StubScatterAddDataXY_sIIRR, {T, I, I, R, R}, 5, rn}};
-constexpr SyntaxEntry kPieStartAngle[] = {{nullptr, {T, I}, 2, rn}};
-constexpr SyntaxEntry kDraw[] = {{&StubDraw_s, {T}, 1, rn}};
-constexpr SyntaxEntry kMenu[] = {{nullptr, {T}, 1, rn}, {nullptr, {T, B}, 2, rn}};
-constexpr SyntaxEntry kMenuOption[] = {{nullptr, {T, I, T}, 3, rn}};
-constexpr SyntaxEntry kDeleteSeries[] = {{&StubDeleteSeries_s, {T}, 1, rn},
-                                         {&StubDeleteSeries_sI, {T, I}, 2, rn}};
-constexpr SyntaxEntry kDeleteAll[] = {{&StubDeleteAll_s, {T}, 1, rn}};
-constexpr SyntaxEntry kClearPict[] = {{&StubClearPict_s, {T}, 1, rn}};
-constexpr SyntaxEntry kWndSize[] = {{nullptr, {T, I, I, I, I}, 5, rn}};
-constexpr SyntaxEntry kPrint[] = {{nullptr, {T}, 1, rn}, {nullptr, {T, I, I, I, I}, 5, rn}};
-constexpr SyntaxEntry kPiePullOut[] = {{&StubPiePullOut_sII, {T, I, I}, 3, rn}};
-constexpr SyntaxEntry kCreateFont[] = {{&StubCreateFont_iiis, {I, I, I, T}, 4, rn},
-                                       {&StubCreateFont_iiisi, {I, I, I, T, I}, 5, rn}};
-constexpr SyntaxEntry kTitleFont[] = {{&StubTitleFont_sI, {T, I}, 2, rn},
-                                      {&StubTitleFont_sf, {T, f}, 2, rn}};
-constexpr SyntaxEntry kAxisTitleFont[] = {{&StubAxisTitleFont_sI, {T, I}, 2, rn},
-                                          {&StubAxisTitleFont_sf, {T, f}, 2, rn}};
-constexpr SyntaxEntry kLegendFont[] = {{&StubLegendFont_sI, {T, I}, 2, rn},
-                                       {&StubLegendFont_sf, {T, f}, 2, rn}};
-constexpr SyntaxEntry kLabelFont[] = {{&StubLabelFont_sI, {T, I}, 2, rn},
-                                      {&StubLabelFont_sf, {T, f}, 2, rn}};
-constexpr SyntaxEntry kOrigin[] = {{&StubOrigin_sR, {T, R}, 2, rn},
-                                   {&StubOrigin_sRR, {T, R, m}, 3, rn},
-                                   {&StubOrigin_sRRI, {T, R, m, I}, 4, rn}};
-constexpr SyntaxEntry kExist[] = {{&StubExist_s, {T}, 1, rb}};
-constexpr SyntaxEntry kIncreaseData[] = {{&StubIncreaseData_siir, {T, i, i, r}, 4, rn}};
-constexpr SyntaxEntry kSaveEMF[] = {{nullptr, {T, T}, 2, rb}};
-constexpr SyntaxEntry kStockAddData[] = {{&StubStockAddData_sIIRRRR, {T, I, I, R, R, R, R}, 7, rn},
-                                         {&StubStockAddData_sIRRRR, {T, I, R, R, R, R}, 6, rn}};
-constexpr SyntaxEntry kDestinationEMF[] = {{nullptr, {T, T}, 2, rn}};
-constexpr SyntaxEntry kSmoothing[] = {{&StubSmoothing_sB, {T, B}, 2, rn}};
-constexpr SyntaxEntry kDestinationBMP[] = {{&StubDestinationBMP_ss, {T, T}, 2, rn}};
-constexpr SyntaxEntry kSaveWMF[] = {{nullptr, {T, T}, 2, rb}};
-constexpr SyntaxEntry kSaveBMP[] = {{&StubSaveBMP_ss, {T, T}, 2, rb}};
-constexpr SyntaxEntry kGradient[] = {{&StubGradient_sB, {T, B}, 2, rn}};
-constexpr SyntaxEntry kOrientation[] = {{&StubOrientation_s, {T}, 1, rn},
-                                        {&StubOrientation_sI, {T, I}, 2, rn},
-                                        {&StubOrientation_sII, {T, I, I}, 3, rn},
-                                        {&StubOrientation_sIII, {T, I, I, I}, 4, rn}};
-constexpr SyntaxEntry kScatterSeriesLabel[] = {{&StubScatterSeriesLabel_sIs, {T, I, T}, 3, rn}};
-constexpr SyntaxEntry kScatterSeriesColor[] = {{&StubScatterSeriesColor_sII, {T, I, I}, 3, rn}};
-constexpr SyntaxEntry kMask[] = {{&StubMask_sIs, {s, k, s}, 3, rn}};
-constexpr SyntaxEntry kTooltip[] = {{nullptr, {s, i, v}, 3, rn}, {nullptr, {s, i}, 2, rv}};
-constexpr SyntaxEntry kImageSize[] = {{nullptr, {T, I, I, I, I}, 5, rn}};
-constexpr SyntaxEntry kLineThickness[] = {{&StubLineThickness_sii, {s, i, i}, 3, rn},
-                                          {&StubLineThickness_si, {s, i}, 2, ri}};
-constexpr SyntaxEntry k3DSParameter[] = {{nullptr, {s, i, v}, 3, rn}, {nullptr, {s, i}, 2, rv}};
-constexpr SyntaxEntry kSaveParameter[] = {{&StubSaveParameter_s, {s}, 1, rS}};
-constexpr SyntaxEntry kLoadParameter[] = {{&StubLoadParameter_ss, {s, T}, 2, rb}};
-constexpr SyntaxEntry kAutoRefreshSeries[] = {{&StubAutoRefreshSeries_sI, {T, I}, 2, rb},
-                                              {&StubAutoRefreshSeries_sIb, {T, I, b}, 3, rn}};
-constexpr SyntaxEntry kSourceSeries[] = {{&StubSourceSeries_sIi, {T, I, i}, 3 | kFurther, rb}};
-constexpr SyntaxEntry kOverlayChart[] = {{&StubOverlayChart_ss, {s, s}, 2, rb}};
-constexpr SyntaxEntry kInfoXY[] = {{&StubInfoXY_siii, {T, i, i, i}, 4, rv},
-                                   {&StubInfoXY_si, {T, i}, 2, rv}};
-constexpr SyntaxEntry kSourceCategoryLabel[] = {{&StubSourceCategoryLabel_si, {T, i}, 2 | kFurther, rb}};
-constexpr SyntaxEntry kAutoRefreshCategoryLabel[] = {{&StubAutoRefreshCategoryLabel_s, {T}, 1, rb},
-                                                     {&StubAutoRefreshCategoryLabel_sb, {T, b}, 2, rn}};
-constexpr SyntaxEntry kInfoX[] = {{&StubInfoX_si, {T, i}, 2, rr}};
-constexpr SyntaxEntry kColor[] = {{&StubColor_sI, {T, k}, 2, ri}, {&StubColor_sII, {T, k, i}, 3, ri}};
+constexpr SyntaxEntry kCreate[] = {{&StubCreate_sI, {kText, kInt}, 2, kResultNone},
+                                   {&StubCreate_sIb, {kText, kInt, kPlainBool}, 3, kResultNone}};
+constexpr SyntaxEntry kType[] = {{&StubType_sI, {kText, kInt}, 2, kResultNone},
+                                 {&StubType_s, {kText}, 1, kResultInt}};
+constexpr SyntaxEntry kTitle[] = {{&StubTitle_si, {kText, kPlainInt}, 2, kResultNone},
+                                  {&StubTitle_ss, {kText, kPlainText}, 2, kResultNone},
+                                  {&StubTitle_ssI, {kText, kPlainText, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kDestinationControl[] = {
+    {&StubDestinationControl_sc, {kText, kControl}, 2, kResultNone}};
+constexpr SyntaxEntry kDestinationWnd[] = {{nullptr, {kText, kInt32Second, kText}, 3, kResultNone}};
+constexpr SyntaxEntry kDestinationWMF[] = {{nullptr, {kText, kText}, 2, kResultNone}};
+constexpr SyntaxEntry kAddData[] = {
+    {&StubAddData_sIR, {kText, kInt, kReal}, 3, kResultNone},
+    {&StubAddData_sIIR, {kText, kInt, kInt, kReal}, 4, kResultNone}};
+constexpr SyntaxEntry kSeriesColor[] = {
+    {&StubSeriesColor_sII, {kText, kInt, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kSeriesLabel[] = {
+    {&StubSeriesLabel_sIs, {kText, kInt, kText}, 3, kResultNone}};
+constexpr SyntaxEntry kCategoryLabel[] = {
+    {&StubCategoryLabel_sIs, {kText, kInt, kText}, 3, kResultNone}};
+constexpr SyntaxEntry kLabel[] = {{&StubLabel_sIB, {kText, kInt, kBool}, 3, kResultNone}};
+constexpr SyntaxEntry kLegend[] = {{&StubLegend_sI, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kGridLines[] = {{&StubGridLines_sBI, {kText, kBool, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kAxisTitle[] = {{&StubAxisTitle_ssI, {kText, kText, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kGraduate[] = {{&StubGraduate_sR, {kText, kReal}, 2, kResultNone},
+                                     {&StubGraduate_sRI, {kText, kReal, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kColumnSpacing[] = {{&StubColumnSpacing_sI, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kRaised[] = {{&StubRaised_sI, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kScatterLinkPoint[] = {
+    {&StubScatterLinkPoint_sB, {kText, kBool}, 2, kResultNone}};
+constexpr SyntaxEntry kScatterPointSize[] = {
+    {&StubScatterPointSize_sI, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kScatterAddDataXY[] = {
+    {&StubScatterAddDataXY_sIRR, {kText, kInt, kReal, kReal}, 4, kResultNone},
+    {&StubScatterAddDataXY_sIIRR, {kText, kInt, kInt, kReal, kReal}, 5, kResultNone}};
+constexpr SyntaxEntry kPieStartAngle[] = {{nullptr, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kDraw[] = {{&StubDraw_s, {kText}, 1, kResultNone}};
+constexpr SyntaxEntry kMenu[] = {{nullptr, {kText}, 1, kResultNone},
+                                 {nullptr, {kText, kBool}, 2, kResultNone}};
+constexpr SyntaxEntry kMenuOption[] = {{nullptr, {kText, kInt, kText}, 3, kResultNone}};
+constexpr SyntaxEntry kDeleteSeries[] = {{&StubDeleteSeries_s, {kText}, 1, kResultNone},
+                                         {&StubDeleteSeries_sI, {kText, kInt}, 2, kResultNone}};
+constexpr SyntaxEntry kDeleteAll[] = {{&StubDeleteAll_s, {kText}, 1, kResultNone}};
+constexpr SyntaxEntry kClearPict[] = {{&StubClearPict_s, {kText}, 1, kResultNone}};
+constexpr SyntaxEntry kWndSize[] = {{nullptr, {kText, kInt, kInt, kInt, kInt}, 5, kResultNone}};
+constexpr SyntaxEntry kPrint[] = {{nullptr, {kText}, 1, kResultNone},
+                                  {nullptr, {kText, kInt, kInt, kInt, kInt}, 5, kResultNone}};
+constexpr SyntaxEntry kPiePullOut[] = {{&StubPiePullOut_sII, {kText, kInt, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kCreateFont[] = {
+    {&StubCreateFont_iiis, {kInt, kInt, kInt, kText}, 4, kResultNone},
+    {&StubCreateFont_iiisi, {kInt, kInt, kInt, kText, kInt}, 5, kResultNone}};
+constexpr SyntaxEntry kTitleFont[] = {{&StubTitleFont_sI, {kText, kInt}, 2, kResultNone},
+                                      {&StubTitleFont_sf, {kText, kFont}, 2, kResultNone}};
+constexpr SyntaxEntry kAxisTitleFont[] = {{&StubAxisTitleFont_sI, {kText, kInt}, 2, kResultNone},
+                                          {&StubAxisTitleFont_sf, {kText, kFont}, 2, kResultNone}};
+constexpr SyntaxEntry kLegendFont[] = {{&StubLegendFont_sI, {kText, kInt}, 2, kResultNone},
+                                       {&StubLegendFont_sf, {kText, kFont}, 2, kResultNone}};
+constexpr SyntaxEntry kLabelFont[] = {{&StubLabelFont_sI, {kText, kInt}, 2, kResultNone},
+                                      {&StubLabelFont_sf, {kText, kFont}, 2, kResultNone}};
+constexpr SyntaxEntry kOrigin[] = {
+    {&StubOrigin_sR, {kText, kReal}, 2, kResultNone},
+    {&StubOrigin_sRR, {kText, kReal, kSecondReal}, 3, kResultNone},
+    {&StubOrigin_sRRI, {kText, kReal, kSecondReal, kInt}, 4, kResultNone}};
+constexpr SyntaxEntry kExist[] = {{&StubExist_s, {kText}, 1, kResultBool}};
+constexpr SyntaxEntry kIncreaseData[] = {
+    {&StubIncreaseData_siir, {kText, kPlainInt, kPlainInt, kPlainReal}, 4, kResultNone}};
+constexpr SyntaxEntry kSaveEMF[] = {{nullptr, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kStockAddData[] = {
+    {&StubStockAddData_sIIRRRR, {kText, kInt, kInt, kReal, kReal, kReal, kReal}, 7, kResultNone},
+    {&StubStockAddData_sIRRRR, {kText, kInt, kReal, kReal, kReal, kReal}, 6, kResultNone}};
+constexpr SyntaxEntry kDestinationEMF[] = {{nullptr, {kText, kText}, 2, kResultNone}};
+constexpr SyntaxEntry kSmoothing[] = {{&StubSmoothing_sB, {kText, kBool}, 2, kResultNone}};
+constexpr SyntaxEntry kDestinationBMP[] = {
+    {&StubDestinationBMP_ss, {kText, kText}, 2, kResultNone}};
+constexpr SyntaxEntry kSaveWMF[] = {{nullptr, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kSaveBMP[] = {{&StubSaveBMP_ss, {kText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kGradient[] = {{&StubGradient_sB, {kText, kBool}, 2, kResultNone}};
+constexpr SyntaxEntry kOrientation[] = {
+    {&StubOrientation_s, {kText}, 1, kResultNone},
+    {&StubOrientation_sI, {kText, kInt}, 2, kResultNone},
+    {&StubOrientation_sII, {kText, kInt, kInt}, 3, kResultNone},
+    {&StubOrientation_sIII, {kText, kInt, kInt, kInt}, 4, kResultNone}};
+constexpr SyntaxEntry kScatterSeriesLabel[] = {
+    {&StubScatterSeriesLabel_sIs, {kText, kInt, kText}, 3, kResultNone}};
+constexpr SyntaxEntry kScatterSeriesColor[] = {
+    {&StubScatterSeriesColor_sII, {kText, kInt, kInt}, 3, kResultNone}};
+constexpr SyntaxEntry kMask[] = {
+    {&StubMask_sIs, {kPlainText, kConstantInt, kPlainText}, 3, kResultNone}};
+constexpr SyntaxEntry kTooltip[] = {{nullptr, {kPlainText, kPlainInt, kValue}, 3, kResultNone},
+                                    {nullptr, {kPlainText, kPlainInt}, 2, kResultValue}};
+constexpr SyntaxEntry kImageSize[] = {{nullptr, {kText, kInt, kInt, kInt, kInt}, 5, kResultNone}};
+constexpr SyntaxEntry kLineThickness[] = {
+    {&StubLineThickness_sii, {kPlainText, kPlainInt, kPlainInt}, 3, kResultNone},
+    {&StubLineThickness_si, {kPlainText, kPlainInt}, 2, kResultInt}};
+constexpr SyntaxEntry k3DSParameter[] = {{nullptr, {kPlainText, kPlainInt, kValue}, 3, kResultNone},
+                                         {nullptr, {kPlainText, kPlainInt}, 2, kResultValue}};
+constexpr SyntaxEntry kSaveParameter[] = {{&StubSaveParameter_s, {kPlainText}, 1, kResultString}};
+constexpr SyntaxEntry kLoadParameter[] = {
+    {&StubLoadParameter_ss, {kPlainText, kText}, 2, kResultBool}};
+constexpr SyntaxEntry kAutoRefreshSeries[] = {
+    {&StubAutoRefreshSeries_sI, {kText, kInt}, 2, kResultBool},
+    {&StubAutoRefreshSeries_sIb, {kText, kInt, kPlainBool}, 3, kResultNone}};
+constexpr SyntaxEntry kSourceSeries[] = {
+    {&StubSourceSeries_sIi, {kText, kInt, kPlainInt}, 3 | kFurther, kResultBool}};
+constexpr SyntaxEntry kOverlayChart[] = {
+    {&StubOverlayChart_ss, {kPlainText, kPlainText}, 2, kResultBool}};
+constexpr SyntaxEntry kInfoXY[] = {
+    {&StubInfoXY_siii, {kText, kPlainInt, kPlainInt, kPlainInt}, 4, kResultValue},
+    {&StubInfoXY_si, {kText, kPlainInt}, 2, kResultValue}};
+constexpr SyntaxEntry kSourceCategoryLabel[] = {
+    {&StubSourceCategoryLabel_si, {kText, kPlainInt}, 2 | kFurther, kResultBool}};
+constexpr SyntaxEntry kAutoRefreshCategoryLabel[] = {
+    {&StubAutoRefreshCategoryLabel_s, {kText}, 1, kResultBool},
+    {&StubAutoRefreshCategoryLabel_sb, {kText, kPlainBool}, 2, kResultNone}};
+constexpr SyntaxEntry kInfoX[] = {{&StubInfoX_si, {kText, kPlainInt}, 2, kResultReal}};
+constexpr SyntaxEntry kColor[] = {
+    {&StubColor_sI, {kText, kConstantInt}, 2, kResultInt},
+    {&StubColor_sII, {kText, kConstantInt, kPlainInt}, 3, kResultInt}};
 
 template <size_t N>
 constexpr uint8_t CountOf(const SyntaxEntry (&)[N]) {
@@ -226,105 +265,105 @@ constexpr bool IndexesFollowRows() {
 static_assert(IndexesFollowRows());
 
 // Kinds and flags of the constants.
-constexpr uint32_t K = 0x10;       // integer
-constexpr uint32_t K12 = 0x12;
-constexpr uint32_t K110 = 0x110;
-constexpr uint32_t K18 = 0x18;
-constexpr uint32_t K210 = 0x210;
-constexpr uint32_t K218 = 0x218;
+constexpr uint32_t kKindInteger = 0x10;  // integer
+constexpr uint32_t kKind12 = 0x12;
+constexpr uint32_t kKind110 = 0x110;
+constexpr uint32_t kKind18 = 0x18;
+constexpr uint32_t kKind210 = 0x210;
+constexpr uint32_t kKind218 = 0x218;
 constexpr uint32_t kValued = 0x806;
 constexpr uint32_t kNoValue = 0x6;
 constexpr uint32_t kAddressed = 0xC06;
 
 }  // namespace
 
-const double gValueNotFound = -2000000.0;
+const double kValueNotFound = -2000000.0;
 
 const ConstantEntry gChartConstants[] = {
-    {"grSecteur", "grPie", K, 0, kValued},
-    {"grHisto", "grColumn", K, 1, kValued},
-    {"grCourbe", "grCurve", K, 2, kValued},
-    {"grSecteur3D", "grPie3D", K12, 3, kValued},
-    {"grHisto3D", "grColumn3D", K12, 4, kValued},
-    {"grNuage", "grScatter", K, 5, kValued},
-    {"grSans", "grNone", K, 0, kValued},
-    {"grADroite", "grAtRight", K, 1, kValued},
-    {"grAGauche", "grAtLeft", K, 2, kValued},
-    {"grEnHaut", "grAtTop", K, 3, kValued},
-    {"grEnBas", "grAtBottom", K, 4, kValued},
-    {"grAfficheValeur", "grShowValue", K, 0, kValued},
-    {"grAffichePourcentage", "grShowPercent", K, 1, kValued},
-    {"grAfficheEtiquette", "grShowLabel", K, 2, kValued},
-    {"grVertical", "grVertical", K12, 0, kValued},
-    {"grHorizontal", "grHorizontal", K12, 1, kValued},
-    {"grChandelier", "grCandleStick", K, 6, kValued},
-    {"grBarCharts", "grBarCharts", K, 7, kValued},
-    {"grMinMax", "grMinMax", K, 8, kValued},
-    {"grHistoEmpil\xe9", "grColumnStacked", K, 9, kValued},
-    {"grAbscisse", "grXCoordinate", K110, 1, kValued},
-    {"grOrdonn\xe9" "e", "grYCoordinate", K110, 0, kValued},
-    {"grMasqueValeur", "grMaskValue", K, 0, kValued},
-    {"grMasquePourcentage", "grMaskPercent", K, 1, kValued},
-    {"grAfficheValeurSiNulle", "grShowValueIfNull", K, 3, kValued},
-    {"grBulleActive", "grShowTooltip", K210, 0, kNoValue},
-    {"grFormatBulle", "grTooltipFormat", K218, 0, kNoValue},
-    {"grFormatBulleSecteur", "grTooltipFormatPie", K218, 0, kNoValue},
-    {"grFormatBulleBoursier", "grTooltipFormatStock", K218, 0, kNoValue},
-    {"grFormatBulleNuage", "grTooltipFormatScatter", K218, 0, kNoValue},
-    {"grToutesS\xe9" "ries", "grAllSeries", K18, 0, kValued},
-    {"grSecteurHorizontal", "grHorizontalPie", K218, 0, kNoValue},
-    {"gr3DSHistoGroup\xe9", "gr3DSColumnClustered", K218, 0, kNoValue},
-    {"gr3DSHistoEmpil\xe9", "gr3DSColumnStacked", K218, 0, kNoValue},
-    {"gr3DSHistoProfondeur", "gr3DSColumnDepth", K218, 0, kNoValue},
-    {"gr3DSHistoCylGroup\xe9", "gr3DSCylinderColClustered", K218, 0, kNoValue},
-    {"gr3DSHistoCylEmpil\xe9", "gr3DSCylinderColStacked", K218, 0, kNoValue},
-    {"gr3DSHistoCylProfondeur", "gr3DSCylinderColDepth", K218, 0, kNoValue},
-    {"gr3DSSecteur", "gr3DSPie", K218, 0, kNoValue},
-    {"gr3DSAireEmpil\xe9", "gr3DSAreaStacked", K218, 0, kNoValue},
-    {"gr3DSCourbe", "gr3DSLine", K218, 0, kNoValue},
-    {"gr3DSAireProfondeur", "gr3DSAreaDepth", K218, 0, kNoValue},
-    {"gr3DSPropTransparence", "gr3DSPropTransparency", K218, 0, kNoValue},
-    {"gr3DSPropRotation", "gr3DSPropRotation", K218, 0, kNoValue},
-    {"gr3DSPropElevation", "gr3DSPropElevation", K218, 0, kNoValue},
-    {"gr3DSPropDistance", "gr3DSPropDistance", K218, 0, kNoValue},
-    {"gr3DSPropLumi\xe8" "reX", "gr3DSPropLightX", K218, 0, kNoValue},
-    {"gr3DSPropLumi\xe8" "reY", "gr3DSPropLightY", K218, 0, kNoValue},
-    {"gr3DSPropAnimation", "gr3DSPropAnimation", K218, 0, kNoValue},
-    {"gr3DSPropAutoZoom", "gr3DSPropAutoZoom", K218, 0, kNoValue},
-    {"gr3DSPropL\xe9" "gendeSuperpos\xe9" "e", "gr3DSPropLegendOverlap", K218, 0, kNoValue},
-    {"gr3DSPropCouleurPlanX", "gr3DSPropColorPlaneX", K218, 0, kNoValue},
-    {"gr3DSPropCouleurPlanY", "gr3DSPropColorPlaneY", K218, 0, kNoValue},
-    {"gr3DSPropCouleurPlanZ", "gr3DSPropColorPlaneZ", K218, 0, kNoValue},
-    {"gr3DSNuage", "gr3DSScatter", K218, 0, kNoValue},
-    {"gr3DSMinMax", "gr3DSMinMax", K218, 0, kNoValue},
-    {"grCouleurAutomatique", "grColorAutomatic", K, -1, kValued},
-    {"grValeurNonPr\xe9" "sente", "grValueNotFound", K, reinterpret_cast<intptr_t>(&gValueNotFound),
-     kAddressed},
-    {"grProgrammation", "grProgramming", K, 0, kValued},
-    {"grFonction", "grCallback", K, 1, kValued},
-    {"grRubrique", "grItem", K, 2, kValued},
-    {"grTableau", "grTable", K, 3, kValued},
-    {"grListe", "grListBox", K, 4, kValued},
-    {"grColonneTable", "grTableColumn", K, 5, kValued},
-    {"grS\xe9" "rie", "grSeries", K, 0, kValued},
-    {"grCat\xe9" "gorie", "grCategory", K, 1, kValued},
-    {"grValeur", "grValue", K, 2, kValued},
-    {"grValeurX", "grXValue", K, 2, kValued},
-    {"grValeurMin", "grMinValue", K, 2, kValued},
-    {"grValeurY", "grYValue", K, 3, kValued},
-    {"grValeurMax", "grMaxValue", K, 3, kValued},
-    {"grValeurD\xe9" "but", "grStartValue", K, 4, kValued},
-    {"grValeurFin", "grEndValue", K, 5, kValued},
-    {"grMasqueAxe", "grMaskAxis", K, 2, kValued},
-    {"grCouleurAxe", "grColorAxis", K, 0, kValued},
-    {"grCouleurAxeRelief", "grColorAxisSide", K, 1, kValued},
-    {"grCouleurQuadrillage", "grColorGridlines", K, 2, kValued},
-    {"grCouleurQuadrillageRelief", "grColorGridlinesSide", K, 3, kValued},
-    {"grCouleurL\xe9" "gende", "grColorLegend", K, 4, kValued},
-    {"grCouleurL\xe9" "gendeFond", "grColorLegendBackground", K, 5, kValued},
-    {"grCouleurBordure", "grColorBorder", K, 6, kValued},
-    {"grCouleurChandelierHaussier", "grColorBullishCandlestick", K, 7, kValued},
-    {"grAutomaticColor", "grAutomaticColor", K, -1, kValued},
+    {"grSecteur", "grPie", kKindInteger, 0, kValued},
+    {"grHisto", "grColumn", kKindInteger, 1, kValued},
+    {"grCourbe", "grCurve", kKindInteger, 2, kValued},
+    {"grSecteur3D", "grPie3D", kKind12, 3, kValued},
+    {"grHisto3D", "grColumn3D", kKind12, 4, kValued},
+    {"grNuage", "grScatter", kKindInteger, 5, kValued},
+    {"grSans", "grNone", kKindInteger, 0, kValued},
+    {"grADroite", "grAtRight", kKindInteger, 1, kValued},
+    {"grAGauche", "grAtLeft", kKindInteger, 2, kValued},
+    {"grEnHaut", "grAtTop", kKindInteger, 3, kValued},
+    {"grEnBas", "grAtBottom", kKindInteger, 4, kValued},
+    {"grAfficheValeur", "grShowValue", kKindInteger, 0, kValued},
+    {"grAffichePourcentage", "grShowPercent", kKindInteger, 1, kValued},
+    {"grAfficheEtiquette", "grShowLabel", kKindInteger, 2, kValued},
+    {"grVertical", "grVertical", kKind12, 0, kValued},
+    {"grHorizontal", "grHorizontal", kKind12, 1, kValued},
+    {"grChandelier", "grCandleStick", kKindInteger, 6, kValued},
+    {"grBarCharts", "grBarCharts", kKindInteger, 7, kValued},
+    {"grMinMax", "grMinMax", kKindInteger, 8, kValued},
+    {"grHistoEmpil\xe9", "grColumnStacked", kKindInteger, 9, kValued},
+    {"grAbscisse", "grXCoordinate", kKind110, 1, kValued},
+    {"grOrdonn\xe9" "e", "grYCoordinate", kKind110, 0, kValued},
+    {"grMasqueValeur", "grMaskValue", kKindInteger, 0, kValued},
+    {"grMasquePourcentage", "grMaskPercent", kKindInteger, 1, kValued},
+    {"grAfficheValeurSiNulle", "grShowValueIfNull", kKindInteger, 3, kValued},
+    {"grBulleActive", "grShowTooltip", kKind210, 0, kNoValue},
+    {"grFormatBulle", "grTooltipFormat", kKind218, 0, kNoValue},
+    {"grFormatBulleSecteur", "grTooltipFormatPie", kKind218, 0, kNoValue},
+    {"grFormatBulleBoursier", "grTooltipFormatStock", kKind218, 0, kNoValue},
+    {"grFormatBulleNuage", "grTooltipFormatScatter", kKind218, 0, kNoValue},
+    {"grToutesS\xe9" "ries", "grAllSeries", kKind18, 0, kValued},
+    {"grSecteurHorizontal", "grHorizontalPie", kKind218, 0, kNoValue},
+    {"gr3DSHistoGroup\xe9", "gr3DSColumnClustered", kKind218, 0, kNoValue},
+    {"gr3DSHistoEmpil\xe9", "gr3DSColumnStacked", kKind218, 0, kNoValue},
+    {"gr3DSHistoProfondeur", "gr3DSColumnDepth", kKind218, 0, kNoValue},
+    {"gr3DSHistoCylGroup\xe9", "gr3DSCylinderColClustered", kKind218, 0, kNoValue},
+    {"gr3DSHistoCylEmpil\xe9", "gr3DSCylinderColStacked", kKind218, 0, kNoValue},
+    {"gr3DSHistoCylProfondeur", "gr3DSCylinderColDepth", kKind218, 0, kNoValue},
+    {"gr3DSSecteur", "gr3DSPie", kKind218, 0, kNoValue},
+    {"gr3DSAireEmpil\xe9", "gr3DSAreaStacked", kKind218, 0, kNoValue},
+    {"gr3DSCourbe", "gr3DSLine", kKind218, 0, kNoValue},
+    {"gr3DSAireProfondeur", "gr3DSAreaDepth", kKind218, 0, kNoValue},
+    {"gr3DSPropTransparence", "gr3DSPropTransparency", kKind218, 0, kNoValue},
+    {"gr3DSPropRotation", "gr3DSPropRotation", kKind218, 0, kNoValue},
+    {"gr3DSPropElevation", "gr3DSPropElevation", kKind218, 0, kNoValue},
+    {"gr3DSPropDistance", "gr3DSPropDistance", kKind218, 0, kNoValue},
+    {"gr3DSPropLumi\xe8" "reX", "gr3DSPropLightX", kKind218, 0, kNoValue},
+    {"gr3DSPropLumi\xe8" "reY", "gr3DSPropLightY", kKind218, 0, kNoValue},
+    {"gr3DSPropAnimation", "gr3DSPropAnimation", kKind218, 0, kNoValue},
+    {"gr3DSPropAutoZoom", "gr3DSPropAutoZoom", kKind218, 0, kNoValue},
+    {"gr3DSPropL\xe9" "gendeSuperpos\xe9" "e", "gr3DSPropLegendOverlap", kKind218, 0, kNoValue},
+    {"gr3DSPropCouleurPlanX", "gr3DSPropColorPlaneX", kKind218, 0, kNoValue},
+    {"gr3DSPropCouleurPlanY", "gr3DSPropColorPlaneY", kKind218, 0, kNoValue},
+    {"gr3DSPropCouleurPlanZ", "gr3DSPropColorPlaneZ", kKind218, 0, kNoValue},
+    {"gr3DSNuage", "gr3DSScatter", kKind218, 0, kNoValue},
+    {"gr3DSMinMax", "gr3DSMinMax", kKind218, 0, kNoValue},
+    {"grCouleurAutomatique", "grColorAutomatic", kKindInteger, -1, kValued},
+    {"grValeurNonPr\xe9" "sente", "grValueNotFound", kKindInteger,
+     reinterpret_cast<intptr_t>(&kValueNotFound), kAddressed},
+    {"grProgrammation", "grProgramming", kKindInteger, 0, kValued},
+    {"grFonction", "grCallback", kKindInteger, 1, kValued},
+    {"grRubrique", "grItem", kKindInteger, 2, kValued},
+    {"grTableau", "grTable", kKindInteger, 3, kValued},
+    {"grListe", "grListBox", kKindInteger, 4, kValued},
+    {"grColonneTable", "grTableColumn", kKindInteger, 5, kValued},
+    {"grS\xe9" "rie", "grSeries", kKindInteger, 0, kValued},
+    {"grCat\xe9" "gorie", "grCategory", kKindInteger, 1, kValued},
+    {"grValeur", "grValue", kKindInteger, 2, kValued},
+    {"grValeurX", "grXValue", kKindInteger, 2, kValued},
+    {"grValeurMin", "grMinValue", kKindInteger, 2, kValued},
+    {"grValeurY", "grYValue", kKindInteger, 3, kValued},
+    {"grValeurMax", "grMaxValue", kKindInteger, 3, kValued},
+    {"grValeurD\xe9" "but", "grStartValue", kKindInteger, 4, kValued},
+    {"grValeurFin", "grEndValue", kKindInteger, 5, kValued},
+    {"grMasqueAxe", "grMaskAxis", kKindInteger, 2, kValued},
+    {"grCouleurAxe", "grColorAxis", kKindInteger, 0, kValued},
+    {"grCouleurAxeRelief", "grColorAxisSide", kKindInteger, 1, kValued},
+    {"grCouleurQuadrillage", "grColorGridlines", kKindInteger, 2, kValued},
+    {"grCouleurQuadrillageRelief", "grColorGridlinesSide", kKindInteger, 3, kValued},
+    {"grCouleurL\xe9" "gende", "grColorLegend", kKindInteger, 4, kValued},
+    {"grCouleurL\xe9" "gendeFond", "grColorLegendBackground", kKindInteger, 5, kValued},
+    {"grCouleurBordure", "grColorBorder", kKindInteger, 6, kValued},
+    {"grCouleurChandelierHaussier", "grColorBullishCandlestick", kKindInteger, 7, kValued},
+    {"grAutomaticColor", "grAutomaticColor", kKindInteger, -1, kValued},
 };
 
 const PropertyEntry gChartProperties[] = {

@@ -32,7 +32,7 @@ static_assert(sizeof(PropertyAccess) == 3);
 extern const PropertyAccess gChartPropertyAccess[kChartPropertyCount];
 
 // The value of grValueNotFound, whose constant holds its address.
-extern const double gValueNotFound;
+extern const double kValueNotFound;
 
 // The error table gstErrorDef (identifiers 60000 to 60030).
 constexpr int kChartErrorCount = 29;

@@ -132,6 +132,9 @@ class CXError : public CXRefCounted {
   void SetErrorV(DWORD identifier, const MessageInserts& inserts);
   // Fills the error from the table row of the identifier.
   void SetErrorById(DWORD identifier, const MessageInserts& inserts);
+  // Reset, then the framework's out-of-memory status (identifier 100) at
+  // the graver level, with no message: making one could run out again.
+  void SetOutOfMemory();
   // Unchanged level: nothing; 1: Reset; other levels are stored.
   void SetLevel(LONG level);
   // Frees every text except the owner module name, empties the message

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "framework/destroy_instance.h"
+#include "framework/allocation_failures.h"
 #include "framework/host_interfaces.h"
 #include "framework/message_text.h"
 #include "platform/types.h"
@@ -109,7 +110,7 @@ class CXProxy {
   // its error object could not be made.
   template <class T>
   static CXProxy* Create() {
-    T* proxy = new (std::nothrow) T();
+    T* proxy = NotedIfNull(new (std::nothrow) T());
     if (proxy != nullptr && proxy->m_error == nullptr) {
       proxy->DeletingDestructor(1);
       return nullptr;

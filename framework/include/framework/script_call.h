@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "framework/allocation_failures.h"
 #include "framework/proxy.h"
 #include "platform/types.h"
 
@@ -67,8 +68,11 @@ class ScriptCall {
   void* Further(int32_t position, int32_t type_code) const;
 
   // ---- results: each hands its value to the host (IXVM slot 149) and
-  // answers 0, what every handler returns ----
-  int32_t Return() const { return 0; }
+  // answers 0, what every handler returns. A call during which memory ran
+  // out and that raised no error of its own raises the out-of-memory error
+  // first (allocation_failures.h): its answer may lack what could not be
+  // allocated ----
+  int32_t Return() const;
   int32_t ReturnBoolean(bool value) const;
   int32_t ReturnInteger(int32_t value) const;
   int32_t ReturnReal(double value) const;
@@ -82,10 +86,12 @@ class ScriptCall {
   // The context to ask the host through: the proxy's current one, else the
   // one the handler was given.
   CXCallContext* AskingContext() const;
+  void CheckAllocations() const;
 
   CXCallContext* m_context;
   CXProxy* m_proxy;
   void** m_arguments;
+  AllocationFailureScope m_allocations;
 };
 
 // The same results and queries for code that holds only the context or the

@@ -26,9 +26,9 @@
 // A block freed on another thread than the one that made it simply joins
 // the freeing thread's lists. A thread whose lists serve another heap uses
 // this heap's shared pair (the fields below, under a lock). Flush and the
-// list counts see the calling thread's lists and the shared pair; a
-// thread's lists go back to the blocks' makers when the thread ends, when
-// it flushes the heap, or when the lists move on to another heap.
+// list counts see the calling thread's lists and the shared pair. A
+// thread's lists go back to the blocks' makers when the thread ends or when
+// it flushes the heap; they move on to another heap only once empty.
 //
 // A destroyed heap (slot 3) flushes its lists at once but keeps its object
 // until the last block it made is freed, so texts that outlive the heap (a
@@ -113,6 +113,7 @@ class CXStringHeap : public CXBlockCache {
   void* AllocateBlock(uint32_t capacity);
   void FreeDirect(void* data);
   void DropHold();
+  friend long LiveStringBlocks();
 
   // The shared pair: small head, medium head, small count, medium count.
   BlockLists m_shared;
@@ -121,8 +122,12 @@ class CXStringHeap : public CXBlockCache {
   // Blocks made here and not yet freed, plus one while the heap is not
   // destroyed; the object goes when this reaches 0.
   std::atomic<int32_t> m_holds{1};
-  bool m_destroyed = false;
+  std::atomic<bool> m_destroyed{false};
   bool m_freeObject = false;
+  // Links of the library's list of heaps (LiveStringBlocks sums their holds,
+  // so that making and freeing a block touches one counter only).
+  CXStringHeap* m_previousHeap = nullptr;
+  CXStringHeap* m_nextHeap = nullptr;
   // Tells this heap from an earlier one at the same address.
   uint64_t m_serial;
   // Guards the shared pair.

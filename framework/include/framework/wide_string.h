@@ -1,6 +1,6 @@
 // CXWString: the framework's working string, a plain UTF-16 string owning one
-// buffer allocated with malloc/realloc (never the string heap), always sized
-// to length + 1 units, with no spare capacity.
+// buffer of the platform's process heap (framework/memory.h; never the
+// string heap), always sized to length + 1 units, with no spare capacity.
 //
 // Null and a buffer holding only the terminator are both the empty string.
 // Text arguments that point into the string's own buffer are taken as they

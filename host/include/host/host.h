@@ -17,6 +17,8 @@
 // - IXHost slot 13 with the name "XMLDoc" answers what pQueryProxy 1 of the
 //   component chosen with ServeXMLDoc makes (the caller owns it); any other
 //   name, or no such component, answers null.
+// - IXVM slot 123 answers the format settings object (host/format_settings.h
+//   fixes its slots).
 // - IXVM slot 149 answers 1 when it took the value, 0 for a call handle that
 //   is not the current call's or a type code it does not take.
 // - IXVM slot 141 answers 1 for an argument passed as Null.

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dom/xml_document_proxy.h"
+#include "framework/allocation_failures.h"
 #include "framework/ref_holder.h"
 #include "text/xml_chars.h"
 #include "xml/xml_node.h"
@@ -19,7 +20,7 @@ constexpr int32_t kTextObjectType = 14;
 CXMLFileGenerator* CXMLFileGenerator::Create() {
   IXMLDocument* document = CXMLDocumentProxy::Create();
   if (document == nullptr) return nullptr;
-  auto* generator = new (std::nothrow) CXMLFileGenerator(document);
+  auto* generator = NotedIfNull(new (std::nothrow) CXMLFileGenerator(document));
   if (generator == nullptr) document->Destroy();
   return generator;
 }

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/file_stream.h"
 #include "platform/core.h"
 #include "platform/files.h"
@@ -85,14 +86,14 @@ CXWString* ColumnAt(const CXArray& columns, int index) {
 
 CXSLTableWriter::CXSLTableWriter()
     : m_columns(sizeof(CXWString*), 4, 0),
-      m_error(RefHolder<CXError>::Share(new (std::nothrow) CXError)) {}
+      m_error(RefHolder<CXError>::Share(NotedIfNull(new (std::nothrow) CXError))) {}
 
 CXSLTableWriter::~CXSLTableWriter() {
   for (int i = m_columns.GetCount() - 1; i >= 0; --i) delete ColumnAt(m_columns, i);
 }
 
 CXSLTableWriter* CXSLTableWriter::Create() {
-  auto* writer = new (std::nothrow) CXSLTableWriter;
+  auto* writer = NotedIfNull(new (std::nothrow) CXSLTableWriter);
   if (writer != nullptr && !writer->m_error) {
     writer->Delete(1);
     return nullptr;
@@ -124,7 +125,7 @@ int CXSLTableWriter::SetTable(const WCHAR* name, const WCHAR* path) {
 }
 
 int CXSLTableWriter::AddColumn(const WCHAR* name) {
-  auto* column = new (std::nothrow) CXWString;
+  auto* column = NotedIfNull(new (std::nothrow) CXWString);
   if (column == nullptr) return 0;
   SanitizeTemplateName(name, *column);
   if (m_columns.Add(&column) == 0) {

@@ -11,11 +11,18 @@
 
 // Initialises libxml2 once per process and switches the calling thread's
 // generic error output off. Cheap when the thread is already prepared.
+//
+// It also puts a watch on libxml2's allocator (chained to the allocator in
+// place, so whoever installed that one still serves every block): libxml2
+// drops some of what it cannot allocate without reporting it, so each of
+// its failed allocations is noted (framework/allocation_failures.h), which
+// is how an operation learns that it lost part of its result.
 void PrepareXMLThread();
 
 // At library detach: when the calling thread's generic error output is still
 // this library's handler, gives it back to libxml2's default, so that no
 // thread that detaches the library keeps a handler that is about to be
-// unloaded. Other threads that entered the library keep its handler: the
-// host unloads a component only after its threads have left it for good.
+// unloaded; the allocator watch goes too, when it is still the one in
+// place. Other threads that entered the library keep its handler: the host
+// unloads a component only after its threads have left it for good.
 void ReleaseXMLThread();

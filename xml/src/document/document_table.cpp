@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "platform/text.h"
 
 namespace {
@@ -76,9 +77,9 @@ CXMLDocumentTable::Entry* CXMLDocumentTable::FindUnguarded(const WCHAR* name) {
 }
 
 CXMLDocument* CXMLDocumentTable::CreateUnguarded(const WCHAR* name, bool open) {
-  auto* entry = new (std::nothrow) Entry{nullptr, open};
+  auto* entry = NotedIfNull(new (std::nothrow) Entry{nullptr, open});
   if (entry == nullptr) return nullptr;
-  entry->document = new (std::nothrow) CXMLDocument(name);
+  entry->document = NotedIfNull(new (std::nothrow) CXMLDocument(name));
   CXMLDocument* document = entry->document;
   if (document == nullptr || !document->IsValid() ||
       !Insert(reinterpret_cast<uintptr_t>(document->GetName()),

@@ -12,6 +12,7 @@
 #include <new>
 
 #include "document/document.h"
+#include "framework/allocation_failures.h"
 #include "core/xml_errors.h"
 
 namespace {
@@ -50,7 +51,7 @@ void CXMLDocument::ReleaseSavedPositions() {
 
 int CXMLDocument::SavePosition() {
   DocumentLock lock(*this);
-  auto* saved = new (std::nothrow) CXMLCursor;
+  auto* saved = NotedIfNull(new (std::nothrow) CXMLCursor);
   if (saved == nullptr) return -1;
   saved->CopyFrom(m_cursor, kSaveFlags);
   int32_t number = m_positions.Add(saved);

@@ -27,6 +27,7 @@
 
 #include "dom/external_entity_loader.h"
 #include "dom/platform_file_io.h"
+#include "framework/allocation_failures.h"
 #include "framework/code_page.h"
 #include "dom/xml_declaration.h"
 #include "dom/xml_doc_node.h"
@@ -73,6 +74,32 @@ void CollectError(void* context, const char* format, ...) {
   va_start(args, format);
   AppendFormatted(context, format, args);
   va_end(args);
+}
+
+// A parser context reading through read, as xmlCreateIOParserCtxt makes
+// it, without that function's leak: libxml2 2.9 loses the input buffer when
+// the input stream over it cannot be allocated.
+xmlParserCtxtPtr NewReadingParserContext(xmlInputReadCallback read, void* source) {
+  xmlParserInputBufferPtr buffer =
+      xmlParserInputBufferCreateIO(read, nullptr, source, XML_CHAR_ENCODING_NONE);
+  if (!buffer) return nullptr;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) {
+    xmlFreeParserInputBuffer(buffer);
+    return nullptr;
+  }
+  xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+  if (!input) {
+    xmlFreeParserInputBuffer(buffer);
+    xmlFreeParserCtxt(ctxt);
+    return nullptr;
+  }
+  if (inputPush(ctxt, input) < 0) {
+    xmlFreeInputStream(input);  // the buffer goes with it
+    xmlFreeParserCtxt(ctxt);
+    return nullptr;
+  }
+  return ctxt;
 }
 
 bool InputAtEnd(xmlParserCtxtPtr ctxt) {
@@ -147,6 +174,7 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ParseState state;
   ParseState* outer = gParseState;
   gParseState = &state;
+  AllocationFailureScope allocations;
   xmlParseDocument(ctxt);
   gParseState = outer;
 
@@ -154,6 +182,13 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   ctxt->myDoc = nullptr;
   if (doc && declared && !doc->encoding)
     doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(declared));
+  // A parse that ran short of memory may have left out what it could not
+  // allocate and still call the rest well-formed: its tree is never kept.
+  if (doc && (allocations.HasFailed() || ctxt->errNo == XML_ERR_NO_MEMORY)) {
+    AppendMessageUTF8("Out of memory\n");
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
   if (!ctxt->wellFormed && !keep) {
     // A text whose one fault is that no root element follows its prolog is
     // kept as an empty document; anything else that is not well-formed is
@@ -211,8 +246,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
   // for more, so that no UTF-8 copy of the whole text is ever made.
   UTF16ToUTF8Stream stream(bytes, length, order);
   const CXWString messages_before = m_messages;
-  xmlParserCtxtPtr ctxt = xmlCreateIOParserCtxt(nullptr, nullptr, ReadStream, nullptr, &stream,
-                                                XML_CHAR_ENCODING_NONE);
+  xmlParserCtxtPtr ctxt = NewReadingParserContext(ReadStream, &stream);
   if (ctxt) ParseContext(ctxt, validate, keep, mode, true, declared.empty() ? nullptr : declared.c_str());
   if (stream.Failed()) {
     // A text that does not convert is refused whole: no document, and the

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "text/encoding_conversion.h"
 #include "text/xml_content_text.h"
 #include "core/xml_library.h"
@@ -16,7 +17,7 @@
 CXMLDocNode::CXMLDocNode() : CXMLNode(nullptr) {}
 
 CXMLDocNode* CXMLDocNode::CreateBorrowing(xmlDocPtr doc) {
-  auto* node = new (std::nothrow) CXMLDocNode();
+  auto* node = NotedIfNull(new (std::nothrow) CXMLDocNode());
   if (!node) return nullptr;
   node->SetDoc(doc);
   node->m_borrowed = true;

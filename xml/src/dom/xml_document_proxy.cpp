@@ -1,5 +1,6 @@
 #include "dom/xml_document_proxy.h"
 #include "dom/xml_xpath_query.h"
+#include "framework/allocation_failures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,7 @@ IXMLNode* Wrap(xmlNodePtr node) { return node ? CXMLNode::Create(node) : nullptr
 CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
   RefHolder<CXMLDocNode> held = ShareRef(doc_node);
   if (!held) return nullptr;
-  auto* proxy = new (std::nothrow) CXMLDocumentProxy(doc_node);
+  auto* proxy = NotedIfNull(new (std::nothrow) CXMLDocumentProxy(doc_node));
   // The proxy holds the document node's reference from now on.
   if (proxy) static_cast<void>(held.Detach());
   return proxy;
@@ -40,7 +41,7 @@ CXMLDocumentProxy* CXMLDocumentProxy::MakeProxy(CXMLDocNode* doc_node) {
 
 CXMLDocumentProxy* CXMLDocumentProxy::Create() {
   PrepareXMLThread();
-  return MakeProxy(new (std::nothrow) CXMLDocNode());
+  return MakeProxy(NotedIfNull(new (std::nothrow) CXMLDocNode()));
 }
 
 CXMLDocumentProxy* CXMLDocumentProxy::CreateOver(xmlDocPtr doc) {

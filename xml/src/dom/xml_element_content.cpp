@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/xml_library.h"
+#include "framework/allocation_failures.h"
 #include "framework/destroy_instance.h"
 
 namespace {
@@ -74,7 +75,7 @@ xmlElementContentPtr CXMLElementContent::NodeOf(IXMLElementContent* content) {
 
 IXMLElementContent* CXMLElementContent::NewObjectLocked(
     xmlElementContentPtr node, const RefHolder<CXMLElementDeclNode>& owner) {
-  auto* object = new (std::nothrow) CXMLElementContent(node, owner);
+  auto* object = NotedIfNull(new (std::nothrow) CXMLElementContent(node, owner));
   if (object == nullptr) return nullptr;
   try {
     State().live.insert(object);
@@ -163,7 +164,8 @@ IXMLElementContent* CXMLElementContent::CreateFree(const unsigned char* name, in
 
 IXMLElementContent* CXMLElementContent::OverModel(xmlElementPtr decl) {
   if (decl == nullptr || decl->content == nullptr) return nullptr;
-  RefHolder<CXMLElementDeclNode> owner = ShareRef(new (std::nothrow) CXMLElementDeclNode(decl));
+  RefHolder<CXMLElementDeclNode> owner =
+      ShareRef(NotedIfNull(new (std::nothrow) CXMLElementDeclNode(decl)));
   if (!owner) return nullptr;
   std::lock_guard<std::mutex> guard(State().lock);
   return NewObjectLocked(decl->content, owner);
@@ -173,7 +175,8 @@ xmlElementContentPtr CXMLElementContent::MakeModel(xmlElementPtr decl,
                                                    IXMLElementContent* content) {
   auto* object = static_cast<CXMLElementContent*>(content);
   if (decl == nullptr || object == nullptr) return nullptr;
-  RefHolder<CXMLElementDeclNode> owner = ShareRef(new (std::nothrow) CXMLElementDeclNode(decl));
+  RefHolder<CXMLElementDeclNode> owner =
+      ShareRef(NotedIfNull(new (std::nothrow) CXMLElementDeclNode(decl)));
   if (!owner) return nullptr;
   ContentState& state = State();
   std::lock_guard<std::mutex> guard(state.lock);

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
+
 void CXMLAttributeNode::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
 
 int CXMLAttributeNode::AttributeType() {
@@ -44,7 +46,7 @@ CXMLHashIterator* CXMLDtdNode::Iterator(Table table) {
     void** source = table == Table::kEntities   ? &dtd->entities
                     : table == Table::kElements ? &dtd->elements
                                                 : &dtd->attributes;
-    field = new (std::nothrow) CXMLHashIterator(source);
+    field = NotedIfNull(new (std::nothrow) CXMLHashIterator(source));
   }
   return field;
 }

@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/ref_holder.h"
 #include "dom/xml_node_object.h"
 
@@ -121,9 +122,9 @@ class CXMLNodeForwarder : public Interface {
 template <class Object, class Inner, class Raw>
 Object* CreateForwardingObject(Raw raw) {
   if (raw == nullptr) return nullptr;
-  RefHolder<Inner> inner = ShareRef(new (std::nothrow) Inner(raw));
+  RefHolder<Inner> inner = ShareRef(NotedIfNull(new (std::nothrow) Inner(raw)));
   if (!inner) return nullptr;
-  auto* object = new (std::nothrow) Object(inner.Get());
+  auto* object = NotedIfNull(new (std::nothrow) Object(inner.Get()));
   if (object == nullptr) return nullptr;
   static_cast<void>(inner.Detach());
   object->AddRef();

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "framework/allocation_failures.h"
 #include "framework/text_compare.h"
 #include "framework/wide_string.h"
 #include "xml/xml_document.h"
@@ -178,7 +179,7 @@ CXMLNode::~CXMLNode() { CXMLNodeRegistry::Remove(this); }
 
 CXMLNode* CXMLNode::Create(xmlNodePtr node) {
   if (node == nullptr || node->type == XML_NAMESPACE_DECL) return nullptr;
-  auto* object = new (std::nothrow) CXMLNode(node);
+  auto* object = NotedIfNull(new (std::nothrow) CXMLNode(node));
   if (object != nullptr) object->AddRef();
   return object;
 }
@@ -289,10 +290,10 @@ IXMLNode* CXMLNode::GetDeclaration() {
   int type = GetType();
   CXMLNode* object = nullptr;
   if (type == XML_ELEMENT_DECL) {
-    object = new (std::nothrow) CXMLElementDeclNode(reinterpret_cast<xmlElementPtr>(GetRawNode()));
+    object = NotedIfNull(new (std::nothrow) CXMLElementDeclNode(reinterpret_cast<xmlElementPtr>(GetRawNode())));
   } else if (type == XML_ATTRIBUTE_DECL) {
     object =
-        new (std::nothrow) CXMLAttributeDeclNode(reinterpret_cast<xmlAttributePtr>(GetRawNode()));
+        NotedIfNull(new (std::nothrow) CXMLAttributeDeclNode(reinterpret_cast<xmlAttributePtr>(GetRawNode())));
   }
   if (object != nullptr) object->AddRef();
   return object;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dom/xml_node_object.h"
+#include "framework/allocation_failures.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ RegistryRelease gRegistryRelease;
 Registry* TheRegistry() {
   Registry* registry = gRegistry.load(std::memory_order_acquire);
   if (registry != nullptr || gRegistryClosed.load()) return registry;
-  Registry* fresh = new (std::nothrow) Registry;
+  Registry* fresh = NotedIfNull(new (std::nothrow) Registry);
   if (fresh == nullptr) return nullptr;
   if (!gRegistry.compare_exchange_strong(registry, fresh, std::memory_order_acq_rel)) {
     delete fresh;  // another thread made it first

@@ -7,12 +7,13 @@
 #include "dom/xml_node_object.h"
 #include "dom/xml_node_registry.h"
 #include "dom/xpath_extended.h"
+#include "framework/allocation_failures.h"
 #include "framework/value.h"
 #include "text/utf16_text.h"
 
 CXMLXPathQuery* CXMLXPathQuery::Evaluate(xmlDocPtr doc, const xmlChar* expression) {
   if (doc == nullptr || expression == nullptr) return nullptr;
-  auto* query = new (std::nothrow) CXMLXPathQuery;
+  auto* query = NotedIfNull(new (std::nothrow) CXMLXPathQuery);
   if (query == nullptr) return nullptr;
   query->AddRef();
   if (!query->Run(doc, expression)) {
