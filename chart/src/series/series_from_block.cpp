@@ -1,5 +1,6 @@
 #include "series/series_from_block.h"
 
+#include "chart/chart_errors.h"
 #include "framework/wide_string.h"
 #include "series/numeric_series.h"
 #include "series/text_series.h"
@@ -64,7 +65,7 @@ ISeriesHandle* SeriesFromBlock(const void* block, CXChart* chart, bool text_seri
                                       present[1] ? texts[1].GetText() : nullptr,
                                       present[2] ? texts[2].GetText() : nullptr,
                                       1};
-  uint32_t error = 0;
+  uint32_t error = chart::kErrorNone;
   CXSeries* series = nullptr;
   if (text_series) {
     series = CXTextSeries::Create(&description, &error);

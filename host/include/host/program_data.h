@@ -17,6 +17,9 @@ struct ProgramData {
   bool hasDatabase = false;
   ArrayVariables arrays;
   ListControls controls;
+  // The chart proxy the program keeps for its context (IXVM slot 80 with
+  // 6), borrowed.
+  void* chartProxy = nullptr;
 };
 
 }  // namespace host
