@@ -75,7 +75,13 @@ struct ThreadBlockLists {
   uint64_t serial = 0;
   bool exitHookSet = false;
 };
-thread_local ThreadBlockLists t_lists;
+// In the static thread-local block (initial-exec) rather than the dynamic
+// one: a component library is opened and closed at run time, and the
+// dynamic block of a closed library leaves stale entries behind that a
+// thread's later reads (and the leak checker's scan) trip over. The lists
+// are small enough for the room the loader keeps for such libraries, and
+// each access is then a plain read.
+[[gnu::tls_model("initial-exec")]] thread_local ThreadBlockLists t_lists;
 
 bool IsEmpty(const BlockLists& lists) { return lists.counts[0] == 0 && lists.counts[1] == 0; }
 

@@ -45,7 +45,8 @@ constexpr size_t kMaxParseBytes = INT_MAX - 16;
 struct ParseState {
   int errors = 0;
 };
-thread_local ParseState* gParseState = nullptr;
+// Static thread-local block, as the string heap's lists (string_heap.cpp).
+[[gnu::tls_model("initial-exec")]] thread_local ParseState* gParseState = nullptr;
 
 void AppendFormatted(void* context, const char* format, va_list args) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
