@@ -12,6 +12,7 @@
 #include "host/format_settings.h"
 #include "host/host_value.h"
 #include "host/program_vm.h"
+#include "program_context.h"
 
 namespace host {
 
@@ -64,6 +65,10 @@ class HostVM : public ProgramVM {
   int32_t IsAlive() override { return m_alive ? 1 : 0; }
   void SetAlive(bool alive) { m_alive = alive; }
   IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) override;
+  // 8 answers the program's context (borrowed); other objects are not kept.
+  void* GetContextObject(int32_t which, void* argument) override {
+    return which == kContextProgram ? &m_context : ProgramVM::GetContextObject(which, argument);
+  }
   int32_t RefCount() const { return m_refCount; }
   HostFormatSettings& FormatSettings() { return m_formatSettings; }
 
@@ -73,7 +78,9 @@ class HostVM : public ProgramVM {
   void EndCall();
 
  private:
+  static constexpr int32_t kContextProgram = 8;
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
+  ProgramContext m_context{this};
   CurrentCall* m_call = nullptr;
   int32_t m_refCount = 0;
   bool m_alive = true;

@@ -16,8 +16,8 @@ class ProgramVM : public IXVM {
   int32_t FindProcedure(LPCWSTR name, int32_t a, int32_t* id, CXError* error, int32_t b) override;
   int32_t CallProcedure(int32_t id, CXError* error, int32_t a, int32_t* status) override;
   // Kind 6: the program's chart proxy, borrowed; other kinds: null.
-  void* GetContextObject(int32_t kind, void* argument) override {
-    return kind == 6 ? m_program.chartProxy : nullptr;
+  void* GetContextObject(int32_t which, void* argument) override {
+    return which == 6 ? m_program.chartProxy : nullptr;
   }
   IXElement* FindControl(LPCWSTR name) override;
   IXArrayVariable* FindVariable(LPCWSTR name, int32_t a, int32_t b) override;
