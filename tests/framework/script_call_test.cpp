@@ -195,6 +195,7 @@ struct Seen {
   double real = 0;
   CXValue* value = nullptr;
   int32_t passed = -1;
+  int* object = nullptr;
 };
 Seen gSeen;
 
@@ -221,6 +222,10 @@ CXString Joined(const WCHAR* first, const WCHAR* second, const WCHAR* third, int
 int32_t Passed(const ScriptCall& call, int32_t offset) { return call.PassedCount() + offset; }
 double Half(int32_t n) { return n / 2.0; }
 void Records(CXProxy& proxy, int32_t n) { gSeen.passed = n; }
+void TakesOwnProxy(TestProxy& proxy, int* object) {
+  gSeen.proxy = &proxy;
+  gSeen.object = object;
+}
 
 TEST_F(ScriptCallTest, StubReadsEachParameterKindAndAnswersByTheHandlersType) {
   gSeen = Seen{};
@@ -239,6 +244,15 @@ TEST_F(ScriptCallTest, StubReadsEachParameterKindAndAnswersByTheHandlersType) {
   // The handle's and buffer's references went with the call.
   EXPECT_EQ(given.host_text.RefCount(), 1);
   EXPECT_EQ(given.host_bytes.RefCount(), 1);
+}
+
+TEST_F(ScriptCallTest, StubHandsAComponentsProxyClassAndHostObjects) {
+  gSeen = Seen{};
+  EveryKind given;
+  void* own[] = {&given.object};
+  EXPECT_EQ((ScriptStub<&TakesOwnProxy>(&context, proxy, own)), 0);
+  EXPECT_EQ(gSeen.proxy, proxy);
+  EXPECT_EQ(gSeen.object, &given.object_target);
 }
 
 TEST_F(ScriptCallTest, StubPassesFixedValuesAfterTheDeclaredArguments) {

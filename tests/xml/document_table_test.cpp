@@ -104,15 +104,15 @@ TEST(DocumentTable, ShutdownRemovesTheLockAndEveryDocument) {
 TEST(DocumentTable, ReserveIsOneStepUnderTheLock) {
   CXMLDocumentTable table;
   table.EnableLock();
-  int exists = -1;
+  bool exists = true;
   CXMLDocument* first = table.Reserve(u"Shared", &exists);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(exists, 0);
+  EXPECT_FALSE(exists);
   EXPECT_EQ(table.Reserve(u"SHARED", &exists), nullptr);
-  EXPECT_EQ(exists, 1);
+  EXPECT_TRUE(exists);
   table.Publish(first);
   EXPECT_EQ(table.Reserve(u"shared", &exists), nullptr);
-  EXPECT_EQ(exists, 1);
+  EXPECT_TRUE(exists);
   EXPECT_EQ(table.Remove(u"shared"), 1);
 
   // Many threads reserving the same new names: each name is reserved once.
@@ -123,11 +123,11 @@ TEST(DocumentTable, ReserveIsOneStepUnderTheLock) {
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&] {
       for (int i = 0; i < kNames; ++i) {
-        int e = 0;
+        bool e = false;
         if (CXMLDocument* doc = table.Reserve(Name(i).c_str(), &e)) {
           ++made;
           table.Publish(doc);
-        } else if (e != 1) {
+        } else if (!e) {
           made += 1000;  // no memory shortage here
         }
       }
@@ -173,8 +173,8 @@ TEST(DocumentTable, CreateWithoutMemoryLeavesTheTableUnchanged) {
   CXMLDocument* none;
   CXMLDocument* none2;
   CXMLDocument* none3;
-  int absent = -1;
-  int present = -1;
+  bool absent = true;
+  bool present = false;
   {
     FailingNothrowNew failing;  // the table's document allocation fails
     none = table.Create(u"new");
@@ -183,9 +183,9 @@ TEST(DocumentTable, CreateWithoutMemoryLeavesTheTableUnchanged) {
   }
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(none2, nullptr);
-  EXPECT_EQ(absent, 0);
+  EXPECT_FALSE(absent);
   EXPECT_EQ(none3, nullptr);
-  EXPECT_EQ(present, 1);
+  EXPECT_TRUE(present);
   EXPECT_EQ(table.GetCount(), 1);
   EXPECT_EQ(table.Find(u"new"), nullptr);
   EXPECT_EQ(table.Find(u"kept"), kept);

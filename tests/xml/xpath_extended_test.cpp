@@ -168,13 +168,13 @@ TEST(XPathExtendedRegistration, FunctionsAreLookedUpByNameWithoutNamespace) {
   xmlXPathContextPtr context = NewXPathContext(nullptr);
   ASSERT_NE(context, nullptr);
   EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("equal")),
-            XPathEqual);
+            xml::XPathEqual);
   EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("start")),
-            XPathStart);
-  EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("max")), XPathMax);
-  EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("min")), XPathMin);
+            xml::XPathStart);
+  EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("max")), xml::XPathMax);
+  EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("min")), xml::XPathMin);
   EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("compare")),
-            XPathCompare);
+            xml::XPathCompare);
   xmlXPathFreeContext(context);
   EXPECT_EQ(RegisterXPathExtensions(nullptr), 0);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kPersistByDefault = 1;
 // The control kinds a chart draws into: picture controls.
 constexpr int32_t kControlKindPicture = 8;
 constexpr int32_t kControlKindGenerated = 33;
@@ -31,7 +30,7 @@ constexpr int32_t kLastStockType = 9;
 namespace chart_handlers {
 
 // A chart of the name is replaced; a chart being drawn cannot be.
-void Create(CXChartProxy& proxy, const WCHAR* name, int32_t type, int32_t persist) {
+void Create(CXChartProxy& proxy, const WCHAR* name, int32_t type, bool persist) {
   name = NameOf(name);
   if (CXChart* old_chart = proxy.FindChart(name)) {
     if (old_chart->IsBusy()) {
@@ -47,7 +46,7 @@ void Create(CXChartProxy& proxy, const WCHAR* name, int32_t type, int32_t persis
   }
   chart->SetName(name);
   chart->SetEnvironment(&proxy.Environment());
-  chart::SetChartPersistence(*chart, persist);
+  chart::SetChartPersistence(*chart, persist ? 1 : 0);
   if (!proxy.AddChart(name, chart)) {
     chart->DeletingDestructor(1);
     proxy.RaiseError(chart::kErrorInternal);
@@ -192,79 +191,25 @@ bool LoadParameter(CXChartProxy& proxy, const WCHAR* name, const WCHAR* text) {
   });
 }
 
+void SetType(CXChartProxy& proxy, const WCHAR* name, int32_t type) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.SetType(type); });
+}
+
+int32_t GetType(CXChartProxy& proxy, const WCHAR* name) {
+  return OnChart(proxy, name, 0, [](CXChart& chart) { return chart.Applied().m_style.type; });
+}
+
+bool Exists(CXChartProxy& proxy, const WCHAR* name) {
+  return proxy.FindChart(NameOf(name)) != nullptr;
+}
+
+void ClearPicture(CXChartProxy& proxy, const WCHAR* name) {
+  OnChart(proxy, name, [](CXChart& chart) { chart.ReleaseWindow(); });
+}
+
 }  // namespace chart_handlers
 
 using namespace chart_handlers;
-
-int32_t StubCreate_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  Create(ChartProxy(proxy), call.Text(0), call.Integer(1), kPersistByDefault);
-  return call.Return();
-}
-
-int32_t StubCreate_sIb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  Create(ChartProxy(proxy), call.Text(0), call.Integer(1), call.Boolean(2) ? 1 : 0);
-  return call.Return();
-}
-
-int32_t StubType_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) { chart.SetType(call.Integer(1)); });
-  return call.Return();
-}
-
-int32_t StubType_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnInteger(OnChart(ChartProxy(proxy), call.Text(0), 0, [](CXChart& chart) {
-    return chart.Applied().m_style.type;
-  }));
-}
-
-int32_t StubExist_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(ChartProxy(proxy).FindChart(NameOf(call.Text(0))) != nullptr);
-}
-
-int32_t StubDeleteAll_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  DeleteAll(ChartProxy(proxy), call.Text(0));
-  return call.Return();
-}
-
-int32_t StubClearPict_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [](CXChart& chart) { chart.ReleaseWindow(); });
-  return call.Return();
-}
-
-int32_t StubDestinationControl_sc(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  DestinationControl(ChartProxy(proxy), call.Text(0), call.Object<IXElement>(1));
-  return call.Return();
-}
-
-int32_t StubDestinationBMP_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  DestinationBMP(ChartProxy(proxy), call.Text(0), call.Text(1));
-  return call.Return();
-}
-
-int32_t StubSaveBMP_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(SaveBMP(ChartProxy(proxy), call.Text(0), call.Text(1)));
-}
-
-int32_t StubDraw_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  Draw(ChartProxy(proxy), call.Text(0));
-  return call.Return();
-}
-
-int32_t StubOverlayChart_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(OverlayChart(ChartProxy(proxy), call.Text(0), call.Text(1)));
-}
 
 int32_t StubInfoXY_siii(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);
@@ -279,19 +224,4 @@ int32_t StubInfoXY_si(CXCallContext* context, CXProxy* proxy, void** arguments) 
   CXValue result;
   InfoXY(ChartProxy(proxy), call.Text(0), call.Integer(1), nullptr, result);
   return call.ReturnValue(result);
-}
-
-int32_t StubInfoX_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnReal(InfoX(ChartProxy(proxy), call.Text(0), call.Integer(1)));
-}
-
-int32_t StubSaveParameter_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnString(SaveParameter(ChartProxy(proxy), call.Text(0)));
-}
-
-int32_t StubLoadParameter_ss(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(LoadParameter(ChartProxy(proxy), call.Text(0), call.Text(1)));
 }

@@ -11,8 +11,26 @@
 
 namespace {
 
+using chart_handlers::LookupChart;
+
 constexpr int32_t kPointsPerInch = 72;
 constexpr COLORREF kDefaultTextColour = 0;
+
+// The requested font record from the description, in the host's character
+// set, with the description's colour (the default read as 0). No
+// description: 60007.
+void SetChartFont(CXChartProxy& proxy, CXChart& chart, int32_t index,
+                  const CXFontDescription* description) {
+  if (description == nullptr) {
+    proxy.RaiseError(chart::kErrorNoFont);
+    return;
+  }
+  ChartFontRecord& record = chart.Requested().m_fonts[index];
+  LogfontFromDescription(*description, record.font);
+  record.font.lfCharSet = static_cast<BYTE>(GetHostCharset());
+  record.colour = description->m_colour == kFontDefaultColour ? kDefaultTextColour
+                                                                : description->m_colour;
+}
 
 }  // namespace
 
@@ -36,64 +54,14 @@ void CreateFont(CXChartProxy& proxy, int32_t number, int32_t size, int32_t style
   }
 }
 
-// The requested font record from the description, in the host's character
-// set, with the description's colour (the default read as 0). No
-// description: 60007.
-void SetChartFont(CXChartProxy& proxy, CXChart& chart, int32_t index,
-                  const CXFontDescription* description) {
-  if (description == nullptr) {
-    proxy.RaiseError(chart::kErrorNoFont);
-    return;
-  }
-  ChartFontRecord& record = chart.Requested().m_fonts[index];
-  LogfontFromDescription(*description, record.font);
-  record.font.lfCharSet = static_cast<BYTE>(GetHostCharset());
-  record.colour = description->m_colour == kFontDefaultColour ? kDefaultTextColour
-                                                                : description->m_colour;
-}
-
-void SetChartFont(CXChartProxy& proxy, const WCHAR* name, int32_t index,
-                  const CXFontDescription* description) {
+void SetChartFontByDescription(CXChartProxy& proxy, const WCHAR* name,
+                               const CXFontDescription* description, int32_t index) {
   if (CXChart* chart = LookupChart(proxy, name)) SetChartFont(proxy, *chart, index, description);
 }
 
-void SetChartFontByNumber(CXChartProxy& proxy, const WCHAR* name, int32_t index, int32_t number) {
+void SetChartFontByNumber(CXChartProxy& proxy, const WCHAR* name, int32_t number, int32_t index) {
   if (CXChart* chart = LookupChart(proxy, name))
     SetChartFont(proxy, *chart, index, proxy.FindFont(number));
 }
 
 }  // namespace chart_handlers
-
-using namespace chart_handlers;
-
-int32_t StubCreateFont_iiis(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CreateFont(ChartProxy(proxy), call.Integer(0), call.Integer(1), call.Integer(2), call.Text(3), 0);
-  return call.Return();
-}
-
-int32_t StubCreateFont_iiisi(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  CreateFont(ChartProxy(proxy), call.Integer(0), call.Integer(1), call.Integer(2), call.Text(3),
-             call.Integer(4));
-  return call.Return();
-}
-
-#define CHART_FONT_STUBS(Function, index)                                                    \
-  int32_t Stub##Function##_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {    \
-    ScriptCall call(context, proxy, arguments);                                              \
-    SetChartFontByNumber(ChartProxy(proxy), call.Text(0), index, call.Integer(1));           \
-    return call.Return();                                                                    \
-  }                                                                                          \
-  int32_t Stub##Function##_sf(CXCallContext* context, CXProxy* proxy, void** arguments) {    \
-    ScriptCall call(context, proxy, arguments);                                              \
-    SetChartFont(ChartProxy(proxy), call.Text(0), index, call.Object<CXFontDescription>(1)); \
-    return call.Return();                                                                    \
-  }
-
-CHART_FONT_STUBS(TitleFont, kFontTitle)
-CHART_FONT_STUBS(AxisTitleFont, kFontAxisTitle)
-CHART_FONT_STUBS(LegendFont, kFontLegend)
-CHART_FONT_STUBS(LabelFont, kFontLabels)
-
-#undef CHART_FONT_STUBS

@@ -53,7 +53,8 @@ constexpr SyntaxEntry kType[] = {{&StubType_sI, {kText, kInt}, 2, kResultNone},
 constexpr SyntaxEntry kTitle[] = {{&StubTitle_si, {kText, kPlainInt}, 2, kResultNone},
                                   {&StubTitle_ss, {kText, kPlainText}, 2, kResultNone},
                                   {&StubTitle_ssI, {kText, kPlainText, kInt}, 3, kResultNone}};
-constexpr SyntaxEntry kDestinationControl[] = {
+// Named apart from the destination kind kDestinationControl.
+constexpr SyntaxEntry kDestinationControlSyntaxes[] = {
     {&StubDestinationControl_sc, {kText, kControl}, 2, kResultNone}};
 constexpr SyntaxEntry kDestinationWnd[] = {{nullptr, {kText, kInt32Second, kText}, 3, kResultNone}};
 constexpr SyntaxEntry kDestinationWMF[] = {{nullptr, {kText, kText}, 2, kResultNone}};
@@ -182,7 +183,7 @@ constexpr FunctionEntry gChartFunctions[kChartFunctionCount] = {
     F(0, "grCr\xe9" "e", "grCreate", kFlags, kCreate),
     F(1, "grType", "grType", kFlags, kType),
     F(2, "grTitre", "grTitle", kFlags, kTitle),
-    F(3, "grDestinationChamp", "grDestinationControl", kFlags, kDestinationControl),
+    F(3, "grDestinationChamp", "grDestinationControl", kFlags, kDestinationControlSyntaxes),
     F(4, "grDestinationFen", "grDestinationWnd", kFlagsHidden, kDestinationWnd),
     F(5, "grDestinationWMF", "grDestinationWMF", 0x28602, kDestinationWMF),
     F(6, "grAjouteDonn\xe9" "e", "grAddData", kFlags, kAddData),

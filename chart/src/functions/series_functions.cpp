@@ -6,8 +6,6 @@
 
 namespace {
 
-// The category labels where a series number is asked.
-constexpr int32_t kLabelSeries = -1;
 constexpr int32_t kWideTextType = 18;
 
 }  // namespace
@@ -21,8 +19,8 @@ bool PairSeries(CXChart& chart, int32_t pair, int32_t& series) {
   return false;
 }
 
-void SeriesColor(CXChartProxy& proxy, const WCHAR* name, int32_t series, bool pair,
-                 int32_t colour) {
+void SeriesColor(CXChartProxy& proxy, const WCHAR* name, int32_t series, int32_t colour,
+                 bool pair) {
   OnChart(proxy, name, [&](CXChart& chart) {
     if (pair && !PairSeries(chart, series, series)) return;
     if (chart.Series().SetColor(series, static_cast<COLORREF>(colour)) == 0)
@@ -30,8 +28,8 @@ void SeriesColor(CXChartProxy& proxy, const WCHAR* name, int32_t series, bool pa
   });
 }
 
-void SeriesLabel(CXChartProxy& proxy, const WCHAR* name, int32_t series, bool pair,
-                 const WCHAR* text) {
+void SeriesLabel(CXChartProxy& proxy, const WCHAR* name, int32_t series, const WCHAR* text,
+                 bool pair) {
   OnChart(proxy, name, [&](CXChart& chart) {
     if (pair && !PairSeries(chart, series, series)) return;
     if (chart.Series().SetLabel(series, NameOf(text)) == 0)
@@ -64,6 +62,62 @@ void SetAutoRefresh(CXChartProxy& proxy, const WCHAR* name, int32_t series, bool
     proxy.RaiseError(chart::kErrorDataCapacity);
 }
 
+void SetCategoryLabelAutoRefresh(CXChartProxy& proxy, const WCHAR* name, bool on) {
+  SetAutoRefresh(proxy, name, kLabelSeries, on);
+}
+
+void AddData(CXChartProxy& proxy, const WCHAR* name, int32_t series, double value) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.AddData(series, value); });
+}
+
+void AddDataAt(CXChartProxy& proxy, const WCHAR* name, int32_t series, int32_t index,
+               double value) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.AddDataAt(series, index, value); });
+}
+
+void IncreaseData(CXChartProxy& proxy, const WCHAR* name, int32_t series, int32_t index,
+                  double amount) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.IncreaseData(series, index, amount); });
+}
+
+void ScatterAddDataXY(CXChartProxy& proxy, const WCHAR* name, int32_t pair, double x, double y) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.ScatterAddDataXY(pair, x, y); });
+}
+
+void ScatterAddDataXYAt(CXChartProxy& proxy, const WCHAR* name, int32_t pair, int32_t index,
+                        double x, double y) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.ScatterAddDataXYAt(pair, index, x, y); });
+}
+
+void StockAddData(CXChartProxy& proxy, const WCHAR* name, int32_t series, double a, double b,
+                  double c, double d) {
+  const double values[4] = {a, b, c, d};
+  OnChart(proxy, name, [&](CXChart& chart) { chart.StockAddData(series, values); });
+}
+
+void StockAddDataAt(CXChartProxy& proxy, const WCHAR* name, int32_t series, int32_t index,
+                    double a, double b, double c, double d) {
+  const double values[4] = {a, b, c, d};
+  OnChart(proxy, name, [&](CXChart& chart) { chart.StockAddDataAt(series, index, values); });
+}
+
+void CategoryLabel(CXChartProxy& proxy, const WCHAR* name, int32_t index, const WCHAR* label) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.SetCategoryLabel(index, NameOf(label)); });
+}
+
+void DeleteAllSeries(CXChartProxy& proxy, const WCHAR* name) {
+  OnChart(proxy, name, [](CXChart& chart) { chart.DeleteAllSeries(); });
+}
+
+void DeleteSeriesGroup(CXChartProxy& proxy, const WCHAR* name, int32_t group) {
+  OnChart(proxy, name, [&](CXChart& chart) { chart.DeleteSeriesGroup(group); });
+}
+
+int32_t LineThickness(CXChartProxy& proxy, const WCHAR* name, int32_t series) {
+  return OnChart(proxy, name, 0,
+                 [&](CXChart& chart) { return chart.Series().GetThickness(series); });
+}
+
 // The texts follow the fixed parameters: text k is argument fixed + k,
 // asked of the host only when the script passed it.
 bool SetSource(CXChartProxy& proxy, const ScriptCall& call, int32_t series, int32_t kind,
@@ -94,141 +148,6 @@ bool SetSource(CXChartProxy& proxy, const ScriptCall& call, int32_t series, int3
 }  // namespace chart_handlers
 
 using namespace chart_handlers;
-
-int32_t StubAddData_sIR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0),
-          [&](CXChart& chart) { chart.AddData(call.Integer(1), call.Real(2)); });
-  return call.Return();
-}
-
-int32_t StubAddData_sIIR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
-    chart.AddDataAt(call.Integer(1), call.Integer(2), call.Real(3));
-  });
-  return call.Return();
-}
-
-int32_t StubIncreaseData_siir(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
-    chart.IncreaseData(call.Integer(1), call.Integer(2), call.Real(3));
-  });
-  return call.Return();
-}
-
-int32_t StubScatterAddDataXY_sIRR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
-    chart.ScatterAddDataXY(call.Integer(1), call.Real(2), call.Real(3));
-  });
-  return call.Return();
-}
-
-int32_t StubScatterAddDataXY_sIIRR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
-    chart.ScatterAddDataXYAt(call.Integer(1), call.Integer(2), call.Real(3), call.Real(4));
-  });
-  return call.Return();
-}
-
-int32_t StubStockAddData_sIIRRRR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  const double values[4] = {call.Real(3), call.Real(4), call.Real(5), call.Real(6)};
-  OnChart(ChartProxy(proxy), call.Text(0),
-          [&](CXChart& chart) { chart.StockAddDataAt(call.Integer(1), call.Integer(2), values); });
-  return call.Return();
-}
-
-int32_t StubStockAddData_sIRRRR(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  const double values[4] = {call.Real(2), call.Real(3), call.Real(4), call.Real(5)};
-  OnChart(ChartProxy(proxy), call.Text(0),
-          [&](CXChart& chart) { chart.StockAddData(call.Integer(1), values); });
-  return call.Return();
-}
-
-int32_t StubSeriesColor_sII(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SeriesColor(ChartProxy(proxy), call.Text(0), call.Integer(1), false, call.Integer(2));
-  return call.Return();
-}
-
-int32_t StubScatterSeriesColor_sII(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SeriesColor(ChartProxy(proxy), call.Text(0), call.Integer(1), true, call.Integer(2));
-  return call.Return();
-}
-
-int32_t StubSeriesLabel_sIs(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SeriesLabel(ChartProxy(proxy), call.Text(0), call.Integer(1), false, call.Text(2));
-  return call.Return();
-}
-
-int32_t StubScatterSeriesLabel_sIs(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SeriesLabel(ChartProxy(proxy), call.Text(0), call.Integer(1), true, call.Text(2));
-  return call.Return();
-}
-
-int32_t StubCategoryLabel_sIs(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [&](CXChart& chart) {
-    chart.SetCategoryLabel(call.Integer(1), NameOf(call.Text(2)));
-  });
-  return call.Return();
-}
-
-int32_t StubDeleteSeries_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0), [](CXChart& chart) { chart.DeleteAllSeries(); });
-  return call.Return();
-}
-
-int32_t StubDeleteSeries_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  OnChart(ChartProxy(proxy), call.Text(0),
-          [&](CXChart& chart) { chart.DeleteSeriesGroup(call.Integer(1)); });
-  return call.Return();
-}
-
-int32_t StubLineThickness_sii(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SetLineThickness(ChartProxy(proxy), call.Text(0), call.Integer(1), call.Integer(2));
-  return call.Return();
-}
-
-int32_t StubLineThickness_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnInteger(OnChart(ChartProxy(proxy), call.Text(0), 0, [&](CXChart& chart) {
-    return chart.Series().GetThickness(call.Integer(1));
-  }));
-}
-
-int32_t StubAutoRefreshSeries_sI(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(GetAutoRefresh(ChartProxy(proxy), call.Text(0), call.Integer(1)));
-}
-
-int32_t StubAutoRefreshSeries_sIb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SetAutoRefresh(ChartProxy(proxy), call.Text(0), call.Integer(1), call.Boolean(2));
-  return call.Return();
-}
-
-int32_t StubAutoRefreshCategoryLabel_s(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  return call.ReturnBoolean(GetAutoRefresh(ChartProxy(proxy), call.Text(0), kLabelSeries));
-}
-
-int32_t StubAutoRefreshCategoryLabel_sb(CXCallContext* context, CXProxy* proxy, void** arguments) {
-  ScriptCall call(context, proxy, arguments);
-  SetAutoRefresh(ChartProxy(proxy), call.Text(0), kLabelSeries, call.Boolean(1));
-  return call.Return();
-}
 
 int32_t StubSourceSeries_sIi(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);

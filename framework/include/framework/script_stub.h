@@ -5,10 +5,12 @@
 //   bool Close(CXProxy& proxy, const WCHAR* name);
 //   inline constexpr ScriptHandlerFunction& StubClose_s = ScriptStub<&Close>;
 //
-// The handler may take first the proxy (CXProxy&) or the whole call (const
-// ScriptCall&), or neither. The declared arguments follow, in order, as
+// The handler may take first the proxy (CXProxy&, or a component's proxy
+// class derived from it) or the whole call (const ScriptCall&), or neither.
+// The declared arguments follow, in order, as
 //   const WCHAR* (type 18), CXString (19), CXBuffer (28), int32_t (8 and the
-//   other 32-bit words), bool (1), double (12), CXValue& (31);
+//   other 32-bit words), bool (1), double (12), CXValue& (31), or a pointer
+//   to the host object's class (57 and the other object kinds);
 // by value or by const reference. Values after the template's handler are
 // passed as the handler's last arguments, for syntaxes that leave them out:
 //   ScriptStub<&Data, nullptr, kExact>   reads one text, passes two more.
@@ -42,6 +44,8 @@ decltype(auto) ReadScriptArgument(const ScriptCall& call, int index) {
     return call.Boolean(index);
   } else if constexpr (std::is_same_v<T, double>) {
     return call.Real(index);
+  } else if constexpr (std::is_pointer_v<T>) {
+    return call.Object<std::remove_pointer_t<T>>(index);
   } else {
     static_assert(std::is_same_v<T, CXValue>, "a parameter kind that no argument reader gives");
     return call.Value(index);
@@ -62,7 +66,7 @@ struct ScriptHandlerTraits<R (*)(A...)> {
       return size_t{0};
     } else {
       using First = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
-      return size_t{std::is_same_v<First, CXProxy> || std::is_same_v<First, ScriptCall>};
+      return size_t{std::is_base_of_v<CXProxy, First> || std::is_same_v<First, ScriptCall>};
     }
   }();
 };
@@ -86,8 +90,8 @@ int32_t ScriptStub(CXCallContext* context, CXProxy* proxy, void** arguments) {
     } else {
       using First = std::tuple_element_t<0, Params>;
       auto lead = [&call]() -> First& {
-        if constexpr (std::is_same_v<First, CXProxy>) {
-          return call.Proxy();
+        if constexpr (std::is_base_of_v<CXProxy, First>) {
+          return static_cast<First&>(call.Proxy());
         } else {
           return call;
         }

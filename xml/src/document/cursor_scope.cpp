@@ -1,6 +1,8 @@
 // Setting a cursor's state aside for a scope and putting it back.
 #include "document/cursor_scope.h"
 
+namespace xml {
+
 CXMLCursorScope::CXMLCursorScope(CXMLCursor& cursor) : m_cursor(cursor) {
   m_saved.CopyFrom(cursor, CXMLCursor::kCopySearch);
   CXMLSearch& search = cursor.Search();
@@ -24,3 +26,5 @@ CXMLCursorScope::~CXMLCursorScope() {
   search.m_xpathResult = m_xpathResult;
   search.m_resultIndex = m_resultIndex;
 }
+
+}  // namespace xml

@@ -9,6 +9,8 @@
 
 #include "document/cursor.h"
 
+namespace xml {
+
 class CXMLCursorScope {
  public:
   explicit CXMLCursorScope(CXMLCursor& cursor);
@@ -28,3 +30,5 @@ class CXMLCursorScope {
   xmlXPathObjectPtr m_xpathResult;
   int m_resultIndex;
 };
+
+}  // namespace xml

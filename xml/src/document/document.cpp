@@ -150,7 +150,7 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
 
   // The lookup below moves the cursor and runs a search of its own; the
   // scope puts the position, the XMLFind criteria and an XPath result back.
-  CXMLCursorScope kept(m_cursor);
+  xml::CXMLCursorScope kept(m_cursor);
 
   // On an attribute item the lookup starts from its element, so that every
   // attribute of the element is reached, the item's own one included (a

@@ -23,7 +23,7 @@ WCHAR UpperUnit(WCHAR c) {
 
 CXMLDocumentTable gXMLDocumentTable;
 
-CXMLDocumentTable::CXMLDocumentTable() : CXHashTable(kBucketCount), m_lock{}, m_lockEnabled(0) {}
+CXMLDocumentTable::CXMLDocumentTable() : CXHashTable(kBucketCount), m_lock{}, m_isLockEnabled(false) {}
 
 CXMLDocumentTable::~CXMLDocumentTable() = default;
 
@@ -36,8 +36,8 @@ uint32_t CXMLDocumentTable::HashKey(uintptr_t key) {
   return HashTextNoCase(reinterpret_cast<const WCHAR*>(key));
 }
 
-int CXMLDocumentTable::KeysEqual(uintptr_t storedKey, uintptr_t key) {
-  const WCHAR* a = NameOrEmpty(reinterpret_cast<const WCHAR*>(storedKey));
+int CXMLDocumentTable::KeysEqual(uintptr_t stored_key, uintptr_t key) {
+  const WCHAR* a = NameOrEmpty(reinterpret_cast<const WCHAR*>(stored_key));
   const WCHAR* b = NameOrEmpty(reinterpret_cast<const WCHAR*>(key));
   for (;; ++a, ++b) {
     WCHAR ua = UpperUnit(*a);
@@ -47,27 +47,27 @@ int CXMLDocumentTable::KeysEqual(uintptr_t storedKey, uintptr_t key) {
 }
 
 int CXMLDocumentTable::EnableLock() {
-  if (m_lockEnabled == 0) {
+  if (!m_isLockEnabled) {
     InitializeCriticalSection(&m_lock);
-    m_lockEnabled = 1;
+    m_isLockEnabled = true;
   }
   return 1;
 }
 
 void CXMLDocumentTable::Shutdown() {
-  if (m_lockEnabled != 0) {
+  if (m_isLockEnabled) {
     DeleteCriticalSection(&m_lock);
-    m_lockEnabled = 0;
+    m_isLockEnabled = false;
   }
   DeleteAll();
 }
 
 void CXMLDocumentTable::Lock() {
-  if (m_lockEnabled != 0) EnterCriticalSection(&m_lock);
+  if (m_isLockEnabled) EnterCriticalSection(&m_lock);
 }
 
 void CXMLDocumentTable::Unlock() {
-  if (m_lockEnabled != 0) LeaveCriticalSection(&m_lock);
+  if (m_isLockEnabled) LeaveCriticalSection(&m_lock);
 }
 
 CXMLDocumentTable::Entry* CXMLDocumentTable::FindUnguarded(const WCHAR* name) {
@@ -113,12 +113,12 @@ CXMLDocument* CXMLDocumentTable::Create(const WCHAR* name) {
   return document;
 }
 
-CXMLDocument* CXMLDocumentTable::Reserve(const WCHAR* name, int* exists) {
+CXMLDocument* CXMLDocumentTable::Reserve(const WCHAR* name, bool* exists) {
   Lock();
   bool taken = FindUnguarded(name) != nullptr;
   CXMLDocument* document = taken ? nullptr : CreateUnguarded(name, false);
   Unlock();
-  if (exists != nullptr) *exists = taken ? 1 : 0;
+  if (exists != nullptr) *exists = taken;
   return document;
 }
 

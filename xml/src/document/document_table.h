@@ -40,7 +40,7 @@ class CXMLDocumentTable : public CXHashTable {
   uint32_t HashKey(uintptr_t key) override;
   // slot 2: 1 when the names are equal once every unit is upper-cased (the
   // same folding as the hash, so equal names always share a bucket).
-  int KeysEqual(uintptr_t storedKey, uintptr_t key) override;
+  int KeysEqual(uintptr_t stored_key, uintptr_t key) override;
 
   // Creates the lock and sets the flag; nothing when the flag is set.
   // Always 1.
@@ -62,9 +62,9 @@ class CXMLDocumentTable : public CXHashTable {
   CXMLDocument* Create(const WCHAR* name);
   // In one step under the lock: when no entry has the name (open or
   // reserved), a new document under a reserved entry; otherwise null with
-  // *exists 1. Null with *exists 0 when memory runs out (the table is then
-  // unchanged). exists may be null.
-  CXMLDocument* Reserve(const WCHAR* name, int* exists);
+  // *exists true. Null with *exists false when memory runs out (the table is
+  // then unchanged). exists may be null.
+  CXMLDocument* Reserve(const WCHAR* name, bool* exists);
   // Opens the reserved entry of document to every call.
   void Publish(CXMLDocument* document);
   // Takes the reserved entry of document out of the table, then deletes the
@@ -79,7 +79,7 @@ class CXMLDocumentTable : public CXHashTable {
   // is gone).
   void DeleteAll();
 
-  bool IsLockEnabled() const { return m_lockEnabled != 0; }
+  bool IsLockEnabled() const { return m_isLockEnabled; }
 
  private:
   // The value of an entry.
@@ -94,7 +94,7 @@ class CXMLDocumentTable : public CXHashTable {
   void TakeOutUnguarded(const WCHAR* name, Entry* entry);
 
   CRITICAL_SECTION m_lock;
-  int32_t m_lockEnabled;
+  bool m_isLockEnabled;
 };
 
 // The process's document table: constructed when the library is loaded,

@@ -1,7 +1,7 @@
 #include "dom/xml_attribute_object.h"
 
 CXMLAttribute* CXMLAttribute::Create(xmlAttrPtr attr) {
-  return CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(attr);
+  return xml::CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(attr);
 }
 
 void CXMLAttribute::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }

@@ -6,7 +6,7 @@
 #include "dom/xml_inner_nodes.h"
 #include "dom/xml_node_forwarder.h"
 
-class CXMLAttribute final : public CXMLNodeForwarder<IXMLAttribute, CXMLAttributeNode> {
+class CXMLAttribute final : public xml::CXMLNodeForwarder<IXMLAttribute, CXMLAttributeNode> {
  public:
   // A new attribute object over attr holding one reference; null when attr
   // is null or memory runs out (never an object without its inner node).
@@ -21,7 +21,7 @@ class CXMLAttribute final : public CXMLNodeForwarder<IXMLAttribute, CXMLAttribut
   explicit CXMLAttribute(CXMLAttributeNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLAttribute() = default;
   friend void DestroyInstance<CXMLAttribute>(CXMLAttribute*, unsigned);
-  friend CXMLAttribute* CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(xmlAttrPtr);
+  friend CXMLAttribute* xml::CreateForwardingObject<CXMLAttribute, CXMLAttributeNode>(xmlAttrPtr);
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFF

@@ -6,7 +6,7 @@
 // ---- entity declarations ----
 
 CXMLEntityDecl* CXMLEntityDecl::Create(xmlEntityPtr entity) {
-  return CreateForwardingObject<CXMLEntityDecl, CXMLEntityNode>(entity);
+  return xml::CreateForwardingObject<CXMLEntityDecl, CXMLEntityNode>(entity);
 }
 
 void CXMLEntityDecl::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
@@ -15,7 +15,7 @@ void CXMLEntityDecl::DeletingDestructor(unsigned flags) { DestroyInstance(this, 
 
 CXMLElementDecl* CXMLElementDecl::Create(xmlElementPtr decl) {
   if (decl == nullptr || decl->etype == XML_ELEMENT_TYPE_UNDEFINED) return nullptr;
-  return CreateForwardingObject<CXMLElementDecl, CXMLElementDeclNode>(decl);
+  return xml::CreateForwardingObject<CXMLElementDecl, CXMLElementDeclNode>(decl);
 }
 
 void CXMLElementDecl::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
@@ -48,7 +48,7 @@ _xmlElementContent* CXMLElementDecl::SetContentModel(IXMLElementContent* content
 // ---- attribute declarations ----
 
 CXMLAttributeDecl* CXMLAttributeDecl::Create(xmlAttributePtr decl) {
-  return CreateForwardingObject<CXMLAttributeDecl, CXMLAttributeDeclNode>(decl);
+  return xml::CreateForwardingObject<CXMLAttributeDecl, CXMLAttributeDeclNode>(decl);
 }
 
 void CXMLAttributeDecl::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }

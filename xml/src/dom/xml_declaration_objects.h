@@ -10,7 +10,7 @@
 #include "dom/xml_inner_nodes.h"
 #include "dom/xml_node_forwarder.h"
 
-class CXMLEntityDecl final : public CXMLNodeForwarder<IXMLEntityDecl, CXMLEntityNode> {
+class CXMLEntityDecl final : public xml::CXMLNodeForwarder<IXMLEntityDecl, CXMLEntityNode> {
  public:
   static CXMLEntityDecl* Create(xmlEntityPtr entity);
   // slot 0: the declaration stays in its DTD.
@@ -20,10 +20,10 @@ class CXMLEntityDecl final : public CXMLNodeForwarder<IXMLEntityDecl, CXMLEntity
   explicit CXMLEntityDecl(CXMLEntityNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLEntityDecl() = default;
   friend void DestroyInstance<CXMLEntityDecl>(CXMLEntityDecl*, unsigned);
-  friend CXMLEntityDecl* CreateForwardingObject<CXMLEntityDecl, CXMLEntityNode>(xmlEntityPtr);
+  friend CXMLEntityDecl* xml::CreateForwardingObject<CXMLEntityDecl, CXMLEntityNode>(xmlEntityPtr);
 };
 
-class CXMLElementDecl final : public CXMLNodeForwarder<IXMLElementDecl, CXMLElementDeclNode> {
+class CXMLElementDecl final : public xml::CXMLNodeForwarder<IXMLElementDecl, CXMLElementDeclNode> {
  public:
   // Also null for a placeholder the library made for an ATTLIST of an
   // undeclared element (element type 0): such a declaration can be freed
@@ -41,13 +41,13 @@ class CXMLElementDecl final : public CXMLNodeForwarder<IXMLElementDecl, CXMLElem
   explicit CXMLElementDecl(CXMLElementDeclNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLElementDecl() = default;
   friend void DestroyInstance<CXMLElementDecl>(CXMLElementDecl*, unsigned);
-  friend CXMLElementDecl* CreateForwardingObject<CXMLElementDecl, CXMLElementDeclNode>(
+  friend CXMLElementDecl* xml::CreateForwardingObject<CXMLElementDecl, CXMLElementDeclNode>(
       xmlElementPtr);
   xmlElementPtr Decl() const { return m_inner != nullptr ? m_inner->Decl() : nullptr; }
 };
 
 class CXMLAttributeDecl final
-    : public CXMLNodeForwarder<IXMLAttributeDecl, CXMLAttributeDeclNode> {
+    : public xml::CXMLNodeForwarder<IXMLAttributeDecl, CXMLAttributeDeclNode> {
  public:
   static CXMLAttributeDecl* Create(xmlAttributePtr decl);
   void DeletingDestructor(unsigned flags) override;
@@ -63,7 +63,7 @@ class CXMLAttributeDecl final
   explicit CXMLAttributeDecl(CXMLAttributeDeclNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLAttributeDecl() = default;
   friend void DestroyInstance<CXMLAttributeDecl>(CXMLAttributeDecl*, unsigned);
-  friend CXMLAttributeDecl* CreateForwardingObject<CXMLAttributeDecl, CXMLAttributeDeclNode>(
+  friend CXMLAttributeDecl* xml::CreateForwardingObject<CXMLAttributeDecl, CXMLAttributeDeclNode>(
       xmlAttributePtr);
   xmlAttributePtr Decl() const { return m_inner != nullptr ? m_inner->Decl() : nullptr; }
 };

@@ -19,10 +19,14 @@
 #include "dom/xml_doc_node.h"
 #include "dom/xml_node_forwarder.h"
 
+namespace xml {
+
 // The node part: a forwarding IXMLNode over the document node.
 using CXMLDocumentNodePart = CXMLNodeForwarder<IXMLNode, CXMLDocNode>;
 
-class CXMLDocumentProxy final : public IXMLDocument, public CXMLDocumentNodePart {
+}  // namespace xml
+
+class CXMLDocumentProxy final : public IXMLDocument, public xml::CXMLDocumentNodePart {
  public:
   // A new object, count 0, whose document node holds no document; null when
   // memory runs out.
@@ -97,7 +101,7 @@ class CXMLDocumentProxy final : public IXMLDocument, public CXMLDocumentNodePart
                                      const unsigned char* prefix) override;
 
  private:
-  explicit CXMLDocumentProxy(CXMLDocNode* doc_node) : CXMLDocumentNodePart(doc_node) {}
+  explicit CXMLDocumentProxy(CXMLDocNode* doc_node) : xml::CXMLDocumentNodePart(doc_node) {}
   ~CXMLDocumentProxy() = default;
 
   // A new object over the document node, which receives the object's one

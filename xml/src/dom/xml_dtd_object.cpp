@@ -67,7 +67,7 @@ xmlEnumerationPtr ParseEnumeration(const unsigned char* text, bool& ok) {
 }  // namespace
 
 CXMLDtd* CXMLDtd::Create(xmlDtdPtr dtd) {
-  return CreateForwardingObject<CXMLDtd, CXMLDtdNode>(dtd);
+  return xml::CreateForwardingObject<CXMLDtd, CXMLDtdNode>(dtd);
 }
 
 void CXMLDtd::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }

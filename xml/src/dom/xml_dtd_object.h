@@ -8,7 +8,7 @@
 #include "dom/xml_inner_nodes.h"
 #include "dom/xml_node_forwarder.h"
 
-class CXMLDtd final : public CXMLNodeForwarder<IXMLDtd, CXMLDtdNode> {
+class CXMLDtd final : public xml::CXMLNodeForwarder<IXMLDtd, CXMLDtdNode> {
  public:
   // A new DTD object over dtd holding one reference; null when dtd is null
   // or memory runs out.
@@ -44,7 +44,7 @@ class CXMLDtd final : public CXMLNodeForwarder<IXMLDtd, CXMLDtdNode> {
   explicit CXMLDtd(CXMLDtdNode* inner) : CXMLNodeForwarder(inner) {}
   ~CXMLDtd() = default;
   friend void DestroyInstance<CXMLDtd>(CXMLDtd*, unsigned);
-  friend CXMLDtd* CreateForwardingObject<CXMLDtd, CXMLDtdNode>(xmlDtdPtr);
+  friend CXMLDtd* xml::CreateForwardingObject<CXMLDtd, CXMLDtdNode>(xmlDtdPtr);
 
   CXMLHashIterator* Iterator(CXMLDtdNode::Table table) {
     return m_inner != nullptr ? m_inner->Iterator(table) : nullptr;

@@ -11,6 +11,8 @@
 #include "framework/ref_holder.h"
 #include "dom/xml_node_object.h"
 
+namespace xml {
+
 template <class Interface, class Inner>
 class CXMLNodeForwarder : public Interface {
  public:
@@ -130,3 +132,5 @@ Object* CreateForwardingObject(Raw raw) {
   object->AddRef();
   return object;
 }
+
+}  // namespace xml

@@ -150,6 +150,8 @@ void Extremum(xmlXPathParserContextPtr ctxt, int nargs, bool want_max) {
 
 }  // namespace
 
+namespace xml {
+
 void XPathEqual(xmlXPathParserContextPtr ctxt, int nargs) {
   if (ctxt == nullptr) return;
   TextArguments args;
@@ -184,6 +186,8 @@ void XPathMin(xmlXPathParserContextPtr ctxt, int nargs) {
   Extremum(ctxt, nargs, false);
 }
 
+}  // namespace xml
+
 int RegisterXPathExtensions(xmlXPathContextPtr context) {
   if (context == nullptr) return 0;
   struct Entry {
@@ -191,8 +195,8 @@ int RegisterXPathExtensions(xmlXPathContextPtr context) {
     xmlXPathFunction function;
   };
   static constexpr Entry kFunctions[] = {
-      {"equal", XPathEqual}, {"start", XPathStart},     {"max", XPathMax},
-      {"min", XPathMin},     {"compare", XPathCompare},
+      {"equal", xml::XPathEqual}, {"start", xml::XPathStart},     {"max", xml::XPathMax},
+      {"min", xml::XPathMin},     {"compare", xml::XPathCompare},
   };
   for (const Entry& entry : kFunctions) {
     if (xmlXPathRegisterFunc(context, reinterpret_cast<const xmlChar*>(entry.name),

@@ -31,8 +31,12 @@ int RegisterXPathExtensions(xmlXPathContextPtr context);
 // min(set), max(set): the smallest (largest) numeric value of the set's
 //   nodes; nodes whose value is not a number are passed over; 0 when the set
 //   holds no numeric value.
+namespace xml {
+
 void XPathEqual(xmlXPathParserContextPtr ctxt, int nargs);
 void XPathStart(xmlXPathParserContextPtr ctxt, int nargs);
 void XPathMax(xmlXPathParserContextPtr ctxt, int nargs);
 void XPathMin(xmlXPathParserContextPtr ctxt, int nargs);
 void XPathCompare(xmlXPathParserContextPtr ctxt, int nargs);
+
+}  // namespace xml

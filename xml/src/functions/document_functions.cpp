@@ -19,7 +19,7 @@ namespace {
 // a document; other calls find the document only once it is published.
 CXMLDocument* ReserveNamed(CXProxy& proxy, const WCHAR* name) {
   PrepareXMLThread();
-  int exists = 0;
+  bool exists = false;
   CXMLDocument* document = gXMLDocumentTable.Reserve(NameOf(name), &exists);
   if (document == nullptr && exists) proxy.RaiseError(xml::kErrorDocumentExists, NameOf(name));
   return document;  // null without exists: out of memory
