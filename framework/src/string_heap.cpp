@@ -15,15 +15,15 @@
 namespace {
 
 // The host's settings.
-bool g_hostOwned = false;
-DWORD g_tlsIndex = 0;
-bool g_tlsIndexGiven = false;
-const LONG* g_switchWord = nullptr;
+bool gHostOwned = false;
+DWORD gTlsIndex = 0;
+bool gTlsIndexGiven = false;
+const LONG* gSwitchWord = nullptr;
 
 // Every heap of the library, for LiveStringBlocks.
 std::mutex gHeapsLock;
 CXStringHeap* gFirstHeap = nullptr;
-std::atomic<uint64_t> g_nextSerial{1};
+std::atomic<uint64_t> gNextSerial{1};
 
 StringBlockHeader* HeaderAt(void* data) { return StringBlockOf(data); }
 
@@ -81,7 +81,7 @@ struct ThreadBlockLists {
 // thread's later reads (and the leak checker's scan) trip over. The lists
 // are small enough for the room the loader keeps for such libraries, and
 // each access is then a plain read.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadBlockLists t_lists;
+[[gnu::tls_model("initial-exec")]] thread_local ThreadBlockLists gThreadLists;
 
 bool IsEmpty(const BlockLists& lists) { return lists.counts[0] == 0 && lists.counts[1] == 0; }
 
@@ -112,7 +112,7 @@ class ThreadExitKey {
   pthread_key_t m_key;
   bool m_isValid = false;
 };
-ThreadExitKey g_threadExit;
+ThreadExitKey gThreadExit;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ uint32_t GrowCapacity(uint32_t needed, uint32_t current) {
 }
 
 CXStringHeap::CXStringHeap(const WCHAR* tag)
-    : m_tag(tag), m_serial(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    : m_tag(tag), m_serial(gNextSerial.fetch_add(1, std::memory_order_relaxed)) {
   // The slot table, the two free-list heads, their counts and the name, in
   // this order; the fields after them are this implementation's own.
 #if UINTPTR_MAX == 0xFFFFFFFF
@@ -151,7 +151,7 @@ CXStringHeap::CXStringHeap(const WCHAR* tag)
 CXStringHeap::~CXStringHeap() {
   // The calling thread's lists may still serve this heap; blocks of other
   // threads' lists keep their own makers.
-  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
   std::lock_guard<std::mutex> lock(gHeapsLock);
   if (m_previousHeap) m_previousHeap->m_nextHeap = m_nextHeap; else gFirstHeap = m_nextHeap;
   if (m_nextHeap) m_nextHeap->m_previousHeap = m_previousHeap;
@@ -164,13 +164,13 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
 }
 
 [[gnu::always_inline]] inline CXBlockCache* CXStringHeap::ChooseCache() {
-  const LONG* word = g_switchWord;
+  const LONG* word = gSwitchWord;
   if (!word) return nullptr;
   if (__atomic_load_n(word, __ATOMIC_RELAXED) != 0) {
-    if (!g_tlsIndexGiven) return nullptr;
+    if (!gTlsIndexGiven) return nullptr;
     // Looking up the cache must not disturb the caller's last error.
     DWORD error = GetLastError();
-    auto* cache = static_cast<CXBlockCache*>(TlsGetValue(g_tlsIndex));
+    auto* cache = static_cast<CXBlockCache*>(TlsGetValue(gTlsIndex));
     if (error != ERROR_SUCCESS) SetLastError(error);
     return cache;
   }
@@ -179,19 +179,19 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
 }
 
 [[gnu::always_inline]] inline const BlockLists* CXStringHeap::ThreadListsIfServing() const {
-  const ThreadBlockLists& own = t_lists;
+  const ThreadBlockLists& own = gThreadLists;
   return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
 }
 
 [[gnu::always_inline]] inline BlockLists* CXStringHeap::ThreadLists() {
-  ThreadBlockLists& own = t_lists;
+  ThreadBlockLists& own = gThreadLists;
   if (own.heap == this && own.serial == m_serial) return &own.lists;
   if (!IsEmpty(own.lists)) return nullptr;
   own.heap = this;
   own.serial = m_serial;
   if (!own.exitHookSet) {
     own.exitHookSet = true;
-    g_threadExit.Watch(&own);
+    gThreadExit.Watch(&own);
   }
   return &own.lists;
 }
@@ -228,7 +228,7 @@ int32_t CXStringHeap::SmallListCount() const { return ListCount(0); }
 int32_t CXStringHeap::MediumListCount() const { return ListCount(1); }
 
 void CXStringHeap::Flush() {
-  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
   BlockLists shared;
   {
     std::lock_guard<std::mutex> lock(m_sharedLock);
@@ -249,12 +249,12 @@ void CXStringHeap::DeletingDestructor(unsigned flags) {
 
 void CXStringHeap::DropHold() {
   if (m_holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-  const bool freeObject = m_freeObject;
+  const bool free_object = m_freeObject;
   this->~CXStringHeap();
-  if (freeObject) ::operator delete(static_cast<void*>(this));
+  if (free_object) ::operator delete(static_cast<void*>(this));
 }
 
-int CXStringHeap::IsReady() { return 1; }
+bool CXStringHeap::IsReady() { return true; }
 
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
@@ -288,9 +288,9 @@ int CXStringHeap::AllocString(void* handle, uint32_t size) {
 }
 
 int CXStringHeap::ReallocString(void* handle, uint32_t size) {
-  void* oldData = LoadStoredHandle(handle);
-  if (!oldData) return AllocString(handle, size);
-  StringBlockHeader* old = HeaderAt(oldData);
+  void* old_data = LoadStoredHandle(handle);
+  if (!old_data) return AllocString(handle, size);
+  StringBlockHeader* old = HeaderAt(old_data);
   // A block that already holds the size is left as it is (never shrunk
   // below its contents).
   if (size <= old->capacity) return kStringStatusOk;
@@ -306,10 +306,10 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
       header->length = old->length;
       // The old length counted as characters, bounded by both capacities.
       size_t bytes = std::min<uint64_t>({uint64_t{old->length} * 2, old->capacity, header->capacity});
-      std::memcpy(data, oldData, bytes);
+      std::memcpy(data, old_data, bytes);
       old->nextFree = nullptr;
       old->refCount = 0;
-      FreeString(oldData);
+      FreeString(old_data);
       ClearTerminator(data, header->capacity);
       StoreStoredHandle(handle, data);
       return kStringStatusOk;
@@ -349,31 +349,31 @@ void CXStringHeap::FreeDirect(void* data) {
 CXStringHeap* gProcessHeap = nullptr;
 
 int CreateStringHeap(const WCHAR* tag) {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = NotedIfNull(new (std::nothrow) CXStringHeap(tag));
-  g_hostOwned = false;
+  gHostOwned = false;
   return gProcessHeap ? 1 : 0;
 }
 
 void DestroyStringHeap() {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = nullptr;
-  g_hostOwned = false;
+  gHostOwned = false;
 }
 
-bool ProcessStringHeapIsHostOwned() { return g_hostOwned; }
+bool ProcessStringHeapIsHostOwned() { return gHostOwned; }
 
 void SetBlockCacheTlsIndex(DWORD index) {
-  g_tlsIndex = index;
-  g_tlsIndexGiven = true;
+  gTlsIndex = index;
+  gTlsIndexGiven = true;
 }
 
-void SetBlockCacheSwitch(const LONG* word) { g_switchWord = word; }
+void SetBlockCacheSwitch(const LONG* word) { gSwitchWord = word; }
 
 void SetHostStringHeap(CXStringHeap* heap) {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = heap;
-  g_hostOwned = true;
+  gHostOwned = true;
 }
 
 long LiveStringBlocks() {

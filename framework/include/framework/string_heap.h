@@ -6,7 +6,7 @@
 // so it is always freed and grown by the heap that made it, whichever library
 // or host code releases it; the slot order is shared with the host:
 //   0-3  the CXBlockCache slots (TakeBlock, ReturnBlock, Flush, destructor)
-//   4    IsReady()                      answers 1
+//   4    IsReady()                      answers true
 //   5    AllocString(handle, size)      status; stores a new block's data
 //                                       address at handle (byte by byte)
 //   6    ReallocString(handle, size)    status; grows the handle's block
@@ -81,7 +81,7 @@ class CXStringHeap : public CXBlockCache {
   // slot 3: Flush, then destroy; bit 0 of flags frees the object.
   void DeletingDestructor(unsigned flags) override;
   // slot 4
-  virtual int IsReady();
+  virtual bool IsReady();
   // slot 5
   virtual int AllocString(void* handle, uint32_t size);
   // slot 6: called on the block's own heap when an unshared block is too small.
