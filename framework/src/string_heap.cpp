@@ -25,6 +25,14 @@ std::mutex gHeapsLock;
 CXStringHeap* gFirstHeap = nullptr;
 std::atomic<uint64_t> gNextSerial{1};
 
+// The platform's process heap never changes; asked once (on first use, as a
+// library's attach may make blocks before this file's globals are set up),
+// so that making and freeing a block directly costs one platform call, not two.
+HANDLE PlatformHeap() {
+  static const HANDLE heap = GetProcessHeap();
+  return heap;
+}
+
 StringBlockHeader* HeaderAt(void* data) { return StringBlockOf(data); }
 
 void ClearTerminator(void* data, uint32_t offset) {
@@ -258,7 +266,7 @@ bool CXStringHeap::IsReady() { return true; }
 
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
-      HeapAlloc(GetProcessHeap(), 0, size_t{capacity} + kStringBlockOverhead));
+      HeapAlloc(PlatformHeap(), 0, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
     NoteAllocationFailure();
     return nullptr;
@@ -269,13 +277,28 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   return StringBlockData(header);
 }
 
+// The common case first: with the host word at 0, a block of a class
+// capacity taken from the calling thread's lists when they serve this heap.
+// It needs none of the registers the other paths save, so it stays short;
+// anything else goes to the general path, which makes the same choice again.
+[[gnu::always_inline]] inline BlockLists* CXStringHeap::ServingThreadLists() {
+  const LONG* word = gSwitchWord;
+  if (!word || __atomic_load_n(word, __ATOMIC_RELAXED) != 0 || m_destroyed.load(std::memory_order_relaxed))
+    return nullptr;
+  ThreadBlockLists& own = gThreadLists;
+  return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
+}
+
 int CXStringHeap::AllocString(void* handle, uint32_t size) {
-  const uint32_t capacity = CapacityFor(size);
-  void* data = nullptr;
-  if (CXBlockCache* cache = ChooseCache()) data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity);
-  // A cached block keeps the allocator and capacity of its header.
-  if (!data) data = AllocateBlock(capacity);
-  if (!data) return kStringStatusOutOfMemory;
+  const int which = size <= kSmallBlockCapacity ? 0 : size <= kMediumBlockCapacity ? 1 : -1;
+  BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
+  void* data = lists ? PopBlock(*lists, which) : nullptr;
+  if (!data) return AllocStringAnyWay(handle, size);
+  InitNewBlock(handle, data);
+  return kStringStatusOk;
+}
+
+void CXStringHeap::InitNewBlock(void* handle, void* data) {
   StringBlockHeader* header = HeaderAt(data);
   header->nextFree = nullptr;  // the whole link word, then the count in it
   header->refCount = 1;
@@ -284,6 +307,16 @@ int CXStringHeap::AllocString(void* handle, uint32_t size) {
   ClearTerminator(data, 0);
   ClearTerminator(data, header->capacity);
   StoreStoredHandle(handle, data);
+}
+
+int CXStringHeap::AllocStringAnyWay(void* handle, uint32_t size) {
+  const uint32_t capacity = CapacityFor(size);
+  void* data = nullptr;
+  if (CXBlockCache* cache = ChooseCache()) data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity);
+  // A cached block keeps the allocator and capacity of its header.
+  if (!data) data = AllocateBlock(capacity);
+  if (!data) return kStringStatusOutOfMemory;
+  InitNewBlock(handle, data);
   return kStringStatusOk;
 }
 
@@ -316,7 +349,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
     }
   }
   auto* header = static_cast<StringBlockHeader*>(
-      HeapReAlloc(GetProcessHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
+      HeapReAlloc(PlatformHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
     NoteAllocationFailure();
     return kStringStatusOutOfMemory;
@@ -330,6 +363,12 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
+  const int which = ListIndex(HeaderAt(data)->capacity);
+  BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
+  if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
+}
+
+void CXStringHeap::FreeStringAnyWay(void* data) {
   if (CXBlockCache* cache = ChooseCache())
     if (cache == this ? ReturnOwn(data) : cache->ReturnBlock(data)) return;
   FreeDirect(data);
@@ -340,7 +379,7 @@ void CXStringHeap::FreeBlock(void* data) {
 }
 
 void CXStringHeap::FreeDirect(void* data) {
-  HeapFree(GetProcessHeap(), 0, HeaderAt(data));
+  HeapFree(PlatformHeap(), 0, HeaderAt(data));
   DropHold();
 }
 

@@ -102,6 +102,14 @@ class CXStringHeap : public CXBlockCache {
 
  private:
   CXBlockCache* ChooseCache();
+  // The calling thread's lists when the host word is 0 and they already
+  // serve this heap, else null (the general paths then decide).
+  BlockLists* ServingThreadLists();
+  // Slots 5 and 7 past their common case.
+  [[gnu::noinline]] int AllocStringAnyWay(void* handle, uint32_t size);
+  [[gnu::noinline]] void FreeStringAnyWay(void* data);
+  // Sets up the header and terminators of a new block and stores it at handle.
+  void InitNewBlock(void* handle, void* data);
   // The calling thread's lists when they serve this heap (taking them over
   // when they are empty), else null.
   BlockLists* ThreadLists();
