@@ -11,6 +11,10 @@
 #include "host/host.h"
 #include "platform/core.h"
 
+namespace {
+constexpr intptr_t kXMLComponentNumber = 4;
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::cerr << "usage: quillrun SCRIPT LIBRARY...\n";
@@ -36,10 +40,14 @@ int main(int argc, char** argv) {
         std::cerr << "quillrun: cannot bind and start " << argv[i] << "\n";
         return 2;
       }
+      // The XML component serves the document object other components ask
+      // the host for ("XMLDoc").
+      if (component->Info(kInfoComponentNumber) == kXMLComponentNumber) host.ServeXMLDoc(component.get());
       components.push_back(component.get());
       loaded.push_back(std::move(component));
     }
     if (host::RunCallScript(script, std::cout, components) != 0) status = 1;
+    host.ServeXMLDoc(nullptr);
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
       (*it)->Stop();
       (*it)->DestroyProxy();

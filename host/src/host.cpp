@@ -256,6 +256,7 @@ HostElement& Host::AddControl(const std::u16string& name, int32_t kind) {
       return *entry.second;
     }
   m_controls.emplace_back(name, std::make_unique<HostElement>(kind));
+  m_controls.back().second->Control().SetFullName(name);
   return *m_controls.back().second;
 }
 

@@ -23,6 +23,8 @@ void* HostServices::GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error
 
 void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b,
                                  LPCWSTR name, CXError* error) {
+  if (name != nullptr && std::u16string(name) == u"Persistance")
+    return m_host->Persistence().NewService(owner);
   return m_host->Register(owner, component_number, name);
 }
 

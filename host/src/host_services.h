@@ -11,6 +11,7 @@
 #include "framework/host_interfaces.h"
 #include "host/format_settings.h"
 #include "host/host_value.h"
+#include "program_context.h"
 
 namespace host {
 
@@ -64,6 +65,10 @@ class HostVM : public IXVM {
   void SetAlive(bool alive) { m_alive = alive; }
   IXDatabase* GetDatabase() override { return nullptr; }
   IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) override;
+  // 8 answers the program's context (borrowed); other objects are not kept.
+  void* GetContextObject(int32_t which, void* argument) override {
+    return which == kContextProgram ? &m_context : nullptr;
+  }
   int32_t RefCount() const { return m_refCount; }
   HostFormatSettings& FormatSettings() { return m_formatSettings; }
 
@@ -73,7 +78,9 @@ class HostVM : public IXVM {
   void EndCall();
 
  private:
+  static constexpr int32_t kContextProgram = 8;
   const HostValue* ArgumentAt(int32_t position, uint32_t call_handle) const;
+  ProgramContext m_context{this};
   CurrentCall* m_call = nullptr;
   int32_t m_refCount = 0;
   bool m_alive = true;

@@ -263,7 +263,8 @@ TEST_F(ChartFunctions, DrawHoldsTheProgramUntilTheChartGoes) {
 
 TEST_F(ChartFunctions, HitTestInformation) {
   EXPECT_EQ(ErrorOf(u"grInfoXY", {T(u"Ventes"), N(0)}), 60026u);
-  EXPECT_EQ(Value(u"grInfoXY", {T(u"Ventes"), N(0), N(10), N(10)}), N(0));
+  // Nothing lies under the point of a chart never drawn: series -1.
+  EXPECT_EQ(Value(u"grInfoXY", {T(u"Ventes"), N(0), N(10), N(10)}), N(-1));
   EXPECT_EQ(Value(u"grInfoX", {T(u"Ventes"), N(10)}), R(-1.0));
 }
 

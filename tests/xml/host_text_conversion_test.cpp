@@ -140,6 +140,9 @@ TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
       {std::u16string(u"abc") + char16_t(0xDC00), 3, false},
       {std::u16string(u"ab") + char16_t(0xD800) + u"c", 2, false},
       {std::u16string(u"ab\0c", 4), 2, true},
+      // Inside long runs of ASCII, which are copied many units at a time.
+      {std::u16string(37, u'a') + char16_t(0xDFFF) + std::u16string(30, u'b'), 37, false},
+      {std::u16string(37, u'a') + u'\0' + std::u16string(30, u'b'), 37, true},
   };
   for (const Fault& f : faults) {
     UTF16ToUTF8Stream stream(f.text.data(), f.text.size(), UTF16Order::kLittleEndian);

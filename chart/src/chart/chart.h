@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "chart/chart_errors.h"
-#include "chart/chart_info.h"
+#include "exchange/chart_info.h"
 #include "chart/chart_params.h"
 #include "chart/chart_records.h"
 #include "framework/host_interfaces.h"

@@ -4,6 +4,9 @@
 
 #include "chart/chart.h"
 #include "chart/chart_types.h"
+#include "component/chart_environment.h"
+#include "exchange/chart_persistence.h"
+#include "exchange/parameter_document.h"
 #include "framework/host_interfaces.h"
 #include "framework/ref_holder.h"
 #include "framework/string.h"
@@ -44,8 +47,7 @@ void Create(CXChartProxy& proxy, const WCHAR* name, int32_t type, int32_t persis
   }
   chart->SetName(name);
   chart->SetEnvironment(&proxy.Environment());
-  // The host's persistence object joins with the persisted parameters.
-  chart->Requested().m_style.persistence = persist;
+  chart::SetChartPersistence(*chart, persist);
   if (!proxy.AddChart(name, chart)) {
     chart->DeletingDestructor(1);
     proxy.RaiseError(chart::kErrorInternal);
@@ -116,8 +118,7 @@ void Draw(CXChartProxy& proxy, const WCHAR* name) {
     return;
   }
   chart->BindVM(proxy.CurrentVM());
-  // The persisted parameters are read here once they are built (never in
-  // the quiet host mode).
+  chart::ReadPersistedParameters(*chart);
   ChangeChartType(chart, &proxy.Charts());
   chart::RenderChart(*chart, 1);
   RaisePending(proxy, *chart);
@@ -149,12 +150,16 @@ bool OverlayChart(CXChartProxy& proxy, const WCHAR* name, const WCHAR* other) {
   return true;
 }
 
-// The hit test comes with the drawing: nothing lies under any point yet, and
-// no full query has an answer to repeat.
-void InfoXY(CXChartProxy& proxy, const WCHAR* name, bool full, CXValue& result) {
+// The result starts as the integer 0, which it stays when the query fails.
+void InfoXY(CXChartProxy& proxy, const WCHAR* name, int32_t kind, const int32_t* point,
+            CXValue& result) {
   result.SetInt32(0);
   OnChart(proxy, name, [&](CXChart& chart) {
-    if (!full) chart.SetPendingError(chart::kErrorNoHitInfo);
+    uint32_t error = chart::kErrorNone;
+    CXChartInfo& info = chart.HitInfo();
+    const bool answered = point != nullptr ? info.Query(point[0], point[1], kind, result, error)
+                                           : info.QueryLast(kind, result, error);
+    if (!answered && error != chart::kErrorNone) chart.SetPendingError(error);
   });
 }
 
@@ -166,19 +171,24 @@ double InfoX(CXChartProxy& proxy, const WCHAR* name, int32_t pixel) {
   });
 }
 
-// The parameter texts come with the XML form of the parameters; until then
-// both functions fail with an internal error instead of answering nothing.
+// Without the host's document object both fail with 60015.
 CXString SaveParameter(CXChartProxy& proxy, const WCHAR* name) {
   return OnChart(proxy, name, CXString(), [&](CXChart& chart) {
-    chart.SetPendingError(chart::kErrorInternal);
-    return CXString(u"");
+    CXString text;
+    uint32_t error = chart::kErrorNone;
+    if (!chart::SaveChartParameters(chart, proxy.Environment().GetHost(), text, error) &&
+        error != chart::kErrorNone)
+      chart.SetPendingError(error);
+    return text;
   });
 }
 
 bool LoadParameter(CXChartProxy& proxy, const WCHAR* name, const WCHAR* text) {
   return OnChart(proxy, name, false, [&](CXChart& chart) {
-    chart.SetPendingError(chart::kErrorInternal);
-    return false;
+    uint32_t error = chart::kErrorNone;
+    const bool loaded = chart::LoadChartParameters(chart, proxy.Environment().GetHost(), text, error);
+    if (!loaded && error != chart::kErrorNone) chart.SetPendingError(error);
+    return loaded;
   });
 }
 
@@ -259,14 +269,15 @@ int32_t StubOverlayChart_ss(CXCallContext* context, CXProxy* proxy, void** argum
 int32_t StubInfoXY_siii(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);
   CXValue result;
-  InfoXY(ChartProxy(proxy), call.Text(0), true, result);
+  const int32_t point[2] = {call.Integer(2), call.Integer(3)};
+  InfoXY(ChartProxy(proxy), call.Text(0), call.Integer(1), point, result);
   return call.ReturnValue(result);
 }
 
 int32_t StubInfoXY_si(CXCallContext* context, CXProxy* proxy, void** arguments) {
   ScriptCall call(context, proxy, arguments);
   CXValue result;
-  InfoXY(ChartProxy(proxy), call.Text(0), false, result);
+  InfoXY(ChartProxy(proxy), call.Text(0), call.Integer(1), nullptr, result);
   return call.ReturnValue(result);
 }
 

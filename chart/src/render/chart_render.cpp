@@ -31,6 +31,8 @@ bool RenderChart(CXChart& chart, int32_t refresh) {
   const int32_t applied_kind = applied.m_destinationKind;
   const int32_t requested_kind = requested.m_destinationKind;
   chart.HitZones() = ChartHitZones{};
+  // What lies under a point may have moved: the next full query tests again.
+  chart.HitInfo().ForgetPoint();
   if (applied_kind != requested_kind ||
       (applied_kind == kDestinationControl && applied.m_window != requested.m_window)) {
     chart.ReleaseWindow();

@@ -11,6 +11,7 @@
 #include "platform/types.h"
 
 class CXError;
+class CXString;
 struct CXCallContext;
 class IXDatabase;
 class IXFormatSettings;
@@ -127,7 +128,11 @@ class IXVM {
   QUILL_IXVM_RESERVED(68) QUILL_IXVM_RESERVED(69) QUILL_IXVM_RESERVED(70) QUILL_IXVM_RESERVED(71)
   QUILL_IXVM_RESERVED(72) QUILL_IXVM_RESERVED(73) QUILL_IXVM_RESERVED(74) QUILL_IXVM_RESERVED(75)
   QUILL_IXVM_RESERVED(76) QUILL_IXVM_RESERVED(77) QUILL_IXVM_RESERVED(78) QUILL_IXVM_RESERVED(79)
-  QUILL_IXVM_RESERVED(80) QUILL_IXVM_RESERVED(81) QUILL_IXVM_RESERVED(82) QUILL_IXVM_RESERVED(83)
+  // An object of the running program's context, borrowed: 6 with a call
+  // argument answers the component's proxy for that context, 8 with a
+  // CXError* answers an IXProgramContext. Null when the program has none.
+  virtual void* GetContextObject(int32_t which, void* argument) { return nullptr; }  // 80
+  QUILL_IXVM_RESERVED(81) QUILL_IXVM_RESERVED(82) QUILL_IXVM_RESERVED(83)
   QUILL_IXVM_RESERVED(84) QUILL_IXVM_RESERVED(85) QUILL_IXVM_RESERVED(86) QUILL_IXVM_RESERVED(87)
   // Non-zero while the running program can still be called.
   virtual int32_t IsAlive() = 0;  // 88
@@ -212,7 +217,11 @@ class IXControl {
   QUILL_IXCONTROL_RESERVED(32) QUILL_IXCONTROL_RESERVED(33) QUILL_IXCONTROL_RESERVED(34)
   QUILL_IXCONTROL_RESERVED(35) QUILL_IXCONTROL_RESERVED(36) QUILL_IXCONTROL_RESERVED(37)
   QUILL_IXCONTROL_RESERVED(38) QUILL_IXCONTROL_RESERVED(39) QUILL_IXCONTROL_RESERVED(40)
-  QUILL_IXCONTROL_RESERVED(41) QUILL_IXCONTROL_RESERVED(42) QUILL_IXCONTROL_RESERVED(43)
+  QUILL_IXCONTROL_RESERVED(41)
+  // The control's full name (window and control) into *name; 0 when it
+  // answers none. The caller releases the text it got.
+  virtual int32_t GetFullName(CXString* name) { return 0; }  // 42
+  QUILL_IXCONTROL_RESERVED(43)
   QUILL_IXCONTROL_RESERVED(44) QUILL_IXCONTROL_RESERVED(45) QUILL_IXCONTROL_RESERVED(46)
   QUILL_IXCONTROL_RESERVED(47) QUILL_IXCONTROL_RESERVED(48) QUILL_IXCONTROL_RESERVED(49)
   QUILL_IXCONTROL_RESERVED(50) QUILL_IXCONTROL_RESERVED(51) QUILL_IXCONTROL_RESERVED(52)
@@ -272,9 +281,22 @@ class IXElement {
   virtual IXControl* GetControl() = 0;  // 37
 };
 
+// ---- IXProgramContext: the running program's context (IXVM slot 80 with 8) ----
+class IXProgramContext {
+ public:
+#define QUILL_IXPROGRAMCONTEXT_RESERVED(n) virtual void Reserved##n() {}
+  QUILL_IXPROGRAMCONTEXT_RESERVED(0) QUILL_IXPROGRAMCONTEXT_RESERVED(1)
+  QUILL_IXPROGRAMCONTEXT_RESERVED(2) QUILL_IXPROGRAMCONTEXT_RESERVED(3)
+  QUILL_IXPROGRAMCONTEXT_RESERVED(4) QUILL_IXPROGRAMCONTEXT_RESERVED(5)
+  QUILL_IXPROGRAMCONTEXT_RESERVED(6)
+#undef QUILL_IXPROGRAMCONTEXT_RESERVED
+  // A borrowed object of the context; 2 answers the owner that host
+  // services such as "Persistance" are made for.
+  virtual void* GetObject(int32_t which) = 0;  // 7
+};
+
 // ---- IXPersistence: the host's storage of persisted chart parameters ----
-// Only the reference slots are declared here; reading and writing come with
-// the persisted parameters.
+// Components only read it; what it stores is written by the host.
 class IXPersistence {
  public:
   virtual void Reserved0() {}           // 0
@@ -285,6 +307,14 @@ class IXPersistence {
   virtual void Reserved5() {}           // 5
   virtual int32_t AddRef() = 0;         // 6
   virtual int32_t Release() = 0;        // 7
+  virtual void Reserved8() {}           // 8
+  // The value stored under key and name: non-zero when found, *text then a
+  // new text that the caller gives back with slot 10. Not found: 0 and
+  // *text null (the caller then uses its default text).
+  virtual int32_t ReadValue(const WCHAR* key, const WCHAR* name, WCHAR** text,
+                            const WCHAR* default_text, CXError* error) { return 0; }  // 9
+  // Frees a text of slot 9; null is ignored.
+  virtual void FreeText(WCHAR* text) {}  // 10
 };
 
 // ---- IXPropertyValue: the host's carrier of one property value ----

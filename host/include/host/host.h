@@ -9,7 +9,12 @@
 // - IXHost slots 0, 1 and 2 answer 1, 2 and 0 (the host's own interface
 //   identifier, version and component number 0).
 // - IXHost slot 9 answers the host object itself for an accepted registration
-//   ("Vandrel") and null for a refused one or a name it does not serve.
+//   ("Vandrel"), a new service over the host's PersistenceStore for
+//   "Persistance" (one reference), and null for a refused registration or a
+//   name it does not serve.
+// - IXVM slot 80 with 8 answers the program's context, whose slot 7 with 2
+//   answers the program's IXVM as the owner; slot 80 answers null otherwise.
+// - IXControl slot 42 answers the name the control was registered under.
 // - IXHost slot 7 GetModule(1, 25, "MainIMG") answers the image module
 //   (host/image_module.h) unless the settings make it absent; any other
 //   request answers null. Slot 11 answers null: this host has no libraries
@@ -74,6 +79,7 @@
 #include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
+#include "host/persistence_store.h"
 #include "platform/types.h"
 
 class CXError;
@@ -255,6 +261,9 @@ class Host {
   // "XMLDoc" (null: none). The host does not own it.
   void ServeXMLDoc(Component* component) { m_xmlDoc = component; }
 
+  // The persisted values that IXHost slot 9 "Persistance" serves.
+  PersistenceStore& Persistence() { return m_persistence; }
+
   // The answer of the host's Execution 3053 for a key.
   void SetExecutionAnswer(uint32_t key, uint32_t answer);
   uint32_t ExecutionAnswer(uint32_t key) const;
@@ -290,6 +299,7 @@ class Host {
   std::atomic<int> m_accepted{0};
   std::atomic<int> m_refused{0};
   Component* m_xmlDoc = nullptr;
+  PersistenceStore m_persistence;
   std::vector<std::pair<uint32_t, uint32_t>> m_executionAnswers;
   std::vector<ExecutionCall> m_executionCalls;
   std::vector<std::pair<std::u16string, std::unique_ptr<HostElement>>> m_controls;

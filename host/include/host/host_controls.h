@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/host_interfaces.h"
+#include "framework/string.h"
 
 namespace host {
 
@@ -24,8 +25,15 @@ class HostControl final : public IXControl {
   // Controls of this host have no window.
   void* GetWindow() override { return nullptr; }
   void ReleaseWindow() override { ++m_windowReleases; }
+  // Slot 42: the name the host registered the control under, unless set
+  // otherwise; a control with an empty full name answers none.
+  int32_t GetFullName(CXString* name) override {
+    if (name == nullptr || m_fullName.empty()) return 0;
+    return name->Assign(m_fullName.c_str(), static_cast<int32_t>(m_fullName.size())) == 0 ? 1 : 0;
+  }
 
   void SetKind(int32_t kind) { m_kind = kind; }
+  void SetFullName(const std::u16string& name) { m_fullName = name; }
   // References taken and not given back.
   int32_t RefCount() const { return m_refCount; }
   int32_t WindowReleases() const { return m_windowReleases; }
@@ -34,6 +42,7 @@ class HostControl final : public IXControl {
   int32_t m_kind;
   int32_t m_refCount = 0;
   int32_t m_windowReleases = 0;
+  std::u16string m_fullName;
 };
 
 class HostElement final : public IXElement {

@@ -2,19 +2,11 @@
 // table, the way the host reaches component objects.
 #pragma once
 
-#include <cstdint>
+#include "framework/slot_call.h"
 
 namespace host {
 
-inline void* SlotAddress(const void* object, int slot) {
-  void* const* table = *static_cast<void* const* const*>(object);
-  return table[slot];
-}
-
-template <class R, class... A>
-R CallSlot(void* object, int slot, A... args) {
-  using Fn = R (*)(void*, A...);
-  return reinterpret_cast<Fn>(SlotAddress(object, slot))(object, args...);
-}
+using ::CallSlot;
+using ::SlotAddress;
 
 }  // namespace host

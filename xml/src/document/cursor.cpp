@@ -112,8 +112,12 @@ bool CXMLCursor::MoveTo(xmlNodePtr node, xmlNodePtr item) {
 
 void CXMLCursor::PutAside(RefHolder<IXMLNode> object) {
   CXMLNode* plain = Exclusive(object.Get());
-  if (m_spare || plain == nullptr || plain->Node() == nullptr) return;
-  m_spareDoc = CXMLNode::DocumentOf(plain->Node());
+  if (plain == nullptr || plain->Node() == nullptr) return;
+  const xmlDoc* doc = CXMLNode::DocumentOf(plain->Node());
+  // One kept aside for the tree the cursor walks now is as good; one kept
+  // for an earlier tree (before a load) makes way.
+  if (m_spare && m_spareDoc == doc) return;
+  m_spareDoc = doc;
   plain->RetargetInDocument(nullptr);
   m_spare = RefHolder<CXMLNode>::Adopt(static_cast<CXMLNode*>(object.Detach()));
 }

@@ -3,8 +3,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -38,6 +43,21 @@ constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 // first block holding anything else. Answers the units copied.
 size_t CopyASCIIBlocks(const unsigned char* in, size_t units, unsigned char* out, size_t room) {
   size_t done = 0;
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor has the vector unit for it.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  while (units - done >= 16 && room - done >= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done + 16));
+    const __m128i outside = _mm_and_si128(_mm_or_si128(a, b), high);
+    const __m128i nul = _mm_or_si128(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, zero)) != 0xFFFF || _mm_movemask_epi8(nul) != 0)
+      break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(a, b));
+    done += 16;
+  }
+#endif
   while (units - done >= 4 && room - done >= 4) {
     uint64_t v;
     std::memcpy(&v, in + 2 * done, 8);
@@ -316,10 +336,36 @@ int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
   const bool blocks = kLittleEndianHost && m_order == UTF16Order::kLittleEndian;
   while (i < m_count) {
     if (blocks) {
-      const size_t copied =
-          CopyASCIIBlocks(m_text + 2 * i, m_count - i, o, static_cast<size_t>(end - o));
-      i += copied;
-      o += copied;
+      // Characters of the basic plane, as many as the room surely takes
+      // (three bytes each at most), without the checks below.
+      const size_t lim = i + std::min(m_count - i, static_cast<size_t>(end - o) / 3);
+      bool general = false;
+      while (i < lim && !general) {
+        {
+          const size_t copied = CopyASCIIBlocks(m_text + 2 * i, lim - i, o, SIZE_MAX);
+          i += copied;
+          o += copied;
+          if (i == lim) break;
+        }
+        // The units that stopped the blocks, one by one, as many as a block
+        // takes before the blocks are tried again.
+        for (const size_t stop = std::min(lim, i + 16); i < stop; ++i) {
+          const unsigned c = unit(i);
+          if (c - 1 < 0x7F) {
+            *o++ = static_cast<unsigned char>(c);
+          } else if (c >= 0x80 && c < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | c >> 6);
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+          } else if (c >= 0x800 && (c & 0xF800) != 0xD800) {
+            *o++ = static_cast<unsigned char>(0xE0 | c >> 12);
+            *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+          } else {
+            general = true;  // U+0000 or a surrogate: the general steps below
+            break;
+          }
+        }
+      }
       if (i == m_count) break;
     }
     unsigned c = unit(i);
