@@ -1,6 +1,7 @@
 // quillrun SCRIPT LIBRARY...: loads the component libraries through the host
 // stand-in, binds and starts each, runs the call script against them and
-// prints each call's result and error. Exit status: 0 when every line ran,
+// prints each call's result and error. The scripts run in a small sample
+// program whose procedures, arrays and tables can feed chart series. Exit status: 0 when every line ran,
 // 1 when some line failed to parse or to call, 2 on a usage or loading error.
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "host/call_script.h"
 #include "host/host.h"
+#include "host/sample_program.h"
 #include "platform/core.h"
 
 namespace {
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     host::Host host;
+    host::FillSampleProgram(host.Program());
     std::vector<std::unique_ptr<host::Component>> loaded;
     std::vector<host::Component*> components;
     for (int i = 2; i < argc; ++i) {

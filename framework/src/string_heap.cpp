@@ -15,15 +15,23 @@
 namespace {
 
 // The host's settings.
-bool g_hostOwned = false;
-DWORD g_tlsIndex = 0;
-bool g_tlsIndexGiven = false;
-const LONG* g_switchWord = nullptr;
+bool gHostOwned = false;
+DWORD gTlsIndex = 0;
+bool gTlsIndexGiven = false;
+const LONG* gSwitchWord = nullptr;
 
 // Every heap of the library, for LiveStringBlocks.
 std::mutex gHeapsLock;
 CXStringHeap* gFirstHeap = nullptr;
-std::atomic<uint64_t> g_nextSerial{1};
+std::atomic<uint64_t> gNextSerial{1};
+
+// The platform's process heap never changes; asked once (on first use, as a
+// library's attach may make blocks before this file's globals are set up),
+// so that making and freeing a block directly costs one platform call, not two.
+HANDLE PlatformHeap() {
+  static const HANDLE heap = GetProcessHeap();
+  return heap;
+}
 
 StringBlockHeader* HeaderAt(void* data) { return StringBlockOf(data); }
 
@@ -81,7 +89,7 @@ struct ThreadBlockLists {
 // thread's later reads (and the leak checker's scan) trip over. The lists
 // are small enough for the room the loader keeps for such libraries, and
 // each access is then a plain read.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadBlockLists t_lists;
+[[gnu::tls_model("initial-exec")]] thread_local ThreadBlockLists gThreadLists;
 
 bool IsEmpty(const BlockLists& lists) { return lists.counts[0] == 0 && lists.counts[1] == 0; }
 
@@ -112,7 +120,7 @@ class ThreadExitKey {
   pthread_key_t m_key;
   bool m_isValid = false;
 };
-ThreadExitKey g_threadExit;
+ThreadExitKey gThreadExit;
 
 }  // namespace
 
@@ -131,7 +139,7 @@ uint32_t GrowCapacity(uint32_t needed, uint32_t current) {
 }
 
 CXStringHeap::CXStringHeap(const WCHAR* tag)
-    : m_tag(tag), m_serial(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    : m_tag(tag), m_serial(gNextSerial.fetch_add(1, std::memory_order_relaxed)) {
   // The slot table, the two free-list heads, their counts and the name, in
   // this order; the fields after them are this implementation's own.
 #if UINTPTR_MAX == 0xFFFFFFFF
@@ -151,7 +159,7 @@ CXStringHeap::CXStringHeap(const WCHAR* tag)
 CXStringHeap::~CXStringHeap() {
   // The calling thread's lists may still serve this heap; blocks of other
   // threads' lists keep their own makers.
-  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
   std::lock_guard<std::mutex> lock(gHeapsLock);
   if (m_previousHeap) m_previousHeap->m_nextHeap = m_nextHeap; else gFirstHeap = m_nextHeap;
   if (m_nextHeap) m_nextHeap->m_previousHeap = m_previousHeap;
@@ -164,13 +172,13 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
 }
 
 [[gnu::always_inline]] inline CXBlockCache* CXStringHeap::ChooseCache() {
-  const LONG* word = g_switchWord;
+  const LONG* word = gSwitchWord;
   if (!word) return nullptr;
   if (__atomic_load_n(word, __ATOMIC_RELAXED) != 0) {
-    if (!g_tlsIndexGiven) return nullptr;
+    if (!gTlsIndexGiven) return nullptr;
     // Looking up the cache must not disturb the caller's last error.
     DWORD error = GetLastError();
-    auto* cache = static_cast<CXBlockCache*>(TlsGetValue(g_tlsIndex));
+    auto* cache = static_cast<CXBlockCache*>(TlsGetValue(gTlsIndex));
     if (error != ERROR_SUCCESS) SetLastError(error);
     return cache;
   }
@@ -179,19 +187,19 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
 }
 
 [[gnu::always_inline]] inline const BlockLists* CXStringHeap::ThreadListsIfServing() const {
-  const ThreadBlockLists& own = t_lists;
+  const ThreadBlockLists& own = gThreadLists;
   return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
 }
 
 [[gnu::always_inline]] inline BlockLists* CXStringHeap::ThreadLists() {
-  ThreadBlockLists& own = t_lists;
+  ThreadBlockLists& own = gThreadLists;
   if (own.heap == this && own.serial == m_serial) return &own.lists;
   if (!IsEmpty(own.lists)) return nullptr;
   own.heap = this;
   own.serial = m_serial;
   if (!own.exitHookSet) {
     own.exitHookSet = true;
-    g_threadExit.Watch(&own);
+    gThreadExit.Watch(&own);
   }
   return &own.lists;
 }
@@ -228,7 +236,7 @@ int32_t CXStringHeap::SmallListCount() const { return ListCount(0); }
 int32_t CXStringHeap::MediumListCount() const { return ListCount(1); }
 
 void CXStringHeap::Flush() {
-  if (ThreadListsIfServing()) FlushThreadLists(t_lists);
+  if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
   BlockLists shared;
   {
     std::lock_guard<std::mutex> lock(m_sharedLock);
@@ -249,16 +257,16 @@ void CXStringHeap::DeletingDestructor(unsigned flags) {
 
 void CXStringHeap::DropHold() {
   if (m_holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-  const bool freeObject = m_freeObject;
+  const bool free_object = m_freeObject;
   this->~CXStringHeap();
-  if (freeObject) ::operator delete(static_cast<void*>(this));
+  if (free_object) ::operator delete(static_cast<void*>(this));
 }
 
-int CXStringHeap::IsReady() { return 1; }
+bool CXStringHeap::IsReady() { return true; }
 
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
-      HeapAlloc(GetProcessHeap(), 0, size_t{capacity} + kStringBlockOverhead));
+      HeapAlloc(PlatformHeap(), 0, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
     NoteAllocationFailure();
     return nullptr;
@@ -269,13 +277,28 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   return StringBlockData(header);
 }
 
+// The common case first: with the host word at 0, a block of a class
+// capacity taken from the calling thread's lists when they serve this heap.
+// It needs none of the registers the other paths save, so it stays short;
+// anything else goes to the general path, which makes the same choice again.
+[[gnu::always_inline]] inline BlockLists* CXStringHeap::ServingThreadLists() {
+  const LONG* word = gSwitchWord;
+  if (!word || __atomic_load_n(word, __ATOMIC_RELAXED) != 0 || m_destroyed.load(std::memory_order_relaxed))
+    return nullptr;
+  ThreadBlockLists& own = gThreadLists;
+  return own.heap == this && own.serial == m_serial ? &own.lists : nullptr;
+}
+
 int CXStringHeap::AllocString(void* handle, uint32_t size) {
-  const uint32_t capacity = CapacityFor(size);
-  void* data = nullptr;
-  if (CXBlockCache* cache = ChooseCache()) data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity);
-  // A cached block keeps the allocator and capacity of its header.
-  if (!data) data = AllocateBlock(capacity);
-  if (!data) return kStringStatusOutOfMemory;
+  const int which = size <= kSmallBlockCapacity ? 0 : size <= kMediumBlockCapacity ? 1 : -1;
+  BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
+  void* data = lists ? PopBlock(*lists, which) : nullptr;
+  if (!data) return AllocStringAnyWay(handle, size);
+  InitNewBlock(handle, data);
+  return kStringStatusOk;
+}
+
+void CXStringHeap::InitNewBlock(void* handle, void* data) {
   StringBlockHeader* header = HeaderAt(data);
   header->nextFree = nullptr;  // the whole link word, then the count in it
   header->refCount = 1;
@@ -284,13 +307,23 @@ int CXStringHeap::AllocString(void* handle, uint32_t size) {
   ClearTerminator(data, 0);
   ClearTerminator(data, header->capacity);
   StoreStoredHandle(handle, data);
+}
+
+int CXStringHeap::AllocStringAnyWay(void* handle, uint32_t size) {
+  const uint32_t capacity = CapacityFor(size);
+  void* data = nullptr;
+  if (CXBlockCache* cache = ChooseCache()) data = cache == this ? TakeOwn(capacity) : cache->TakeBlock(capacity);
+  // A cached block keeps the allocator and capacity of its header.
+  if (!data) data = AllocateBlock(capacity);
+  if (!data) return kStringStatusOutOfMemory;
+  InitNewBlock(handle, data);
   return kStringStatusOk;
 }
 
 int CXStringHeap::ReallocString(void* handle, uint32_t size) {
-  void* oldData = LoadStoredHandle(handle);
-  if (!oldData) return AllocString(handle, size);
-  StringBlockHeader* old = HeaderAt(oldData);
+  void* old_data = LoadStoredHandle(handle);
+  if (!old_data) return AllocString(handle, size);
+  StringBlockHeader* old = HeaderAt(old_data);
   // A block that already holds the size is left as it is (never shrunk
   // below its contents).
   if (size <= old->capacity) return kStringStatusOk;
@@ -306,17 +339,17 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
       header->length = old->length;
       // The old length counted as characters, bounded by both capacities.
       size_t bytes = std::min<uint64_t>({uint64_t{old->length} * 2, old->capacity, header->capacity});
-      std::memcpy(data, oldData, bytes);
+      std::memcpy(data, old_data, bytes);
       old->nextFree = nullptr;
       old->refCount = 0;
-      FreeString(oldData);
+      FreeString(old_data);
       ClearTerminator(data, header->capacity);
       StoreStoredHandle(handle, data);
       return kStringStatusOk;
     }
   }
   auto* header = static_cast<StringBlockHeader*>(
-      HeapReAlloc(GetProcessHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
+      HeapReAlloc(PlatformHeap(), 0, old, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
     NoteAllocationFailure();
     return kStringStatusOutOfMemory;
@@ -330,6 +363,12 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
+  const int which = ListIndex(HeaderAt(data)->capacity);
+  BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
+  if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
+}
+
+void CXStringHeap::FreeStringAnyWay(void* data) {
   if (CXBlockCache* cache = ChooseCache())
     if (cache == this ? ReturnOwn(data) : cache->ReturnBlock(data)) return;
   FreeDirect(data);
@@ -340,7 +379,7 @@ void CXStringHeap::FreeBlock(void* data) {
 }
 
 void CXStringHeap::FreeDirect(void* data) {
-  HeapFree(GetProcessHeap(), 0, HeaderAt(data));
+  HeapFree(PlatformHeap(), 0, HeaderAt(data));
   DropHold();
 }
 
@@ -349,31 +388,31 @@ void CXStringHeap::FreeDirect(void* data) {
 CXStringHeap* gProcessHeap = nullptr;
 
 int CreateStringHeap(const WCHAR* tag) {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = NotedIfNull(new (std::nothrow) CXStringHeap(tag));
-  g_hostOwned = false;
+  gHostOwned = false;
   return gProcessHeap ? 1 : 0;
 }
 
 void DestroyStringHeap() {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = nullptr;
-  g_hostOwned = false;
+  gHostOwned = false;
 }
 
-bool ProcessStringHeapIsHostOwned() { return g_hostOwned; }
+bool ProcessStringHeapIsHostOwned() { return gHostOwned; }
 
 void SetBlockCacheTlsIndex(DWORD index) {
-  g_tlsIndex = index;
-  g_tlsIndexGiven = true;
+  gTlsIndex = index;
+  gTlsIndexGiven = true;
 }
 
-void SetBlockCacheSwitch(const LONG* word) { g_switchWord = word; }
+void SetBlockCacheSwitch(const LONG* word) { gSwitchWord = word; }
 
 void SetHostStringHeap(CXStringHeap* heap) {
-  if (gProcessHeap && !g_hostOwned) gProcessHeap->DeletingDestructor(1);
+  if (gProcessHeap && !gHostOwned) gProcessHeap->DeletingDestructor(1);
   gProcessHeap = heap;
-  g_hostOwned = true;
+  gHostOwned = true;
 }
 
 long LiveStringBlocks() {

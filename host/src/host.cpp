@@ -205,6 +205,7 @@ IXHost* Host::Services() { return &m_serviceObjects->services; }
 IXVM* Host::VM() { return &m_serviceObjects->vm; }
 IXHandleFactory* Host::HandleFactory() { return &m_serviceObjects->factory; }
 HostFormatSettings& Host::FormatSettings() { return m_serviceObjects->vm.FormatSettings(); }
+ProgramData& Host::Program() { return m_serviceObjects->vm.Program(); }
 
 CXStringHeap* Host::MakeStringHeap() {
   CXStringHeap* heap = NewHostStringHeap();

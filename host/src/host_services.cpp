@@ -16,8 +16,9 @@ enum : int32_t { kBoolean = 1, kInteger = 8, kReal = 12, kWideText = 18, kString
 }  // namespace
 
 void* HostServices::GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) {
-  // The image module is the only named module of this host.
-  if (a != 1 || b != 25 || name == nullptr || std::u16string(name) != u"MainIMG") return nullptr;
+  if (name == nullptr) return nullptr;
+  if (a == 18 && b == 1 && std::u16string(name) == u"ObjGate") return m_host->Program().controls.Gate();
+  if (a != 1 || b != 25 || std::u16string(name) != u"MainIMG") return nullptr;
   return NewImageModule(m_host->Settings().imageModule);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/host_interfaces.h"
 #include "host/format_settings.h"
 #include "host/host_value.h"
+#include "host/program_vm.h"
 #include "program_context.h"
 
 namespace host {
@@ -51,23 +52,22 @@ struct CurrentCall {
   std::deque<Converted> converted;
 };
 
-class HostVM : public IXVM {
+class HostVM : public ProgramVM {
  public:
   int32_t IsArgumentNull(int32_t position, uint32_t call_handle) override;
   void* GetArgument(int32_t position, uint32_t call_handle, int32_t type_code,
                     CXError* error) override;
   int32_t SetResult(uint32_t call_handle, const void* value, int32_t type_code) override;
   // References to the program interface are counted; the program stays alive
-  // and has no data-file service.
+  // until a test says otherwise.
   int32_t AddRef() override { return ++m_refCount; }
   int32_t Release() override { return m_refCount > 0 ? --m_refCount : 0; }
   int32_t IsAlive() override { return m_alive ? 1 : 0; }
   void SetAlive(bool alive) { m_alive = alive; }
-  IXDatabase* GetDatabase() override { return nullptr; }
   IXFormatSettings* GetFormatSettings(int32_t a, int32_t b) override;
   // 8 answers the program's context (borrowed); other objects are not kept.
   void* GetContextObject(int32_t which, void* argument) override {
-    return which == kContextProgram ? &m_context : nullptr;
+    return which == kContextProgram ? &m_context : ProgramVM::GetContextObject(which, argument);
   }
   int32_t RefCount() const { return m_refCount; }
   HostFormatSettings& FormatSettings() { return m_formatSettings; }

@@ -81,8 +81,8 @@ TEST_F(HeapFixture, FreeListsHoldAtMostTwentyBlocks) {
     uint32_t size;
     bool small;
   };
-  const LONG hostWord = 0;  // the heap's own lists serve every call
-  SetBlockCacheSwitch(&hostWord);
+  const LONG host_word = 0;  // the heap's own lists serve every call
+  SetBlockCacheSwitch(&host_word);
   for (const Case c : {Case{80, true}, Case{600, false}}) {
     SCOPED_TRACE(c.size);
     CXStringHeap heap(u"TEST");
@@ -108,8 +108,8 @@ TEST_F(HeapFixture, FreeListsHoldAtMostTwentyBlocks) {
 }
 
 TEST_F(HeapFixture, ThreadsShareTheOwnListsSafely) {
-  const LONG hostWord = 0;  // the own lists serve every thread
-  SetBlockCacheSwitch(&hostWord);
+  const LONG host_word = 0;  // the own lists serve every thread
+  SetBlockCacheSwitch(&host_word);
   const long live = LiveStringBlocks();
   constexpr int kThreads = 4;
   constexpr int kRounds = 5000;
@@ -157,8 +157,8 @@ TEST_F(HeapFixture, ThreadsShareTheOwnListsSafely) {
 }
 
 TEST_F(HeapFixture, LargeBlocksAreNeverListed) {
-  const LONG hostWord = 0;
-  SetBlockCacheSwitch(&hostWord);
+  const LONG host_word = 0;
+  SetBlockCacheSwitch(&host_word);
   CXStringHeap heap(u"TEST");
   long live = LiveStringBlocks();
   void* data = nullptr;
@@ -176,9 +176,9 @@ TEST_F(HeapFixture, HostThreadCachesWhileTheHostWordIsSet) {
   ASSERT_NE(index, TLS_OUT_OF_INDEXES);
   FakeThreadCache cache;
   ASSERT_TRUE(TlsSetValue(index, &cache));
-  LONG hostWord = 1;
+  LONG host_word = 1;
   SetBlockCacheTlsIndex(index);
-  SetBlockCacheSwitch(&hostWord);
+  SetBlockCacheSwitch(&host_word);
   CXStringHeap heap(u"TEST");
 
   // The thread's cache is asked first, then the block is made directly.
@@ -207,7 +207,7 @@ TEST_F(HeapFixture, HostThreadCachesWhileTheHostWordIsSet) {
   EXPECT_EQ(cache.taken.size(), 2u);
 
   // The word is read at every call: at 0 the heap's own lists serve.
-  hostWord = 0;
+  host_word = 0;
   heap.FreeString(again);
   EXPECT_TRUE(cache.blocks.empty());
   EXPECT_EQ(heap.SmallListCount(), 1);
@@ -236,8 +236,8 @@ TEST_F(HeapFixture, ReallocGrowsAndKeepsContents) {
 
   // Through the own lists: a listed 1000-byte block takes the contents and
   // the old small block is listed in turn.
-  const LONG hostWord = 0;
-  SetBlockCacheSwitch(&hostWord);
+  const LONG host_word = 0;
+  SetBlockCacheSwitch(&host_word);
   void* spare = nullptr;
   ASSERT_EQ(heap.AllocString(&spare, 1000), kStringStatusOk);
   heap.FreeString(spare);

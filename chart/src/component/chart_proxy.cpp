@@ -7,6 +7,8 @@
 CXChartProxy::CXChartProxy() : m_environment(this) {}
 
 CXChartProxy::~CXChartProxy() {
+  if (m_observer != nullptr) m_observer->ProxyDestroyed();
+  m_observer = nullptr;
   m_charts.ForEach([](const CXWString&, CXChart* chart) {
     if (chart != nullptr) chart->DeletingDestructor(1);
   });

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "component/chart_environment.h"
+#include "component/proxy_observer.h"
 #include "component/chart_table.h"
 #include "component/font_table.h"
 #include "framework/proxy.h"
@@ -47,6 +48,9 @@ class CXChartProxy : public CXProxy {
   CXChartTable& Charts() { return m_charts; }
   CXFontTable& Fonts() { return m_fonts; }
   CXChartEnvironment& Environment() { return m_environment; }
+  // The object told when the proxy is destroyed (the chart manager).
+  void SetObserver(CXProxyObserver* observer) { m_observer = observer; }
+  CXProxyObserver* GetObserver() const { return m_observer; }
 
  private:
   template <class T>
@@ -56,6 +60,7 @@ class CXChartProxy : public CXProxy {
   CXChartTable m_charts;
   CXFontTable m_fonts;
   CXChartEnvironment m_environment;
+  CXProxyObserver* m_observer = nullptr;
 };
 
 // pQueryProxy 60: a new CXChartProxy, or null when out of memory.

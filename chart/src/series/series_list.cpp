@@ -297,6 +297,7 @@ int32_t CXSeriesList::Refresh(CXChart* chart) {
   if (m_labels && m_labels->GetSource()->GetAutoRefresh() != 0) {
     m_labels->GetSource()->SetPending(true);
   }
+  RefreshItemFiles(chart);
   int32_t result = 1;
   // A fill may run script code that adds or deletes series: the count is
   // read again at every step, and each series is held while it fills.

@@ -78,6 +78,9 @@ class CXSeriesList {
   // Refills every pending source before a draw and merges the bounds.
   // Answers 1 when every fill succeeded.
   int32_t Refresh(CXChart* chart);
+  // Reads every data-file item source without a key, one pass per file
+  // whatever the sources' flags say; the sources read are no longer pending.
+  void RefreshItemFiles(CXChart* chart);
 
   int32_t GetLowIndex() const { return m_lowIndex; }
   int32_t GetHighIndex() const { return m_highIndex; }

@@ -3,7 +3,12 @@
 #include <new>
 
 #include "chart/chart.h"
+#include "chart/chart_errors.h"
 #include "framework/host_interfaces.h"
+#include "series/array_source.h"
+#include "series/callback_source.h"
+#include "series/control_source.h"
+#include "series/item_source.h"
 #include "series/programming_source.h"
 #include "series/series.h"
 
@@ -31,15 +36,41 @@ bool CXSeriesSource::CanFill(CXChart* chart) {
   return BeginFill(chart);
 }
 
+int32_t CXSeriesSource::TakeCheckedDescription(const SourceDescription* description,
+                                               uint32_t* error) {
+  if (description == nullptr) return 0;
+  if (description->restore == 0) {
+    CXChart* chart = description->chart;
+    if (chart == nullptr || chart->GetVM() == nullptr || chart->GetVM()->IsAlive() == 0) {
+      *error = chart::kErrorInternal;
+      return 0;
+    }
+  }
+  return CheckWithHost(description, error);
+}
+
+RefHolder<IXFormatSettings> CXSeriesSource::AskFormatSettings(CXChart* chart) {
+  if (chart == nullptr || chart->GetVM() == nullptr) return {};
+  return RefHolder<IXFormatSettings>::Adopt(chart->GetVM()->GetFormatSettings(0, 0));
+}
+
 namespace chart {
 
 CXSeriesSource* CreateSeriesSource(int32_t kind, CXSeries* series) {
   switch (kind) {
     case kSourceProgramming:
       return new (std::nothrow) CXProgrammingSource(series);
+    case kSourceCallback:
+      return new (std::nothrow) CXCallbackSource(series);
+    case kSourceItem:
+      return new (std::nothrow) CXItemSource(series);
+    case kSourceArray:
+      return new (std::nothrow) CXArraySource(series);
+    case kSourceListBox:
+      return new (std::nothrow) CXControlSource(series, false);
+    case kSourceTableColumn:
+      return new (std::nothrow) CXControlSource(series, true);
     default:
-      // The callback, item, array and control sources come with the data
-      // sources that read the running program.
       return nullptr;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "framework/format_settings.h"
+#include "framework/ref_holder.h"
 #include "platform/types.h"
 
 class CXChart;
@@ -68,11 +70,20 @@ class CXSeriesSource {
   bool IsPending() const { return m_pending != 0; }
   void SetPending(bool pending) { m_pending = pending ? 1 : 0; }
 
+  // The program's format settings for appending host values (one reference,
+  // released by the holder), or empty.
+  static RefHolder<IXFormatSettings> AskFormatSettings(CXChart* chart);
+
  protected:
   // Clears the series.
   CXSeriesSource(CXSeries* series, int32_t auto_refresh);
   // Clears the series again.
   ~CXSeriesSource();
+
+  // Slot 7 of the sources that ask the running program: without the restore
+  // flag the chart's program must be there and alive (else 60015), then
+  // CheckWithHost decides.
+  int32_t TakeCheckedDescription(const SourceDescription* description, uint32_t* error);
 
  private:
   CXSeries* m_series;  // the owning series, not owned

@@ -45,7 +45,7 @@ class CXString : public CXHandle {
   // bytes, -1: up to the terminator), reserving extra characters beyond
   // it; origin: 8-bit text. Length 0 leaves the handle null. Bytes the code
   // page cannot convert (with MB_ERR_INVALID_CHARS) answer 105.
-  int AssignAnsi(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra);
+  int AssignAnsi(const char* text, int32_t length, UINT code_page, DWORD flags, uint32_t extra);
   // Copies count characters of text (when not null) to offset, sets the
   // length to offset + count and terminates. The caller guarantees the room.
   void CopyChars(const WCHAR* text, uint32_t count, uint32_t offset);
@@ -57,7 +57,7 @@ class CXString : public CXHandle {
   static constexpr HandleUnits kUnits{2, true, kOriginWide};
 
   // AssignAnsi's work on a handle already null.
-  int AssignAnsiFrom(const char* text, int32_t length, UINT codePage, DWORD flags, uint32_t extra);
+  int AssignAnsiFrom(const char* text, int32_t length, UINT code_page, DWORD flags, uint32_t extra);
 };
 
 static_assert(sizeof(CXString) == sizeof(void*), "a handle is one pointer");

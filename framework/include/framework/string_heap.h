@@ -6,7 +6,7 @@
 // so it is always freed and grown by the heap that made it, whichever library
 // or host code releases it; the slot order is shared with the host:
 //   0-3  the CXBlockCache slots (TakeBlock, ReturnBlock, Flush, destructor)
-//   4    IsReady()                      answers 1
+//   4    IsReady()                      answers true
 //   5    AllocString(handle, size)      status; stores a new block's data
 //                                       address at handle (byte by byte)
 //   6    ReallocString(handle, size)    status; grows the handle's block
@@ -81,7 +81,7 @@ class CXStringHeap : public CXBlockCache {
   // slot 3: Flush, then destroy; bit 0 of flags frees the object.
   void DeletingDestructor(unsigned flags) override;
   // slot 4
-  virtual int IsReady();
+  virtual bool IsReady();
   // slot 5
   virtual int AllocString(void* handle, uint32_t size);
   // slot 6: called on the block's own heap when an unshared block is too small.
@@ -102,6 +102,14 @@ class CXStringHeap : public CXBlockCache {
 
  private:
   CXBlockCache* ChooseCache();
+  // The calling thread's lists when the host word is 0 and they already
+  // serve this heap, else null (the general paths then decide).
+  BlockLists* ServingThreadLists();
+  // Slots 5 and 7 past their common case.
+  [[gnu::noinline]] int AllocStringAnyWay(void* handle, uint32_t size);
+  [[gnu::noinline]] void FreeStringAnyWay(void* data);
+  // Sets up the header and terminators of a new block and stores it at handle.
+  void InitNewBlock(void* handle, void* data);
   // The calling thread's lists when they serve this heap (taking them over
   // when they are empty), else null.
   BlockLists* ThreadLists();

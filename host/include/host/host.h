@@ -76,6 +76,7 @@
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
 #include "host/format_settings.h"
+#include "host/program_data.h"
 #include "host/host_controls.h"
 #include "host/host_value.h"
 #include "host/image_module.h"
@@ -235,6 +236,8 @@ class Host {
   IXHandleFactory* HandleFactory();
   // The program's format settings that IXVM slot 123 hands out.
   HostFormatSettings& FormatSettings();
+  // The running program's procedures, data files, arrays and list controls.
+  ProgramData& Program();
 
   // Loads a component library by path (null when the loader refuses it).
   std::unique_ptr<Component> Load(const std::u16string& path);

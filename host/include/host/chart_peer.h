@@ -1,0 +1,63 @@
+// Another component's view of the chart component: it asks pQueryProxy for
+// the chart-object factory (42), gets the manager of a program context and
+// drives managers, chart handles and series by raw slot number only, as a
+// peer compiled elsewhere would. Objects are opaque addresses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/host.h"
+
+namespace host {
+
+class ChartPeer {
+ public:
+  // Takes the factory from the component; Valid() is false without one.
+  explicit ChartPeer(Component& component);
+  // Deletes the factory (its slot 6).
+  ~ChartPeer();
+  ChartPeer(const ChartPeer&) = delete;
+  ChartPeer& operator=(const ChartPeer&) = delete;
+
+  bool Valid() const { return m_factory != nullptr; }
+  // Factory slot 8: the manager of the context's proxy, one reference.
+  void* Manager(IXVM* vm, void* context, bool hold);
+
+  // Manager slots.
+  static int32_t ManagerRelease(void* manager);                         // 7
+  static int32_t IsAlive(void* manager);                                // 8
+  static void* CreateChart(void* manager, const std::u16string& name, int32_t type);  // 9
+  static int32_t ReleaseChart(void* manager, void* handle);             // 10
+  static void* FindChart(void* manager, const std::u16string& name);    // 11
+  static void* NumericSeriesFromBlock(void* manager, const void* block, void* handle);  // 13
+
+  // Chart handle slots.
+  static int32_t HandleAddRef(void* handle);                            // 6
+  static int32_t HandleRelease(void* handle);                           // 7
+  static int32_t IsAttached(void* handle);                              // 9
+  static int32_t IsOwner(void* handle);                                 // 10
+  static std::u16string Name(void* handle);                             // 12
+  static void Draw(void* handle, IXVM* vm);                             // 17
+  static int32_t HitZone(void* handle, int32_t x, int32_t y, int32_t zone, int32_t out[4]);  // 21
+  static int32_t SetTitle(void* handle, int32_t index, const std::u16string& text);  // 23
+  static void* GetSeries(void* handle, int32_t index);                  // 32
+  static int32_t SeriesCount(void* handle);                             // 33
+  // Slot 34 with a block of {size, kind, text1, text2, text3}.
+  static void* AddSourceSeries(void* handle, int32_t index, int32_t kind, const char16_t* text1,
+                               const char16_t* text2 = nullptr, const char16_t* text3 = nullptr);
+  static int32_t GetShowFlags(void* handle, int32_t flags[4], int32_t count);  // 41
+
+  // Series handle slots.
+  static int32_t SeriesRelease(void* series);                           // 7
+  static int32_t Serialize(void* series, void** block);                 // 11
+  static void FreeBlock(void* series, void* block);                     // 12
+  static std::u16string Label(void* series);                            // 13
+  static int32_t SourceKind(void* series);                              // 15
+  static std::u16string SourceText1(void* series);                      // 17
+
+ private:
+  void* m_factory = nullptr;
+};
+
+}  // namespace host

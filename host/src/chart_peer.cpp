@@ -1,0 +1,107 @@
+#include "host/chart_peer.h"
+
+#include "host/slot_call.h"
+
+namespace host {
+
+namespace {
+
+std::u16string TextOrEmpty(const char16_t* text) { return text != nullptr ? text : u""; }
+
+// The chart component's AddSourceSeries block, as a peer lays it out.
+struct SourceBlock {
+  intptr_t size;
+  intptr_t kind;
+  const char16_t* texts[3];
+};
+
+}  // namespace
+
+ChartPeer::ChartPeer(Component& component) : m_factory(component.QueryProxy(42)) {}
+
+ChartPeer::~ChartPeer() {
+  if (m_factory != nullptr) CallSlot<void>(m_factory, 6, 1u);
+}
+
+void* ChartPeer::Manager(IXVM* vm, void* context, bool hold) {
+  if (m_factory == nullptr) return nullptr;
+  return CallSlot<void*>(m_factory, 8, vm, context, static_cast<int32_t>(hold ? 1 : 0));
+}
+
+int32_t ChartPeer::ManagerRelease(void* manager) { return CallSlot<int32_t>(manager, 7); }
+int32_t ChartPeer::IsAlive(void* manager) { return CallSlot<int32_t>(manager, 8); }
+
+void* ChartPeer::CreateChart(void* manager, const std::u16string& name, int32_t type) {
+  return CallSlot<void*>(manager, 9, name.c_str(), type);
+}
+
+int32_t ChartPeer::ReleaseChart(void* manager, void* handle) {
+  return CallSlot<int32_t>(manager, 10, handle);
+}
+
+void* ChartPeer::FindChart(void* manager, const std::u16string& name) {
+  return CallSlot<void*>(manager, 11, name.c_str());
+}
+
+void* ChartPeer::NumericSeriesFromBlock(void* manager, const void* block, void* handle) {
+  return CallSlot<void*>(manager, 13, block, intptr_t{0}, static_cast<void*>(nullptr), handle);
+}
+
+int32_t ChartPeer::HandleAddRef(void* handle) { return CallSlot<int32_t>(handle, 6); }
+int32_t ChartPeer::HandleRelease(void* handle) { return CallSlot<int32_t>(handle, 7); }
+int32_t ChartPeer::IsAttached(void* handle) { return CallSlot<int32_t>(handle, 9); }
+int32_t ChartPeer::IsOwner(void* handle) { return CallSlot<int32_t>(handle, 10); }
+
+std::u16string ChartPeer::Name(void* handle) {
+  return TextOrEmpty(CallSlot<const char16_t*>(handle, 12));
+}
+
+void ChartPeer::Draw(void* handle, IXVM* vm) {
+  CallSlot<void>(handle, 17, vm, static_cast<void*>(nullptr));
+}
+
+int32_t ChartPeer::HitZone(void* handle, int32_t x, int32_t y, int32_t zone, int32_t out[4]) {
+  const int32_t point[2] = {x, y};
+  return CallSlot<int32_t>(handle, 21, static_cast<const void*>(point), static_cast<void*>(out),
+                           zone);
+}
+
+int32_t ChartPeer::SetTitle(void* handle, int32_t index, const std::u16string& text) {
+  return CallSlot<int32_t>(handle, 23, index, text.c_str());
+}
+
+void* ChartPeer::GetSeries(void* handle, int32_t index) {
+  return CallSlot<void*>(handle, 32, index);
+}
+
+int32_t ChartPeer::SeriesCount(void* handle) { return CallSlot<int32_t>(handle, 33); }
+
+void* ChartPeer::AddSourceSeries(void* handle, int32_t index, int32_t kind, const char16_t* text1,
+                                 const char16_t* text2, const char16_t* text3) {
+  const SourceBlock block{sizeof(SourceBlock), kind, {text1, text2, text3}};
+  return CallSlot<void*>(handle, 34, index, static_cast<const void*>(&block));
+}
+
+int32_t ChartPeer::GetShowFlags(void* handle, int32_t flags[4], int32_t count) {
+  return CallSlot<int32_t>(handle, 41, flags, count);
+}
+
+int32_t ChartPeer::SeriesRelease(void* series) { return CallSlot<int32_t>(series, 7); }
+
+int32_t ChartPeer::Serialize(void* series, void** block) {
+  return CallSlot<int32_t>(series, 11, block);
+}
+
+void ChartPeer::FreeBlock(void* series, void* block) { CallSlot<void>(series, 12, block); }
+
+std::u16string ChartPeer::Label(void* series) {
+  return TextOrEmpty(CallSlot<const char16_t*>(series, 13));
+}
+
+int32_t ChartPeer::SourceKind(void* series) { return CallSlot<int32_t>(series, 15); }
+
+std::u16string ChartPeer::SourceText1(void* series) {
+  return TextOrEmpty(CallSlot<const char16_t*>(series, 17));
+}
+
+}  // namespace host
