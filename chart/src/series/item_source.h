@@ -42,8 +42,10 @@ class CXItemSource final : public CXSeriesSource {
   friend void DestroyInstance(T* object, unsigned flags);
   ~CXItemSource() = default;
 
-  // Steps 1-4 of a check, between Attach and Detach; the key found in
-  // *key on acceptance.
+  // The file and item checks of a new description, run between Attach and
+  // Detach: the file and the item named and known to the data files (a file
+  // not yet declared is declared with the key), the key kept only when it
+  // names an item of the file. *error gets the refusal; *key the key.
   int32_t CheckFile(IXDatabase* database, const SourceDescription& description, CXWString* key,
                     uint32_t* error);
 
