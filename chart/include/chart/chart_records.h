@@ -7,9 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/gdi.h"
 #include "platform/types.h"
-
-typedef DWORD COLORREF;
 
 // A rectangle in device pixels, y growing downward.
 struct ChartRect {
@@ -21,22 +20,7 @@ struct ChartRect {
 static_assert(sizeof(ChartRect) == 16);
 
 // The platform's logical font description, as the font record carries it.
-struct ChartLogFont {
-  LONG lfHeight;
-  LONG lfWidth;
-  LONG lfEscapement;
-  LONG lfOrientation;
-  LONG lfWeight;
-  BYTE lfItalic;
-  BYTE lfUnderline;
-  BYTE lfStrikeOut;
-  BYTE lfCharSet;
-  BYTE lfOutPrecision;
-  BYTE lfClipPrecision;
-  BYTE lfQuality;
-  BYTE lfPitchAndFamily;
-  WCHAR lfFaceName[32];
-};
+using ChartLogFont = LOGFONTW;
 static_assert(sizeof(ChartLogFont) == 92);
 static_assert(offsetof(ChartLogFont, lfWidth) == 4);
 static_assert(offsetof(ChartLogFont, lfEscapement) == 8);
