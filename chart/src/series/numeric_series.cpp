@@ -47,16 +47,7 @@ CXNumericSeries::CXNumericSeries(COLORREF colour, int32_t thickness)
 
 CXNumericSeries* CXNumericSeries::Create(COLORREF colour, int32_t thickness,
                                          const SourceDescription* description, uint32_t* error) {
-  auto* series = new (std::nothrow) CXNumericSeries(colour, thickness);
-  if (series == nullptr) {
-    if (error != nullptr) *error = chart::kErrorInternal;
-    return nullptr;
-  }
-  if (!series->InstallSource(description, error)) {
-    series->DeletingDestructor(1);
-    return nullptr;
-  }
-  return series;
+  return WithSource(new (std::nothrow) CXNumericSeries(colour, thickness), description, error);
 }
 
 void CXNumericSeries::DeletingDestructor(unsigned flags) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "chart/chart_errors.h"
 #include "framework/ref_counted.h"
 #include "series/series_interfaces.h"
 #include "series/series_source.h"
@@ -90,6 +91,21 @@ class CXSeries : public CXRefCounted, public ISeriesHandle, public ISeriesObject
   // Makes the default source or the described one; false when out of memory
   // or refused (error set).
   bool InstallSource(const SourceDescription* description, uint32_t* error);
+  // The last step of each class's factory: series (null when it could not
+  // be made) with its source installed, or null with *error set and the
+  // series destroyed.
+  template <class T>
+  static T* WithSource(T* series, const SourceDescription* description, uint32_t* error) {
+    if (series == nullptr) {
+      if (error != nullptr) *error = chart::kErrorInternal;
+      return nullptr;
+    }
+    if (!series->InstallSource(description, error)) {
+      series->DeletingDestructor(1);
+      return nullptr;
+    }
+    return series;
+  }
   // Deletes the source while the series is whole (the source clears it as
   // it goes); the first step of every class's slot 0.
   void DeleteSource();

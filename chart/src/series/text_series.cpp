@@ -21,16 +21,7 @@ constexpr uint32_t kHostWideText = 18;
 CXTextSeries::CXTextSeries() { m_texts.SetGrowStep(kInitialGrowStep); }
 
 CXTextSeries* CXTextSeries::Create(const SourceDescription* description, uint32_t* error) {
-  auto* series = new (std::nothrow) CXTextSeries();
-  if (series == nullptr) {
-    if (error != nullptr) *error = chart::kErrorInternal;
-    return nullptr;
-  }
-  if (!series->InstallSource(description, error)) {
-    series->DeletingDestructor(1);
-    return nullptr;
-  }
-  return series;
+  return WithSource(new (std::nothrow) CXTextSeries(), description, error);
 }
 
 void CXTextSeries::DeletingDestructor(unsigned flags) {
