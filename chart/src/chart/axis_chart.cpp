@@ -37,8 +37,8 @@ std::vector<CXChart*> CXAxisChart::OverlayChain() {
 }
 
 double CXAxisChart::PixelToValue(int32_t pixel) {
-  if (m_xScale == 0.0 || !std::isfinite(m_xScale)) return -1.0;
-  return (static_cast<double>(pixel) - m_xOriginOffset) / m_xScale;
+  if (m_axis.xScale == 0.0 || !std::isfinite(m_axis.xScale)) return -1.0;
+  return (static_cast<double>(pixel) - m_axis.xOffset) / m_axis.xScale;
 }
 
 COLORREF CXAxisChart::GetSeriesColor(int32_t n) {
@@ -132,33 +132,11 @@ CXChart* CXAxisChart::GetOverlay() { return m_overlay; }
 
 void CXAxisChart::SetOverlay(CXChart* overlay) { m_overlay = overlay; }
 
-void CXAxisChart::Draw() {}
-
-void CXAxisChart::HitTest(int32_t, int32_t) {}
-
-double CXAxisChart::GetXTickValue(int32_t) { return 0.0; }
-
 void CXAxisChart::GetXTickLabel(int32_t i, CXWString* out, void*) {
   if (out == nullptr) return;
   const CXTextSeries* labels = Series().GetLabels();
   out->Assign(labels != nullptr ? labels->GetText(TruncateToIndex(GetXTickValue(i))) : u"");
 }
 
-void CXAxisChart::ComputeXRange() {}
-void CXAxisChart::ComputeYRange() {}
-void CXAxisChart::ApplyUserBounds() {}
-void CXAxisChart::ComputeSteps() {}
-void CXAxisChart::ComputeXOrigin() {}
-void CXAxisChart::ComputeYOrigin() {}
-void CXAxisChart::ComputeXTicks() {}
-void CXAxisChart::ComputeYTicks() {}
-void CXAxisChart::ComputeVisibleCategories() {}
-void CXAxisChart::ComputeScales() {}
-void CXAxisChart::DrawXGridLines() {}
-void CXAxisChart::DrawYGridLines() {}
-void CXAxisChart::DrawXTicks() {}
-void CXAxisChart::DrawYTicks() {}
-void CXAxisChart::ComputeBarWidth() {}
-void CXAxisChart::DrawValueLabels() {}
 int32_t CXAxisChart::GetBarSlotCount() { return 0; }
 int32_t CXAxisChart::IsBarLike() { return 1; }

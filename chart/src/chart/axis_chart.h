@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "chart/axis_state.h"
+#include "platform/gdi.h"
 #include "chart/chart.h"
 
 class CXAxisChart : public CXChart {
@@ -50,11 +52,32 @@ class CXAxisChart : public CXChart {
   virtual int32_t GetBarSlotCount();                                          // 32
   virtual int32_t IsBarLike();                                                // 33
 
-  // The X scale and origin offset that the axis pipeline computes.
+  // The graduation and pixel mapping of the last drawing.
+  chart::AxisState& Axis() { return m_axis; }
+  const chart::AxisState& Axis() const { return m_axis; }
   void SetXAxisScale(double scale, double origin_offset) {
-    m_xScale = scale;
-    m_xOriginOffset = origin_offset;
+    m_axis.xScale = scale;
+    m_axis.xOffset = origin_offset;
   }
+
+  // ---- pixel mapping and relief primitives ----
+  // (floor(x * X scale + X offset + 0.5), floor(y * Y scale + Y offset +
+  // 0.5)), saturated; exchanged for a horizontal chart.
+  POINT ValueToPixel(double x, double y) const;
+  void DrawHorizontalEdge(int32_t from_x, int32_t to_x, int32_t y, COLORREF line, COLORREF face,
+                          COLORREF outline);
+  void DrawVerticalEdge(int32_t from_y, int32_t to_y, int32_t x, COLORREF line, COLORREF face,
+                        COLORREF outline);
+  // An edge parallel to the X axis (from, to X-axis pixels, at a Y-axis
+  // pixel) and one parallel to the Y axis.
+  void DrawCategoryEdge(int32_t from, int32_t to, int32_t at, COLORREF line, COLORREF face,
+                        COLORREF outline);
+  void DrawValueEdge(int32_t from, int32_t to, int32_t at, COLORREF line, COLORREF face,
+                     COLORREF outline);
+  // A bar in screen coordinates, and one in axis coordinates.
+  void DrawBarBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, COLORREF fill, COLORREF outline);
+  void DrawBar(int32_t category1, int32_t value1, int32_t category2, int32_t value2, COLORREF fill,
+               COLORREF outline);
 
  protected:
   CXAxisChart(chart::ChartClass chart_class, int32_t values_per_point);
@@ -66,6 +89,5 @@ class CXAxisChart : public CXChart {
   std::vector<CXChart*> OverlayChain();
 
   CXChart* m_overlay = nullptr;
-  double m_xScale = 0.0;
-  double m_xOriginOffset = 0.0;
+  chart::AxisState m_axis;
 };

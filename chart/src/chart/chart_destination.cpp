@@ -52,5 +52,3 @@ void CXChart::ReleaseWindow() {
     entry->previousProcedure = 0;
   }
 }
-
-void CXChart::DrawLegendKeyBox(int32_t, const ChartRect*) {}

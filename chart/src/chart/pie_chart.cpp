@@ -22,10 +22,6 @@ double CXPieChart::PixelToValue(int32_t) { return -1.0; }
 
 COLORREF CXPieChart::GetSeriesColor(int32_t n) { return Series().GetColor(n); }
 
-void CXPieChart::Draw() {}
-
-void CXPieChart::HitTest(int32_t, int32_t) {}
-
 int32_t CXPieChart::GetSeriesCount() {
   const CXSeriesList& series = Series();
   if (series.GetLowIndex() > series.GetHighIndex()) return 0;
@@ -52,5 +48,3 @@ int32_t CXPieChart::NextLegendSeries(int32_t n) {
 CXChart* CXPieChart::GetOverlay() { return nullptr; }
 
 void CXPieChart::SetOverlay(CXChart*) {}
-
-void CXPieChart::RasterizePie() {}

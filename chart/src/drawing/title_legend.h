@@ -1,0 +1,32 @@
+// The title band and the legend: both take their room from the plot
+// rectangle and record their hit zones (0 title, 5 legend).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "chart/chart_records.h"
+#include "platform/gdi.h"
+
+class CXChart;
+
+namespace chart {
+
+struct LegendLayout {
+  ChartRect box{};
+  int32_t rows = 0;
+  int32_t columns = 0;
+  // -1 when each entry has its own width (a single row).
+  int32_t columnWidth = 0;
+  int32_t rowHeight = 0;
+  std::vector<SIZE> entries;
+};
+
+// The title band at the top or bottom of the plot rectangle.
+void DrawTitle(CXChart& chart);
+// The legend's sizes, arrangement and box, taken off the plot rectangle.
+void ComputeLegendRect(CXChart& chart, LegendLayout& layout, ChartRect& plot, bool shrink);
+// Lays out and draws the legend, taking its room off plot.
+void DrawLegend(CXChart& chart, ChartRect& plot);
+
+}  // namespace chart
