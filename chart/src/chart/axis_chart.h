@@ -52,6 +52,10 @@ class CXAxisChart : public CXChart {
   virtual int32_t GetBarSlotCount();                                          // 32
   virtual int32_t IsBarLike();                                                // 33
 
+  // Slot 32 summed over the overlay chain, this chart first: the number of
+  // bars that share each category slot.
+  int32_t CountOverlaySeries();
+
   // The graduation and pixel mapping of the last drawing.
   chart::AxisState& Axis() { return m_axis; }
   const chart::AxisState& Axis() const { return m_axis; }
