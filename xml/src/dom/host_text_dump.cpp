@@ -144,14 +144,14 @@ int DumpAsHostText(xmlDocPtr doc, const char* encoding, int options, CXString& o
   size_t units = 0;
   for (const UTF8Blocks::Block& block : parts) {
     size_t count = 0;
-    if (!MeasureUTF8(block.bytes, block.size, &count)) return 0;
+    if (!xml::MeasureUTF8(block.bytes, block.size, &count)) return 0;
     units += count;
   }
   if (units == 0) return 1;
   if (units > INT_MAX || out.AllocCopy(static_cast<uint32_t>(units), nullptr, 0) != 0) return 0;
   WCHAR* o = out.Data();
   for (UTF8Blocks::Block& block : parts) {
-    o = WriteUTF8(block.bytes, block.size, o);
+    o = xml::WriteUTF8(block.bytes, block.size, o);
     std::free(block.bytes);
     block.bytes = nullptr;
     block.size = 0;
