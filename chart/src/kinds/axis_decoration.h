@@ -40,11 +40,10 @@ void DrawAxes(CXAxisChart& chart);
 
 // Decides whether the X and Y tick labels lie flat or turned, and, when an
 // automatic X step is requested and the turned labels are too tall for the
-// gap between ticks, makes the X step coarser. Answers true when it changed
-// the X step: the caller then merges the X ticks over the overlay chain
-// again (slot 21) and applies the X origins again (slot 19). The Y step is
-// never changed.
-[[nodiscard]] bool FitTickLabels(CXAxisChart& chart);
+// gap between ticks, makes the X step coarser; the X ticks are then merged
+// over the overlay chain again (slot 21) and the X origins applied again
+// (slot 19). The Y step is never changed.
+void FitTickLabels(CXAxisChart& chart);
 
 // The tick labels, 2 pixels outside their axis, in the label font and
 // colour, X labels through slot 14 and Y labels as value texts with the
