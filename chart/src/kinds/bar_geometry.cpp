@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kinds/log_scale.h"
+#include "kinds/pixel_conversion.h"
+
 namespace chart {
 namespace {
 
-// Pixel positions beyond this saturate: sums of a few of them, and the
-// relief depth added to them, stay inside 32 bits.
-constexpr double kPixelLimit = double{int32_t{1} << 26};
-
 // A spacing setting beyond any plot is as good as this one and keeps
 // 2 * spacing exact in every sum below.
-constexpr int64_t kSpacingLimit = int64_t{1} << 26;
+constexpr int64_t kSpacingLimit = kPixelLimit;
 
 }  // namespace
 
-int32_t PositionPixel(double position) {
-  if (std::isnan(position)) return 0;
-  const double rounded = std::floor(position + 0.5);
-  return static_cast<int32_t>(std::clamp(rounded, -kPixelLimit, kPixelLimit));
-}
+int32_t PositionPixel(double position) { return RoundToPixel(position); }
 
 int32_t CategoryPixel(const CXAxisChart& chart, double value) {
   return PositionPixel(value * chart.Axis().xScale + chart.Axis().xOffset);
@@ -52,12 +47,7 @@ BarGeometry ComputeBarGeometry(CXAxisChart& chart) {
 bool GetPlottedValue(CXAxisChart& chart, int32_t series, int32_t index, double* value) {
   double stored = 0.0;
   if (chart.Series().GetValue(series, index, &stored) == 0) return false;
-  if (chart.Applied().m_style.logarithmic != 0) {
-    if (stored == 0.0) return false;
-    stored = std::log10(std::fabs(stored));
-  }
-  *value = stored;
-  return true;
+  return AxisValue(stored, chart.Applied().m_style.logarithmic != 0, value);
 }
 
 BarPositions::BarPositions(const CXAxisChart& chart, const BarGeometry& bars,

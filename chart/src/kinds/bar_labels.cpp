@@ -1,19 +1,10 @@
 #include "kinds/bar_labels.h"
 
-#include <algorithm>
-
 #include "chart/axis_chart.h"
+#include "kinds/relief_depth.h"
 
 namespace chart {
 namespace {
-
-// The relief depth as the labels step over it; a negative or huge setting
-// draws no relief worth stepping over.
-constexpr int32_t kDepthLimit = 10000;
-
-int32_t LabelDepth(const CXAxisChart& chart) {
-  return std::clamp(chart.Applied().m_style.depth, 0, kDepthLimit);
-}
 
 bool IsXHorizontal(const CXAxisChart& chart) {
   return chart.Applied().m_style.xAxisHorizontal != 0;
@@ -39,7 +30,7 @@ void BarLabelWriter::Draw(double value, int32_t x, int32_t y, int32_t flags) {
 void PlaceValueLabel(BarLabelWriter& labels, double value, int32_t p, int32_t q) {
   const CXAxisChart& chart = labels.Chart();
   const ChartStyleBlock& style = chart.Applied().m_style;
-  const int32_t depth = LabelDepth(chart);
+  const int32_t depth = ReliefDepth(chart);
   if (IsXHorizontal(chart)) {
     const int32_t crossing = chart.Axis().crossingY;
     if (q > crossing || (q == crossing && style.verticalUpward == 0)) {
@@ -70,7 +61,7 @@ void PlaceMinMaxLabels(BarLabelWriter& labels, double minimum, double maximum, i
                        int32_t q_maximum, int32_t p) {
   const CXAxisChart& chart = labels.Chart();
   const ChartStyleBlock& style = chart.Applied().m_style;
-  const int32_t depth = LabelDepth(chart);
+  const int32_t depth = ReliefDepth(chart);
   if (IsXHorizontal(chart)) {
     if (style.verticalUpward != 0) {
       labels.Draw(minimum, p, q_minimum + 2, kBelow);
