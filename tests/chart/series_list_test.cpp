@@ -246,6 +246,34 @@ TEST(SeriesList, ANewSourceKeepsTheAutoRefreshAndTheHandleSeesItsTexts) {
   EXPECT_EQ(error, 60000u);
 }
 
+// While its chart is busy (drawn), a series refuses a new source through its
+// handle, and a series deleted meanwhile stays alive until the chart is no
+// longer busy.
+TEST(SeriesList, ABusyChartsSeriesRefuseNewSourcesAndOutliveTheirDeletion) {
+  ChartOwner chart(CreateChartObject(1));
+  CXSeriesList& list = chart->Series();
+  list.AppendValue(1, 5.0);
+  list.AppendValue(2, 6.0);
+  CXNumericSeries* first = list.GetSeries(1, false);
+  ISeriesHandle* handle = first;
+  ISeriesHandle* labels = list.GetLabels();
+  const int32_t references = first->AddRef() - 1;
+  first->Release();
+
+  chart->BeginBusy();
+  chart->BeginBusy();  // nested marks count once
+  EXPECT_EQ(handle->SetSourceTexts(u"7;8", nullptr, nullptr), 0);
+  EXPECT_EQ(labels->SetSourceTexts(u"a;b", nullptr, nullptr), 0);
+  list.DeleteSeries(1);
+  EXPECT_EQ(first->AddRef(), 2);  // the chart's busy hold and this one
+  first->Release();
+  chart->EndBusy();
+  EXPECT_EQ(list.GetSeries(1, false)->SetSourceTexts(u"7;8", nullptr, nullptr), 0);
+  chart->EndBusy();
+  EXPECT_EQ(list.GetSeries(1, false)->SetSourceTexts(u"7;8", nullptr, nullptr), 1);
+  EXPECT_EQ(references, 1);
+}
+
 TEST(SeriesList, ThicknessForEverySeriesFillsTheEmptySlots) {
   CXSeriesList list;
   list.AppendValue(3, 1.0);
