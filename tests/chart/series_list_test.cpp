@@ -184,6 +184,8 @@ TEST(SeriesList, SourceNumbersAndKindsAreChecked) {
   EXPECT_EQ(list.SetSource(2, &unknown, &error), 0);
   EXPECT_EQ(error, 60003u);
   EXPECT_FALSE(list.Exists(2));
+  // The refused series leaves no slots behind.
+  EXPECT_EQ(list.GetCount(), 0);
   // The label series takes a source too, and answers 1 whatever its source
   // says.
   error = 60000;
