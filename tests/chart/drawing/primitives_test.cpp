@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 
 #include "component/chart_environment.h"
 #include "drawing/gdi_selection.h"
 #include "platform/settings.h"
 #include "support/canvas_chart.h"
+#include "support/colour_distance.h"
 
 namespace chart_test {
 namespace {
@@ -112,13 +112,6 @@ COLORREF BandColour(int y, int top, int bottom, COLORREF c1, COLORREF c2) {
     return static_cast<COLORREF>((b * ((c2 >> shift) & 0xFF) + a * ((c1 >> shift) & 0xFF)) >> 24);
   };
   return channel(0) | channel(8) << 8 | channel(16) << 16;
-}
-
-int ChannelDistance(COLORREF a, COLORREF b) {
-  int most = 0;
-  for (int shift = 0; shift < 24; shift += 8)
-    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-  return most;
 }
 
 class GradientPaths : public ::testing::Test {
