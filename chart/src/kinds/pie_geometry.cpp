@@ -4,23 +4,12 @@
 
 #include "chart/pie_chart.h"
 #include "drawing/chart_text.h"
+#include "kinds/pixel_conversion.h"
 
 namespace chart {
 
-namespace {
-
-int32_t SaturatePixel(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= kPiePixelLimit) return kPiePixelLimit;
-  if (value <= -kPiePixelLimit) return -kPiePixelLimit;
-  return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
-int32_t TruncatePixel(double value) { return SaturatePixel(std::trunc(value)); }
-
-int32_t RoundPixel(double value) { return SaturatePixel(std::floor(value + 0.5)); }
+// Rounding the integral value changes nothing.
+int32_t TruncatePixel(double value) { return RoundToPixel(std::trunc(value)); }
 
 // A remainder first: adding or subtracting whole turns one at a time never
 // ends for an angle of 1e300, and a start angle arrives from the chart
@@ -68,8 +57,8 @@ PiePolar PiePolarCoordinates(int32_t centre_x, int32_t centre_y, int32_t x, int3
 PiePixelPoint PiePoint(const CXPieChart& chart, double angle, int32_t extra) {
   const PieGeometry& pie = chart.Geometry();
   const double reach = static_cast<double>(pie.radius) + extra;
-  return {RoundPixel(pie.centreX + std::sin(angle) * reach),
-          RoundPixel(pie.centreY - std::cos(angle) * reach)};
+  return {RoundToPixel(pie.centreX + std::sin(angle) * reach),
+          RoundToPixel(pie.centreY - std::cos(angle) * reach)};
 }
 
 }  // namespace chart

@@ -17,14 +17,9 @@ inline constexpr double kPieThreeHalfPi = 4.7123889803850005;
 inline constexpr double kPieTurnsPerRadian = 0.15915494309188485;
 inline constexpr double kPieOctantsPerRadian = 1.2732395447350788;
 
-// Geometry is kept within +-2^26 pixels, so that sums of a few
-// coordinates stay inside 32 bits.
-inline constexpr int32_t kPiePixelLimit = 1 << 26;
-
-// The integer toward zero, saturated to +-kPiePixelLimit; NaN gives 0.
+// The integer toward zero, saturated to +-kPixelLimit (pixel_conversion.h);
+// NaN gives 0.
 int32_t TruncatePixel(double value);
-// floor(value + 0.5), saturated likewise.
-int32_t RoundPixel(double value);
 
 // a brought into [0, kPieTwoPi); a non-finite angle gives 0.
 double NormalizeAngle(double a);

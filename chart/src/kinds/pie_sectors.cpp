@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kinds/pie_geometry.h"
+#include "kinds/plot_values.h"
 
 namespace chart {
 
@@ -15,9 +16,8 @@ constexpr int32_t kMaxPullOut = 100;
 }  // namespace
 
 bool PieValue(CXPieChart& chart, int32_t category, double& value) {
-  if (chart.Series().GetValue(1, category, &value) == 0) return false;
-  if (chart.Applied().m_style.logarithmic != 0) value = std::log10(std::fabs(value));
-  return std::isfinite(value);
+  return ReadPlotValue(chart.Series(), chart.Applied().m_style.logarithmic != 0, 1, category,
+                       &value);
 }
 
 double ComputePieTotal(CXPieChart& chart) {

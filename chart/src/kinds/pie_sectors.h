@@ -18,8 +18,8 @@ struct PieSector {
   double before;
 };
 
-// The value of category in series 1 as the pie uses it; false when the
-// category has none, or when it is not finite (log10 of 0).
+// The value of category in series 1 as the pie uses it (ReadPlotValue);
+// false when the category has none.
 bool PieValue(CXPieChart& chart, int32_t category, double& value);
 
 // Calls visit(const PieSector&) for every sector, in category order.
