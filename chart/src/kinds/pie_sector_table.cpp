@@ -20,10 +20,9 @@ constexpr double kEdgeTolerance = 1e-9;
 }  // namespace
 
 CXPieSectorTable::CXPieSectorTable(CXPieChart& chart)
-    : m_dc(static_cast<HDC>(chart.GetDC())), m_startAngle(chart::PieStartAngle(chart)) {
-  m_framePen = CreatePen(PS_SOLID, 1, chart.GetColor(kFrameColour));
-  m_previousPen = SelectObject(m_dc, m_framePen);
-
+    : m_dc(static_cast<HDC>(chart.GetDC())),
+      m_startAngle(chart::PieStartAngle(chart)),
+      m_framePen(m_dc, 1, chart.GetColor(kFrameColour)) {
   int64_t count = 0;
   chart::ForEachPieSector(chart, [&](const chart::PieSector&) { ++count; });
   if (count == 0) return;
@@ -38,12 +37,6 @@ CXPieSectorTable::CXPieSectorTable(CXPieChart& chart)
                                   chart::TruncatePixel(pull_out * std::sin(mid)),
                                   chart.GetSeriesColor(sector.category)};
   });
-}
-
-CXPieSectorTable::~CXPieSectorTable() {
-  SelectObject(m_dc, m_previousPen);
-  if (m_sectorPen != nullptr) DeleteObject(m_sectorPen);
-  if (m_framePen != nullptr) DeleteObject(m_framePen);
 }
 
 const CXPieSectorTable::Record& CXPieSectorTable::SelectSectorAt(double angle) {
@@ -65,10 +58,10 @@ int32_t CXPieSectorTable::FindSector(double angle) const {
   return after == begin ? 0 : static_cast<int32_t>(after - begin) - 1;
 }
 
+// The old sector pen goes (the frame pen is back in) before the new one is
+// made.
 void CXPieSectorTable::SelectSectorPen(int32_t index) {
-  SelectObject(m_dc, m_framePen);
-  if (m_sectorPen != nullptr) DeleteObject(m_sectorPen);
-  m_sectorPen = CreatePen(PS_SOLID, 0, m_records[index].colour);
-  SelectObject(m_dc, m_sectorPen);
+  m_sectorPen.reset();
+  m_sectorPen.emplace(m_dc, 0, m_records[index].colour);
   m_current = index;
 }

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "drawing/gdi_selection.h"
 #include "platform/gdi.h"
 
 class CXPieChart;
@@ -28,7 +30,6 @@ class CXPieSectorTable {
 
   // The pie's geometry (total) must be that of the current drawing.
   explicit CXPieSectorTable(CXPieChart& chart);
-  ~CXPieSectorTable();
   CXPieSectorTable(const CXPieSectorTable&) = delete;
   CXPieSectorTable& operator=(const CXPieSectorTable&) = delete;
 
@@ -49,7 +50,8 @@ class CXPieSectorTable {
   int32_t m_count = 0;
   int32_t m_current = -1;
   double m_startAngle;
-  HPEN m_framePen = nullptr;
-  HPEN m_sectorPen = nullptr;
-  HGDIOBJ m_previousPen = nullptr;
+  // Declared in this order so that the sector pen goes first, giving the
+  // frame pen back, and the frame pen then gives back the pen before it.
+  chart::SolidPen m_framePen;
+  std::optional<chart::SolidPen> m_sectorPen;
 };

@@ -24,7 +24,10 @@ COLORREF SectorColour(int32_t category) { return chart::PaletteColour(category);
 
 class PieDrawing : public ::testing::Test {
  protected:
-  PieDrawing() : m_canvas(200, 200), m_owner(CreateChartObject(0)) {}
+  // Without a title band the pie has the whole canvas.
+  PieDrawing() : m_canvas(200, 200), m_owner(CreateChartObject(0)) {
+    Applied().m_style.titlePosition = 0;
+  }
 
   CXPieChart& Pie() { return static_cast<CXPieChart&>(*m_owner.chart); }
   CXChartParams& Applied() { return Pie().Applied(); }

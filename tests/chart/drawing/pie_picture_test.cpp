@@ -35,6 +35,7 @@ TEST(PiePicture, MatchesTheReviewedPicture) {
   pie.Applied().SetPullOut(2, 12);
   pie.Applied().m_style.depth = 8;
   pie.Applied().m_style.pieStartAngle = 0.3;
+  pie.Applied().m_style.titlePosition = 0;
   canvas.Attach(pie);
   pie.Draw();
   std::vector<uint8_t> drawn;
