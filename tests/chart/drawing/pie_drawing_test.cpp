@@ -7,71 +7,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "chart/chart_types.h"
-#include "chart/pie_chart.h"
-#include "framework/value.h"
-#include "series/series_palette.h"
-#include "support/chart_fakes.h"
-#include "support/drawing_canvas.h"
+#include "support/pie_fixture.h"
 
 namespace chart_test {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr double kPi = 3.14159265358979;
-
-COLORREF SectorColour(int32_t category) { return chart::PaletteColour(category); }
-
-class PieDrawing : public ::testing::Test {
- protected:
-  // Without a title band the pie has the whole canvas.
-  PieDrawing() : m_canvas(200, 200), m_owner(CreateChartObject(0)) {
-    Applied().m_style.titlePosition = 0;
-  }
-
-  CXPieChart& Pie() { return static_cast<CXPieChart&>(*m_owner.chart); }
-  CXChartParams& Applied() { return Pie().Applied(); }
-  const chart::PieGeometry& Geometry() { return Pie().Geometry(); }
-  const DrawingCanvas& Canvas() const { return m_canvas; }
-
-  void SetValues(int32_t first_category, std::initializer_list<double> values) {
-    int32_t category = first_category;
-    for (double value : values) Pie().AddDataAt(1, category++, value);
-  }
-  // Draws into a white canvas; the live graphics objects are the same
-  // afterwards.
-  void Draw() {
-    m_canvas.Clear();
-    m_canvas.Attach(Pie());
-    const int before = PlatformGdiObjectCount();
-    Pie().Draw();
-    EXPECT_EQ(PlatformGdiObjectCount(), before);
-  }
-  // The pixel at angle (clockwise from 12 o'clock), fraction of the radius
-  // out from centre.
-  COLORREF At(double angle, double fraction) const {
-    const chart::PieGeometry& pie = m_owner.chart != nullptr
-                                        ? static_cast<CXPieChart&>(*m_owner.chart).Geometry()
-                                        : chart::PieGeometry{};
-    const double reach = fraction * pie.radius;
-    return m_canvas.Pixel(pie.centreX + static_cast<int>(std::lround(std::sin(angle) * reach)),
-                          pie.centreY - static_cast<int>(std::lround(std::cos(angle) * reach)));
-  }
-  // A full query at (x, y), tested afresh.
-  int32_t HitCategory(int32_t x, int32_t y) {
-    Pie().HitInfo().ForgetPoint();
-    CXValue result;
-    uint32_t error = 0;
-    EXPECT_TRUE(Pie().HitInfo().Query(x, y, kInfoCategory, result, error));
-    int32_t category = -99;
-    result.GetInt32(&category);
-    return category;
-  }
-
- private:
-  DrawingCanvas m_canvas;
-  ChartOwner m_owner;
-};
+class PieDrawing : public PieChartTest {};
 
 TEST_F(PieDrawing, SectorsRunClockwiseFromTwelveWithEdgesOnTheirOwnRays) {
   SetValues(1, {1, 1, 2});
@@ -80,7 +21,8 @@ TEST_F(PieDrawing, SectorsRunClockwiseFromTwelveWithEdgesOnTheirOwnRays) {
   EXPECT_EQ(pie.total, 4.0);
   EXPECT_EQ(pie.centreX, 100);
   EXPECT_EQ(pie.centreY, 100);
-  // The third sector's label lies left of the circle: 97 - 4 pixels.
+  // Room for the third sector's label, empty here, on the left: half the
+  // width less 3 and 4 pixels.
   EXPECT_EQ(pie.radius, 93);
   EXPECT_EQ(At(kPi / 4, 0.6), SectorColour(1));
   EXPECT_EQ(At(3 * kPi / 4, 0.6), SectorColour(2));
