@@ -34,16 +34,6 @@ int32_t CountCategories(const CXSeriesList& list) {
   return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
 }
 
-int32_t FloorToPixel(double value) {
-  constexpr double kLimit = 67108864.0;  // 2^26
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::floor(std::clamp(value, -kLimit, kLimit)));
-}
-
-int32_t MapToPixel(double value, double scale, double offset) {
-  return FloorToPixel(value * scale + offset + 0.5);
-}
-
 int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }
 
 int32_t MarkerSize(const CXChart& chart) {
