@@ -4,20 +4,16 @@
 #include <cmath>
 
 #include "chart/chart.h"
+#include "kinds/log_scale.h"
 #include "series/series_list.h"
 
 namespace chart {
 
 bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_t index,
                    double* value) {
-  double v = 0.0;
-  if (list.GetValue(n, index, &v) == 0 || !std::isfinite(v)) return false;
-  if (logarithmic) {
-    if (v == 0.0) return false;
-    v = std::log10(std::fabs(v));
-  }
-  *value = v;
-  return true;
+  double stored = 0.0;
+  if (list.GetValue(n, index, &stored) == 0) return false;
+  return AxisValue(stored, logarithmic, value);
 }
 
 bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
