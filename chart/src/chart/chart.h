@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "chart/chart_errors.h"
 #include "exchange/chart_info.h"
@@ -174,8 +175,12 @@ class CXChart {
   // ---- drawing state ----
   // A chart is busy while it is drawn; a busy chart refuses deletion, a
   // type change, source replacement and nested drawing.
-  void BeginBusy() { ++m_busyCount; }
-  void EndBusy() { --m_busyCount; }
+  // The series the chart holds when it becomes busy are held and marked
+  // busy with it until it is no longer busy, so that a source replaced
+  // through a series handle is refused too, and a series deleted meanwhile
+  // stays alive for the fill that reads it.
+  void BeginBusy();
+  void EndBusy();
   bool IsBusy() const { return m_busyCount > 0; }
   void* GetDC() const { return m_dc; }
   void SetDC(void* dc) { m_dc = dc; }
@@ -238,5 +243,6 @@ class CXChart {
   int32_t m_changed = 0;
   chart::ChartClass m_chartClass;
   int32_t m_busyCount = 0;
+  std::vector<RefHolder<CXSeries>> m_busySeries;
   chart::WindowSubclassEntry* m_subclassEntry = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "chart/axis_chart.h"
 #include "chart/column_charts.h"
+#include "kinds/axis_decoration.h"
 
 void CXAxisChart::DrawXGridLines() {}
 void CXAxisChart::DrawYGridLines() {}
