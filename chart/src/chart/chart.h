@@ -170,6 +170,16 @@ class CXChart {
   // Gives the applied destination window its procedure back and tells the
   // control; only for a control destination.
   void ReleaseWindow();
+  // ReleaseWindow for any destination kind: nothing when the applied window
+  // is gone (its entry forgets it).
+  void UnhookWindow();
+  // The rectangle drawing lays out in: (0, 0, width, height) of the applied
+  // control while its window lives (each side bounded), else the applied
+  // output rectangle, or (0, 0, 639, 479) when that one is empty.
+  ChartRect GetChartRect() const;
+  // Slot 39 of the applied control's second interface, for the data files;
+  // 0 unless the applied destination is a control.
+  intptr_t GetControlContext() const;
   // slot 5's body: the filled and outlined key box (drawing).
   void DrawLegendKeyBox(int32_t n, const ChartRect* rect);
 

@@ -57,8 +57,7 @@ TEST(DrawingPrimitives, FillQuadOutlinesTheInclusiveBoxAndFillsInside) {
   {
     CanvasChart drawn(20, 20);
     {
-      chart::SolidPen pen(drawn.Dc(), 1, kRed);
-      chart::SolidBrush brush(drawn.Dc(), kBlue);
+      chart::SolidPenBrush colours(drawn.Dc(), 1, kRed, kBlue);
       chart::FillQuad(drawn.Chart(), 2, 3, 10, 8);
     }
     EXPECT_EQ(drawn.Pixel(2, 3), kRed);
