@@ -45,6 +45,18 @@ void Graduate(CXAxisChart& chart) {
   chart.ComputeScales();
 }
 
+// One scatter point on a 300 x 200 plot, graduated with X bounds and an X
+// step.
+void GraduateScatterWithin(CXAxisChart& chart, double x_minimum, double x_maximum,
+                           double x_step) {
+  chart.PlotRect() = ChartRect{0, 0, 300, 200};
+  chart.ScatterAddDataXY(1, 1, 1);
+  chart.SetBounds(x_minimum, x_maximum, 1);
+  chart.ApplyRequested();
+  chart.Applied().m_axis.xStep = x_step;
+  Graduate(chart);
+}
+
 void AddValues(CXChart& chart, int32_t series, std::initializer_list<double> values) {
   for (double value : values) chart.AddData(series, value);
 }
@@ -236,12 +248,7 @@ TEST(AxisGraduation, ChartAxisMaskDecidesWholeSteps) {
 TEST(AxisGraduation, ScatterTickLabelsAreValueTexts) {
   ChartOwner owner(CreateChartObject(kScatter));
   CXAxisChart& chart = AsAxis(owner);
-  chart.PlotRect() = ChartRect{0, 0, 300, 200};
-  chart.ScatterAddDataXY(1, 1, 1);
-  chart.SetBounds(-1.25, 2, 1);
-  chart.ApplyRequested();
-  chart.Applied().m_axis.xStep = 0.5;
-  Graduate(chart);
+  GraduateScatterWithin(chart, -1.25, 2, 0.5);
   ASSERT_EQ(chart.Axis().xFirstTick, -3);
   const char16_t* expected[] = {u"-1.25", u"-1", u"-0.5", u"0", u"0.5", u"1", u"1.5", u"2"};
   CXWString text;
@@ -485,12 +492,7 @@ TEST(AxisGraduation, TickValuesPutTheEndTicksOnTheBounds) {
 
   ChartOwner scatter(CreateChartObject(kScatter));
   CXAxisChart& points = AsAxis(scatter);
-  points.PlotRect() = ChartRect{0, 0, 300, 200};
-  points.ScatterAddDataXY(1, 2, 1);
-  points.SetBounds(-3, 7, 1);
-  points.ApplyRequested();
-  points.Applied().m_axis.xStep = 2;
-  Graduate(points);
+  GraduateScatterWithin(points, -3, 7, 2);
   EXPECT_EQ(points.Axis().xFirstTick, -2);
   EXPECT_EQ(points.Axis().xLastTick, 4);
   EXPECT_DOUBLE_EQ(points.GetXTickValue(-2), -3.0);
