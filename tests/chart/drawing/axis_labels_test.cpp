@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "chart/chart_types.h"
 #include "drawing/chart_text.h"
 #include "kinds/axis_decoration.h"
 #include "kinds/axis_sides.h"
 #include "kinds/overlay_chain.h"
+#include "support/canvas_chart.h"
 #include "support/decorated_axis_chart.h"
 
 namespace chart_test {
@@ -138,17 +138,8 @@ TEST_F(TickLabels, TurnedLabelsStandUnderTheirTick) {
 // slots in the drawing's order, up to the tick label fitting.
 class TickLabelFitting : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_objectsBefore = PlatformGdiObjectCount();
-    m_chart = static_cast<CXAxisChart*>(CreateChartObject(1));
-    ASSERT_NE(m_chart, nullptr);
-    m_canvas.Attach(*m_chart);
-  }
-  void TearDown() override {
-    m_chart->SetDC(nullptr);
-    m_chart->DeletingDestructor(1);
-    EXPECT_EQ(PlatformGdiObjectCount(), m_objectsBefore);
-  }
+  void SetUp() override { m_objectsBefore = PlatformGdiObjectCount(); }
+  void TearDown() override { EXPECT_EQ(PlatformGdiObjectCount(), m_objectsBefore); }
   void AddCategories(int n, double value) {
     for (int i = 1; i <= n; ++i) {
       m_chart->AddData(1, value * i);
@@ -174,9 +165,9 @@ class TickLabelFitting : public ::testing::Test {
     return TextHeight(*m_chart, chart::kFontLabel, u"Category 30") + 2;
   }
 
-  DrawingCanvas m_canvas{300, 300};
-  CXAxisChart* m_chart = nullptr;
   int m_objectsBefore = 0;
+  CanvasChart m_canvas{300, 300, 1};
+  CXAxisChart* m_chart = static_cast<CXAxisChart*>(&m_canvas.Chart());
 };
 
 TEST_F(TickLabelFitting, LongLabelsOnANarrowPlotAreTurnedWithOneTickPerCategory) {
