@@ -143,7 +143,6 @@ TEST_F(AxisDecoration, TicksOnAnAxisAtTheTopOrRightPointIntoThePlotWithADiagonal
   EXPECT_EQ(m_canvas.Pixel(155, 80), kWhite);
 }
 
-
 TEST_F(AxisDecoration, AxesRecordTheirHitZones) {
   m_chart.Axis().crossingY = 100;
   chart::DrawAxes(m_chart);

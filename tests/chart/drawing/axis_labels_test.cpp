@@ -49,8 +49,7 @@ TEST_F(AxisTitles, TitlesTakeABandOutsideTheirAxis) {
   const ChartRect outer = m_chart.PlotRect();
   chart::ReserveAxisTitles(m_chart);
   // X (text 1) under the plot, Y (text 2) left of it.
-  EXPECT_EQ(Text(m_chart.PlotRect()),
-            Text(ChartRect{20 + h2 + 3, 20, 180, 120 - h1 - 3}));
+  EXPECT_EQ(Text(m_chart.PlotRect()), Text(ChartRect{20 + h2 + 3, 20, 180, 120 - h1 - 3}));
   chart::DrawAxisTitles(m_chart, outer);
   const ChartRect& plot = m_chart.PlotRect();
   const ChartRect& x_title = m_chart.HitZones().zones[1];
@@ -161,9 +160,7 @@ class TickLabelFitting : public ::testing::Test {
     chart::FitTickLabels(*m_chart);
   }
   // The tallest X label, as the fitting measures it with an automatic step.
-  int32_t LabelHeight() {
-    return TextHeight(*m_chart, chart::kFontLabel, u"Category 30") + 2;
-  }
+  int32_t LabelHeight() { return TextHeight(*m_chart, chart::kFontLabel, u"Category 30") + 2; }
 
   int m_objectsBefore = 0;
   CanvasChart m_canvas{300, 300, 1};

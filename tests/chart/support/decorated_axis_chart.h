@@ -4,11 +4,11 @@
 // pixels can be told apart.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "chart/axis_chart.h"
 #include "framework/destroy_instance.h"
 #include "support/drawing_canvas.h"
-
-#include <gtest/gtest.h>
 
 namespace chart_test {
 
