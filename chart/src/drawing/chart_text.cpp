@@ -139,7 +139,7 @@ void DrawTurned(HDC dc, const WCHAR* text, const ChartRect& anchor, SIZE size, i
   box = ChartRect{x.low, y.low, x.high, y.high};
   UINT align = down == 1 ? TA_CENTER : down == 2 ? TA_LEFT : TA_RIGHT;
   if (across == 2) align |= TA_BOTTOM;
-  ScopedGdiSelection turned(dc, CreateTurnedFont(dc));
+  GdiSelection turned(dc, CreateTurnedFont(dc));
   ScopedTextAlign alignment(dc, align);
   const RECT clip_rect = AsRect(anchor);
   ExtTextOutW(dc, x.reference, y.reference, clip ? ETO_CLIPPED : 0, &clip_rect, text,

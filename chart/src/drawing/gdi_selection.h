@@ -1,20 +1,25 @@
-// A pen, brush or font that a drawing creates and selects into its device
-// context for a while: the end selects the previous object back and deletes
-// the created one (the hollow stock brush included: the platform answers
-// success and keeps it). A failed creation selects nothing.
+// A pen, brush or font selected into a device context for one scope: the
+// previous object of its kind goes back in and the object is deleted at
+// the end (stock objects survive the deletion). On DC 0, or when the object
+// could not be made, nothing is selected and the drawing calls in between
+// fail harmlessly.
 #pragma once
 
 #include "platform/gdi.h"
 
 namespace chart {
 
-class ScopedGdiSelection {
+class GdiSelection {
  public:
-  // Takes over object (null: nothing happens).
-  ScopedGdiSelection(HDC dc, HGDIOBJ object);
-  ~ScopedGdiSelection();
-  ScopedGdiSelection(const ScopedGdiSelection&) = delete;
-  ScopedGdiSelection& operator=(const ScopedGdiSelection&) = delete;
+  GdiSelection(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object) {
+    if (m_object != nullptr) m_previous = SelectObject(m_dc, m_object);
+  }
+  ~GdiSelection() {
+    if (m_previous != nullptr) SelectObject(m_dc, m_previous);
+    if (m_object != nullptr) DeleteObject(m_object);
+  }
+  GdiSelection(const GdiSelection&) = delete;
+  GdiSelection& operator=(const GdiSelection&) = delete;
 
  private:
   HDC m_dc;
@@ -22,16 +27,16 @@ class ScopedGdiSelection {
   HGDIOBJ m_previous = nullptr;
 };
 
-// A solid pen and a solid brush, both created and selected for a while.
-class ScopedPenBrush {
+// A solid pen selected for one scope.
+class SolidPen : public GdiSelection {
  public:
-  ScopedPenBrush(HDC dc, int pen_width, COLORREF pen_colour, COLORREF brush_colour)
-      : m_pen(dc, CreatePen(PS_SOLID, pen_width, pen_colour)),
-        m_brush(dc, CreateSolidBrush(brush_colour)) {}
+  SolidPen(HDC dc, int width, COLORREF colour) : GdiSelection(dc, CreatePen(PS_SOLID, width, colour)) {}
+};
 
- private:
-  ScopedGdiSelection m_pen;
-  ScopedGdiSelection m_brush;
+// A solid brush selected for one scope.
+class SolidBrush : public GdiSelection {
+ public:
+  SolidBrush(HDC dc, COLORREF colour) : GdiSelection(dc, CreateSolidBrush(colour)) {}
 };
 
 }  // namespace chart

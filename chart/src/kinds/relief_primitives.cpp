@@ -30,7 +30,7 @@ void DrawEdge(CXAxisChart& chart, bool horizontal, int32_t from, int32_t to, int
     // The third point makes the line cover to as well: cosmetic lines
     // leave out their last point.
     const HDC dc = chart::ChartDC(chart);
-    chart::ScopedGdiSelection pen(dc, CreatePen(PS_SOLID, 0, line));
+    chart::SolidPen pen(dc, 0, line);
     const POINT points[] = {start, end, point(to - 1)};
     Polyline(dc, points, 3);
     return;
@@ -101,11 +101,12 @@ void CXAxisChart::DrawBarBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, COL
   if (Applied().m_style.gradient != 0) {
     chart::GradientFillRect(*this, left, top, right, bottom,
                             chart::LightenColor(chart::LightenColor(fill)), fill);
-    chart::ScopedGdiSelection pen(dc, CreatePen(PS_SOLID, 1, outline));
-    chart::ScopedGdiSelection hollow(dc, GetStockObject(HOLLOW_BRUSH));
+    chart::SolidPen pen(dc, 1, outline);
+    chart::GdiSelection hollow(dc, GetStockObject(HOLLOW_BRUSH));
     chart::FillQuad(*this, left, top, right, bottom);
   } else {
-    chart::ScopedPenBrush colours(dc, 1, outline, fill);
+    chart::SolidPen pen(dc, 1, outline);
+    chart::SolidBrush brush(dc, fill);
     chart::FillQuad(*this, left, top, right, bottom);
   }
   if (chart::AppliedDepth(*this) > 0) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 
 #include "component/chart_environment.h"
 #include "drawing/gdi_selection.h"
 #include "platform/settings.h"
 #include "support/canvas_chart.h"
+#include "support/colour_distance.h"
 
 namespace chart_test {
 namespace {
@@ -57,7 +57,8 @@ TEST(DrawingPrimitives, FillQuadOutlinesTheInclusiveBoxAndFillsInside) {
   {
     CanvasChart drawn(20, 20);
     {
-      chart::ScopedPenBrush colours(drawn.Dc(), 1, kRed, kBlue);
+      chart::SolidPen pen(drawn.Dc(), 1, kRed);
+      chart::SolidBrush brush(drawn.Dc(), kBlue);
       chart::FillQuad(drawn.Chart(), 2, 3, 10, 8);
     }
     EXPECT_EQ(drawn.Pixel(2, 3), kRed);
@@ -89,17 +90,17 @@ TEST(DrawingPrimitives, DepthFaceRisesByTheAppliedDepthWithItsOwnColours) {
   EXPECT_EQ(PlatformGdiObjectCount(), before);
 }
 
-// A depth from the handle or persisted parameters can be anything: the
-// magnitude is used, and a huge one is capped.
-TEST(DrawingPrimitives, AppliedDepthIsAMagnitudeWithACap) {
+// A depth from the handle or persisted parameters can be anything: a
+// negative one draws flat, a huge one is capped.
+TEST(DrawingPrimitives, AppliedDepthIsCappedBothWays) {
   CanvasChart drawn(10, 10);
-  const int32_t depths[][2] = {{0, 0}, {7, 7}, {-7, 7}, {INT_MIN, chart::kMaxDepth},
+  const int32_t depths[][2] = {{0, 0}, {7, 7}, {-7, 0}, {INT_MIN, 0},
                                {INT_MAX, chart::kMaxDepth}};
   for (const auto& d : depths) {
     drawn.Applied().m_style.depth = d[0];
     EXPECT_EQ(chart::AppliedDepth(drawn.Chart()), d[1]) << d[0];
   }
-  drawn.Applied().m_style.depth = INT_MIN;
+  drawn.Applied().m_style.depth = INT_MAX;
   chart::DrawDepthFace(drawn.Chart(), INT_MAX - 1, 0, INT_MAX, 5, kBlue, kRed);
 }
 
@@ -112,13 +113,6 @@ COLORREF BandColour(int y, int top, int bottom, COLORREF c1, COLORREF c2) {
     return static_cast<COLORREF>((b * ((c2 >> shift) & 0xFF) + a * ((c1 >> shift) & 0xFF)) >> 24);
   };
   return channel(0) | channel(8) << 8 | channel(16) << 16;
-}
-
-int ChannelDistance(COLORREF a, COLORREF b) {
-  int most = 0;
-  for (int shift = 0; shift < 24; shift += 8)
-    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-  return most;
 }
 
 class GradientPaths : public ::testing::Test {
