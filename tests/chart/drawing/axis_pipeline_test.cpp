@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "component/chart_proxy.h"
+#include "platform/window.h"
+#include "support/chart_fakes.h"
 #include "support/drawing_canvas.h"
 #include "support/probe_axis_chart.h"
 
@@ -82,6 +84,32 @@ TEST_F(AxisPipeline, StopsWhereThePlotBecomesEmpty) {
     EXPECT_EQ(m_chart->m_calls.size(), c.calls) << c.what;
     EXPECT_EQ(m_canvas.Count(RGB(255, 255, 255)), 240 * 140) << c.what;
   }
+}
+
+// A control of 0 by 0 pixels, or a title band that takes the whole plot,
+// leaves nothing to lay the axes out in: the drawing stops there.
+TEST_F(AxisPipeline, StopsBeforeTheGraduationWithoutRoom) {
+  FakeControl control;
+  const HWND window = PlatformCreateWindow(DefWindowProcW, 50, 50);
+  ASSERT_NE(window, nullptr);
+  CXChartParams& applied = m_chart->Applied();
+  applied.SetDestinationControl(&control);
+  applied.m_destinationKind = kDestinationControl;
+  applied.m_window = window;
+  m_chart->Draw();
+  EXPECT_TRUE(m_chart->m_calls.empty());
+  applied.SetDestinationControl(nullptr);
+  applied.m_destinationKind = kDestinationBitmap;
+  applied.m_window = nullptr;
+  DestroyWindow(window);
+
+  applied.m_outputRect = Rect(0, 0, 200, 10);
+  applied.m_style.titlePosition = 3;
+  applied.m_texts[kTextTitle].Assign(u"Titre");
+  m_chart->Draw();
+  EXPECT_TRUE(m_chart->m_calls.empty());
+  EXPECT_EQ(m_chart->PlotRect().top, m_chart->PlotRect().bottom);
+  EXPECT_FALSE(m_chart->IsBusy());
 }
 
 // An empty output rectangle lays out in the default bitmap size.
