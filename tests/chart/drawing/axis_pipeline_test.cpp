@@ -182,6 +182,8 @@ TEST_F(AxisPipeline, OverlaysShareTheChartsAxes) {
     EXPECT_TRUE(first.IsBusy() && second.IsBusy());
   };
   m_chart->Axis().xStep = 3.0;
+  // A point group, so that the series are drawn.
+  m_chart->AddData(1, 5.0);
   m_chart->Draw();
 
   EXPECT_EQ(busy_checks, 2);
@@ -197,11 +199,17 @@ TEST_F(AxisPipeline, OverlaysShareTheChartsAxes) {
     EXPECT_EQ(overlay->CallsExcept({"value-labels"}).front(), "x-range");
   }
   EXPECT_EQ(m_chart->GetOverlay(), nullptr);
+  EXPECT_EQ(first.m_seriesDC, m_chart->GetDC());
+  // The second overlay draws too, into its own context (none here).
+  EXPECT_EQ(second.CallsExcept({"x-range", "y-range", "bounds", "x-ticks", "y-ticks", "x-origin",
+                                "y-origin", "categories", "scales", "bar-width"}),
+            (Calls{"series"}));
+  EXPECT_EQ(second.m_seriesDC, nullptr);
   EXPECT_EQ(first.GetDC(), own_dc);
   // The first overlay's value labels ran in the fitting and at the end.
   EXPECT_EQ(first.CallsExcept({"x-range", "y-range", "bounds", "x-ticks", "y-ticks", "x-origin",
                                "y-origin", "categories", "scales", "bar-width"}),
-            (Calls{"value-labels", "value-labels"}));
+            (Calls{"value-labels", "series", "value-labels"}));
 }
 
 }  // namespace
