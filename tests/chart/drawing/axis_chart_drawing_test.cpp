@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "chart/axis_chart.h"
+#include "component/chart_proxy.h"
 #include "kinds/pixel_conversion.h"
 #include "support/canvas_chart.h"
 
@@ -104,6 +105,39 @@ TEST_F(AxisChartDrawing, NegativeValuesPutTheHorizontalAxisAtTheTop) {
   EXPECT_EQ(axis.horizontalAxisAtTop, 1);
   EXPECT_EQ(axis.crossingY, chart.PlotRect().top);
   EXPECT_EQ(axis.yMaximum, 0.0);
+}
+
+// A curve overlaid on columns is drawn on the columns' axes, in their
+// context, and leaves no link behind.
+TEST_F(AxisChartDrawing, OverlaidCurveUsesTheColumnsMapping) {
+  CXChartProxy* proxy = static_cast<CXChartProxy*>(CreateChartProxy());
+  ASSERT_NE(proxy, nullptr);
+  {
+    CanvasChart canvas(320, 240, 1);
+    Prepare(canvas);
+    CXChart& columns = canvas.Chart();
+    columns.SetEnvironment(&proxy->Environment());
+    columns.Applied().m_overlayName.Assign(u"Courbe");
+    for (double v : {3.0, 7.0, 12.0}) columns.AddData(1, v);
+    CXChart* curve = CreateChartObject(2);
+    ASSERT_NE(curve, nullptr);
+    curve->SetName(u"Courbe");
+    curve->SetEnvironment(&proxy->Environment());
+    ASSERT_TRUE(proxy->AddChart(u"Courbe", curve));
+    const COLORREF red = RGB(255, 0, 0);
+    for (double v : {2.0, 10.0, 4.0}) curve->AddData(1, v);
+    curve->Series().SetColor(1, red);
+    curve->Requested().m_style.depth = 0;
+
+    columns.Draw();
+    const POINT vertex = Axes(canvas).ValueToPixel(2, 10);
+    EXPECT_EQ(canvas.Pixel(vertex.x, vertex.y), red);
+    EXPECT_EQ(static_cast<CXAxisChart*>(curve)->Axis().xScale, Axes(canvas).Axis().xScale);
+    EXPECT_EQ(curve->GetDC(), nullptr);
+    EXPECT_EQ(curve->GetOverlay(), nullptr);
+    EXPECT_EQ(Axes(canvas).GetOverlay(), nullptr);
+  }
+  proxy->DeletingDestructor(1);
 }
 
 // Inputs that overflow or never end a naive drawing, for every axis class:
