@@ -42,8 +42,7 @@ void GradientBands(CXChart& chart, int32_t left, int32_t top, int32_t right, int
         RGB(BandChannel(top_weight, bottom_weight, GetRValue(top_colour), GetRValue(bottom_colour)),
             BandChannel(top_weight, bottom_weight, GetGValue(top_colour), GetGValue(bottom_colour)),
             BandChannel(top_weight, bottom_weight, GetBValue(top_colour), GetBValue(bottom_colour)));
-    SolidPen pen(dc, 1, colour);
-    SolidBrush brush(dc, colour);
+    SolidPenBrush band(dc, 1, colour, colour);
     FillQuad(chart, left, static_cast<int32_t>(y), right, static_cast<int32_t>(y + 1));
   }
 }
@@ -53,7 +52,8 @@ void GradientBands(CXChart& chart, int32_t left, int32_t top, int32_t right, int
 HDC ChartDC(const CXChart& chart) { return static_cast<HDC>(chart.GetDC()); }
 
 int32_t AppliedDepth(const CXChart& chart) {
-  return std::clamp(chart.Applied().m_style.depth, int32_t{0}, kMaxDepth);
+  const int64_t depth = chart.Applied().m_style.depth;
+  return static_cast<int32_t>(std::min<int64_t>(depth < 0 ? -depth : depth, kMaxDepth));
 }
 
 void FillQuad(CXChart& chart, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -65,8 +65,7 @@ void DrawDepthFace(CXChart& chart, int32_t x1, int32_t y1, int32_t x2, int32_t y
                    COLORREF line) {
   HDC dc = ChartDC(chart);
   const int32_t d = AppliedDepth(chart);
-  SolidPen pen(dc, 0, line);
-  SolidBrush brush(dc, fill);
+  SolidPenBrush colours(dc, 0, line, fill);
   const POINT points[4] = {{x1, y1},
                            {SaturatedSum(x1, d), SaturatedSum(y1, -d)},
                            {SaturatedSum(x2, d), SaturatedSum(y2, -d)},
