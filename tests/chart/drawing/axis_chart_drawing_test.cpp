@@ -93,6 +93,34 @@ TEST_F(AxisChartDrawing, HorizontalBarsGrowAcross) {
   EXPECT_GT(beyond.x, half.x);
 }
 
+// Value labels at the ends of horizontal bars would pass the right side:
+// the plot gives up that much, and keeps the graduation it had without
+// the labels.
+TEST_F(AxisChartDrawing, ValueLabelsShrinkThePlotButKeepTheGraduation) {
+  struct Drawn {
+    ChartRect plot;
+    double step;
+    double maximum;
+  };
+  const auto draw = [](int32_t show_values) {
+    CanvasChart canvas(320, 240, 1);
+    Prepare(canvas);
+    CXChart& chart = canvas.Chart();
+    chart.Applied().m_style.xAxisHorizontal = 0;
+    chart.Applied().m_showFlags[kShowValue] = show_values;
+    for (double v : {3.0, 7.0, 12.0}) chart.AddData(1, v);
+    chart.Draw();
+    const chart::AxisState& axis = Axes(canvas).Axis();
+    return Drawn{chart.PlotRect(), axis.yStep, axis.yMaximum};
+  };
+  const Drawn plain = draw(0);
+  const Drawn labelled = draw(1);
+  EXPECT_LT(labelled.plot.right, plain.plot.right);
+  EXPECT_EQ(labelled.plot.left, plain.plot.left);
+  EXPECT_EQ(labelled.step, plain.step);
+  EXPECT_EQ(labelled.maximum, plain.maximum);
+}
+
 // All values negative: the horizontal axis lies at the top of the plot.
 TEST_F(AxisChartDrawing, NegativeValuesPutTheHorizontalAxisAtTheTop) {
   CanvasChart canvas(320, 240, 1);
