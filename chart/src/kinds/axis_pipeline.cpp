@@ -37,8 +37,8 @@ void SetForwardFlags(CXAxisChart& chart) {
 }
 
 // Scales and offsets of every chart of the chain, which then all map
-// values with the chart's.
-void ComputeScalesOverChain(CXAxisChart& chart, const chart::OverlayChain& chain) {
+// values with the chart's, and the bar widths that follow from them.
+void ComputeScalesAndBarWidths(CXAxisChart& chart, const chart::OverlayChain& chain) {
   chart::ApplyOverChain(chart, &CXAxisChart::ComputeScales);
   const chart::AxisState& axis = chart.Axis();
   for (size_t i = 1; i < chain.GetCount(); ++i) {
@@ -50,6 +50,7 @@ void ComputeScalesOverChain(CXAxisChart& chart, const chart::OverlayChain& chain
     other.crossingX = axis.crossingX;
     other.crossingY = axis.crossingY;
   }
+  chart::ApplyOverChain(chart, &CXAxisChart::ComputeBarWidth);
 }
 
 // The graduation of the chain, up to the axis sides.
@@ -80,13 +81,11 @@ void DrawPlot(CXAxisChart& chart, const chart::OverlayChain& chain) {
   ComputeGraduation(chart, chain);
   chart::ReserveAxisTitles(chart);
   if (IsEmpty(plot)) return;
-  ComputeScalesOverChain(chart, chain);
-  chart::ApplyOverChain(chart, &CXAxisChart::ComputeBarWidth);
+  ComputeScalesAndBarWidths(chart, chain);
   chart::FitTickLabels(chart);
   chart::FitValueLabels(chart, chain);
   if (IsEmpty(plot)) return;
-  ComputeScalesOverChain(chart, chain);
-  chart::ApplyOverChain(chart, &CXAxisChart::ComputeBarWidth);
+  ComputeScalesAndBarWidths(chart, chain);
 
   chart::DrawAxisTitles(chart, outer);
   const ChartAxisBlock& axis_block = chart.Applied().m_axis;
