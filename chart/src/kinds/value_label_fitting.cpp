@@ -1,9 +1,9 @@
 #include "kinds/value_label_fitting.h"
 
 #include "chart/axis_chart.h"
+#include "drawing/primitives.h"
 #include "kinds/axis_decoration.h"
 #include "kinds/overlay_chain.h"
-#include "drawing/primitives.h"
 
 namespace chart {
 
