@@ -21,7 +21,7 @@ std::u16string Widened(const std::string& ascii) { return std::u16string(ascii.b
 std::u16string HostTextOf(const std::string& utf8) {
   WCHAR* wide = nullptr;
   size_t count = 0;
-  UTF8ToUTF16(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), false, &wide,
+  xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), false, &wide,
               &count);
   std::u16string text(wide != nullptr ? wide : u"", count);
   std::free(wide);

@@ -90,6 +90,14 @@ int CXHandle::AllocCopyUnits(uint32_t count, const void* source, uint32_t length
   return kStringStatusOk;
 }
 
+int CXHandle::ReserveUnits(uint32_t count, const HandleUnits& units) {
+  if (count >= kMaxHandleLength) return kStringStatusTooLong;
+  if (m_data == nullptr || Header()->refCount > 1) return AllocCopyUnits(count, m_data, Length(), units);
+  const uint64_t bytes = uint64_t{count} * units.unitBytes;
+  if (bytes <= Header()->capacity) return kStringStatusOk;
+  return Header()->allocator->ReallocString(&m_data, static_cast<uint32_t>(bytes));
+}
+
 void CXHandle::CopyUnits(const void* source, uint32_t count, uint32_t offset, const HandleUnits& units) {
   // A text is only written from a text; a buffer also takes a bare length.
   if (!source && units.terminated) return;

@@ -75,6 +75,34 @@ TEST_F(StringFixture, UnsharedTextGrowsInPlaceAndKeepsItsBlock) {
   s.Assign(nullptr, 0);
 }
 
+// Reserving keeps the text: an unshared block grows by the heap's rule
+// (a fifth more for a small step), a shared one is copied and the other
+// holder keeps its block.
+TEST_F(StringFixture, ReserveKeepsTheText) {
+  CXString none;
+  ASSERT_EQ(none.Reserve(10), kStringStatusOk);
+  EXPECT_EQ(none.Capacity(), 104u);
+  EXPECT_EQ(none.Length(), 0u);
+
+  std::u16string text = Chars(600);
+  CXString s(text.c_str());
+  ASSERT_EQ(s.Capacity(), 2400u);
+  ASSERT_EQ(s.Reserve(1300), kStringStatusOk);
+  EXPECT_EQ(s.Capacity(), 2880u);
+  EXPECT_EQ(Read(s), text);
+  ASSERT_EQ(s.Reserve(1000), kStringStatusOk);
+  EXPECT_EQ(s.Capacity(), 2880u);
+
+  CXString other(s);
+  ASSERT_EQ(s.Reserve(1500), kStringStatusOk);
+  EXPECT_NE(s.Data(), other.Data());
+  EXPECT_EQ(Read(s), text);
+  EXPECT_EQ(Read(other), text);
+  EXPECT_EQ(other.RefCount(), 1);
+  EXPECT_EQ(s.Reserve(0x7FFFFFFF), kStringStatusTooLong);
+  EXPECT_EQ(Read(s), text);
+}
+
 TEST_F(StringFixture, CopiesShareUntilOneIsWritten) {
   CXString a(u"shared text");
   CXString b(a);

@@ -37,7 +37,7 @@ TEST(HostTextConversion, EveryEntryPointAcceptsAndRefusesTheSameTexts) {
     const bool converts = c.utf8 != nullptr;
 
     size_t size = 0;
-    unsigned char* direct = HostTextToUTF8(c.text.c_str(), c.text.size(), kMaxTreeTextBytes, &size);
+    unsigned char* direct = xml::HostTextToUTF8(c.text.c_str(), c.text.size(), xml::kMaxTreeTextBytes, &size);
     EXPECT_EQ(direct != nullptr, converts);
     if (direct != nullptr) {
       EXPECT_EQ(std::string(reinterpret_cast<char*>(direct), size), c.utf8);
@@ -75,7 +75,7 @@ TEST(HostTextConversion, EveryEntryPointAcceptsAndRefusesTheSameTexts) {
 
     // A search for the text: found where it converts, refused otherwise.
     document->MoveRoot();
-    EXPECT_EQ(document->Find(c.text.c_str(), kSearchValue | kSearchChildItem, kSearchExact),
+    EXPECT_EQ(document->Find(c.text.c_str(), xml::kSearchValue | xml::kSearchChildItem, xml::kSearchExact),
               converts ? 1 : 0);
     EXPECT_EQ(document->GetOut(), converts ? 0 : 1);
   }
@@ -93,16 +93,16 @@ TEST(HostTextConversion, TreeTextThatIsNotUTF8IsRefused) {
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     CXWString out(u"kept");
-    EXPECT_FALSE(AssignUTF8(reinterpret_cast<const unsigned char*>(text.c_str()), out));
+    EXPECT_FALSE(xml::AssignUTF8(reinterpret_cast<const unsigned char*>(text.c_str()), out));
     EXPECT_EQ(std::u16string(out.GetText()), u"kept");
     WCHAR* wide = nullptr;
     size_t count = 0;
-    EXPECT_EQ(UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), false,
+    EXPECT_EQ(xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), false,
                           &wide, &count),
               0);
     EXPECT_EQ(wide, nullptr);
     // Message texts alone are decoded leniently.
-    EXPECT_EQ(UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true,
+    EXPECT_EQ(xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true,
                           &wide, &count),
               1);
     EXPECT_NE(std::u16string(wide, count).find(u'\uFFFD'), std::u16string::npos);
@@ -117,13 +117,13 @@ TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
   for (int i = 0; i < 5000; ++i) text += i % 7 == 0 ? u"\U0001F600" : i % 3 ? u"ab" : u"\u00e9\u20ac";
   unsigned char* whole = nullptr;
   size_t whole_size = 0;
-  ASSERT_EQ(UTF16ToUTF8(text.data(), text.size(), UTF16Order::kLittleEndian, true, SIZE_MAX, &whole,
+  ASSERT_EQ(xml::UTF16ToUTF8(text.data(), text.size(), xml::UTF16Order::kLittleEndian, true, SIZE_MAX, &whole,
                         &whole_size, nullptr),
             1);
   const std::string expected(reinterpret_cast<char*>(whole), whole_size);
   std::free(whole);
   for (int buffer_size : {4, 5, 7, 4096}) {
-    UTF16ToUTF8Stream stream(text.data(), text.size(), UTF16Order::kLittleEndian);
+    xml::UTF16ToUTF8Stream stream(text.data(), text.size(), xml::UTF16Order::kLittleEndian);
     std::string streamed;
     unsigned char buffer[4096];
     int n;
@@ -145,7 +145,7 @@ TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
       {std::u16string(37, u'a') + u'\0' + std::u16string(30, u'b'), 37, true},
   };
   for (const Fault& f : faults) {
-    UTF16ToUTF8Stream stream(f.text.data(), f.text.size(), UTF16Order::kLittleEndian);
+    xml::UTF16ToUTF8Stream stream(f.text.data(), f.text.size(), xml::UTF16Order::kLittleEndian);
     unsigned char buffer[64];
     std::string before;
     int n;

@@ -98,7 +98,7 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   EXPECT_EQ(Data(*document, u"x", kExact, &error), "1");
   EXPECT_EQ(Data(*document, u"only", kExact, &error), "");
   {
-    DocumentLock lock(*document);
+    xml::DocumentLock lock(*document);
     const CXMLSearch& search = document->GetCursorLocked().Search();
     EXPECT_EQ(search.m_active, 1);
     ASSERT_NE(search.m_text, nullptr);
@@ -110,7 +110,7 @@ TEST(NamedDocumentDataTest, AnAttributeReadLeavesSearchAndXPathAsTheyWere) {
   std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> context(
       xmlXPathNewContext(document->GetDocumentObject()->GetXmlDoc()), &xmlXPathFreeContext);
   {
-    DocumentLock lock(*document);
+    xml::DocumentLock lock(*document);
     CXMLSearch& search = document->GetCursorLocked().Search();
     search.Reset();
     search.m_xpathContext = context.get();

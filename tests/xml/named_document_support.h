@@ -71,7 +71,7 @@ inline std::string Describe(IXMLNode* node) {
 }
 
 inline std::string Position(CXMLDocument& document) {
-  DocumentLock lock(document);
+  xml::DocumentLock lock(document);
   CXMLCursor& cursor = document.GetCursorLocked();
   return Describe(cursor.Node()) + " " + Describe(cursor.Item());
 }

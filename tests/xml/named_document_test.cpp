@@ -172,8 +172,8 @@ TEST(NamedDocumentTest, ModifyAndRenameChangeTheCurrentItem) {
   EXPECT_NE(dumped.find(u"<s xmlns:q=\"urn:q\" q:b=\"\">n"), std::u16string::npos) << std::string(dumped.begin(), dumped.end());
   EXPECT_NE(dumped.find(u"<f/>"), std::u16string::npos);
   {
-    DocumentLock lock(*document);
-    NodeRef root = document->GetRootLocked();
+    xml::DocumentLock lock(*document);
+    xml::NodeRef root = document->GetRootLocked();
     ASSERT_NE(root.Get(), nullptr);
     IXMLAttribute* attribute = root->GetFirstAttribute();
     ASSERT_NE(attribute, nullptr);

@@ -98,7 +98,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
         CXWString name, parent, value;
         {
           // Several reads seen as one state.
-          DocumentLock lock(*document);
+          xml::DocumentLock lock(*document);
           document->GetElementName(name);
           document->GetParentName(parent);
           document->GetItemValueW(value);
@@ -109,7 +109,7 @@ TEST(NamedDocumentThreadsTest, ThreadsOnOneSharedDocument) {
         if (type != 1 && type != 2 && type != -1) ++bad;
         {
           // A reference handed out is given back before the tree can change.
-          DocumentLock lock(*document);
+          xml::DocumentLock lock(*document);
           if (IXMLNode* item = document->GetCurrentItem()) item->Release();
         }
       }
@@ -183,7 +183,7 @@ TEST(NamedDocumentThreadsTest, InsertDocumentWhileTheTargetReloads) {
   for (int i = 0; i < 2000; ++i) {
     OwnedError err;
     target->InsertDocument(*source, 16);
-    DocumentLock lock(*target);
+    xml::DocumentLock lock(*target);
     xmlDocPtr doc = target->GetDocumentObject()->GetXmlDoc();
     xmlNodePtr root = doc != nullptr ? xmlDocGetRootElement(doc) : nullptr;
     for (xmlNodePtr n = root != nullptr ? root->children : nullptr; n != nullptr; n = n->next) {

@@ -201,7 +201,7 @@ TEST(NavigationTest, OtherMovesWithoutAPositionGoToTheRoot) {
 using XPathContextOwner = std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)>;
 
 XPathContextOwner HoldXPathResult(CXMLDocument& document, const char* expression, int index) {
-  DocumentLock lock(document);
+  xml::DocumentLock lock(document);
   CXMLSearch& search = document.GetCursorLocked().Search();
   search.Reset();
   XPathContextOwner context(xmlXPathNewContext(document.GetDocumentObject()->GetXmlDoc()),
@@ -332,7 +332,7 @@ TEST(NavigationTest, XPathQueriesShareOneContextPerDocument) {
       ASSERT_EQ(document->ExecuteXPath(u"/r/a[equal(@k, 'y')]", *err), 1) << round;
       EXPECT_EQ(Position(*document), "a -");
       CXWString value;
-      document->GetDataW(u"k", kSearchExact, *err, value);
+      document->GetDataW(u"k", xml::kSearchExact, *err, value);
       EXPECT_EQ(std::u16string(value.GetText()), text == texts[0] ? u"Y" : u"y");
     }
   }

@@ -111,14 +111,14 @@ class NamedDocument {
   std::vector<std::string> Walk(const char* text, int where, int options, bool backward = false) {
     std::vector<std::string> visits;
     std::u16string t = text != nullptr ? Wide(text) : u"";
-    NodeRef start = backward ? NodeRef::Adopt(m_document->GetCurrentItem()) : NodeRef();
+    xml::NodeRef start = backward ? xml::NodeRef::Adopt(m_document->GetCurrentItem()) : xml::NodeRef();
     const int found = m_document->Find(text != nullptr ? t.c_str() : nullptr, where, options);
-    DocumentLock lock(*m_document);
-    NodeRef node;
+    xml::DocumentLock lock(*m_document);
+    xml::NodeRef node;
     if (backward)
       node = m_document->SearchBackwardLocked(start.Get());
     else if (found)
-      node = NodeRef::Adopt(m_document->GetCurrentItem());
+      node = xml::NodeRef::Adopt(m_document->GetCurrentItem());
     while (node && visits.size() < 50) {
       visits.push_back(Label(node.Get()));
       node = backward ? m_document->SearchBackwardLocked(node.Get())
@@ -153,32 +153,32 @@ TEST_F(SearchTest, WalkOrdersFollowTheScopeBits) {
     bool backward;
     Visits expected;
   };
-  const int kNames = kSearchTag | kSearchAttribute;
+  const int kNames = xml::kSearchTag | xml::kSearchAttribute;
   const Case cases[] = {
       // attributes and descendants, then the following siblings and theirs
-      {"/r/a", kNames | kSearchChildItem | kSearchCurrentLevel, false,
+      {"/r/a", kNames | xml::kSearchChildItem | xml::kSearchCurrentLevel, false,
        {"@x", "@y", "b", "c", "d", "e", "@z", "f", "g"}},
       // the start's own subtree only
-      {"/r/a", kNames | kSearchChildItem, false, {"@x", "@y", "b", "c", "d"}},
+      {"/r/a", kNames | xml::kSearchChildItem, false, {"@x", "@y", "b", "c", "d"}},
       // element names only: attributes are walked but never match
-      {"/r/a", kSearchTag | kSearchChildItem, false, {"b", "c", "d"}},
+      {"/r/a", xml::kSearchTag | xml::kSearchChildItem, false, {"b", "c", "d"}},
       // the following siblings at the start level, not their contents
-      {"/r/a", kNames | kSearchCurrentLevel, false, {"e", "f"}},
+      {"/r/a", kNames | xml::kSearchCurrentLevel, false, {"e", "f"}},
       // what follows the start's level, to the end of the document
-      {"/r/a", kNames | kSearchContinue, false, {"comment"}},
-      {"/r/a/c", kNames | kSearchChildItem | kSearchContinue, false,
+      {"/r/a", kNames | xml::kSearchContinue, false, {"comment"}},
+      {"/r/a/c", kNames | xml::kSearchChildItem | xml::kSearchContinue, false,
        {"d", "e", "@z", "f", "g", "comment"}},
       // started on an item: the following items of the node
-      {"/r/a/@y", kNames | kSearchChildItem | kSearchCurrentLevel, false, {"b", "c", "d"}},
+      {"/r/a/@y", kNames | xml::kSearchChildItem | xml::kSearchCurrentLevel, false, {"b", "c", "d"}},
       // no position: the root element is tested first
       {nullptr, 0, false,
        {"r", "a", "@x", "@y", "b", "c", "d", "e", "@z", "f", "g", "comment"}},
       // backward, each step a walk of its own: first into the last child of
       // the node it starts from, else its last attribute, else a climb to
       // the preceding sibling of an ancestor at the start level
-      {"/r/f", kNames | kSearchChildItem | kSearchCurrentLevel, true,
+      {"/r/f", kNames | xml::kSearchChildItem | xml::kSearchCurrentLevel, true,
        {"g", "e", "@z", "a", "c", "d"}},
-      {"/r/f", kNames | kSearchCurrentLevel, true, {"e", "a"}},
+      {"/r/f", kNames | xml::kSearchCurrentLevel, true, {"e", "a"}},
   };
   NamedDocument doc(kTree);
   ASSERT_TRUE(doc.loaded());
@@ -199,34 +199,34 @@ TEST_F(SearchTest, FindComparesNamesAndValuesDecodedFromUTF8) {
   const Case cases[] = {
       {"Liste", 0, 0, "Liste"},
       // options 16 alone compare exactly, ignoring case, accented letters too
-      {"\xC3\xA9l\xC3\xA9ment", kSearchTag, kSearchIgnoreCase, "\xC3\x89l\xC3\xA9ment"},
-      {"\xC3\xA9l\xC3\xA9ment", kSearchTag, kSearchExact, "none"},
-      {"\xC3\x89l\xC3\xA9ment", kSearchTag, kSearchExact, "\xC3\x89l\xC3\xA9ment"},
-      {"\xC3\x89L\xC3\x89", kSearchTag, kSearchStartWith | kSearchIgnoreCase,
+      {"\xC3\xA9l\xC3\xA9ment", xml::kSearchTag, xml::kSearchIgnoreCase, "\xC3\x89l\xC3\xA9ment"},
+      {"\xC3\xA9l\xC3\xA9ment", xml::kSearchTag, xml::kSearchExact, "none"},
+      {"\xC3\x89l\xC3\xA9ment", xml::kSearchTag, xml::kSearchExact, "\xC3\x89l\xC3\xA9ment"},
+      {"\xC3\x89L\xC3\x89", xml::kSearchTag, xml::kSearchStartWith | xml::kSearchIgnoreCase,
        "\xC3\x89l\xC3\xA9ment"},
-      {"\xC3\x89L\xC3\x89", kSearchTag, kSearchStartWith, "none"},
-      {"\xC3\x89l\xC3\xA9mentaire", kSearchTag, kSearchStartWith, "none"},
+      {"\xC3\x89L\xC3\x89", xml::kSearchTag, xml::kSearchStartWith, "none"},
+      {"\xC3\x89l\xC3\xA9mentaire", xml::kSearchTag, xml::kSearchStartWith, "none"},
       // contains is always case-sensitive
-      {"l\xC3\xA9m", kSearchTag, kSearchContains, "\xC3\x89l\xC3\xA9ment"},
-      {"L\xC3\x89M", kSearchTag, kSearchContains | kSearchIgnoreCase, "none"},
-      {"", kSearchTag, kSearchContains, "Liste"},
+      {"l\xC3\xA9m", xml::kSearchTag, xml::kSearchContains, "\xC3\x89l\xC3\xA9ment"},
+      {"L\xC3\x89M", xml::kSearchTag, xml::kSearchContains | xml::kSearchIgnoreCase, "none"},
+      {"", xml::kSearchTag, xml::kSearchContains, "Liste"},
       // a comment carries the name libxml2 gives it
-      {"comment", kSearchTag, kSearchExact, "comment"},
+      {"comment", xml::kSearchTag, xml::kSearchExact, "comment"},
       // prefixes count only with kSearchWithNamespace
-      {"item", kSearchTag, kSearchExact, "item"},
-      {"p:item", kSearchTag, kSearchExact, "none"},
-      {"p:item", kSearchTag, kSearchExact | kSearchWithNamespace, "item"},
-      {"p:code", kSearchAttribute, kSearchExact | kSearchWithNamespace, "@code"},
+      {"item", xml::kSearchTag, xml::kSearchExact, "item"},
+      {"p:item", xml::kSearchTag, xml::kSearchExact, "none"},
+      {"p:item", xml::kSearchTag, xml::kSearchExact | xml::kSearchWithNamespace, "item"},
+      {"p:code", xml::kSearchAttribute, xml::kSearchExact | xml::kSearchWithNamespace, "@code"},
       // values: an attribute's value, an element's first text run, a CDATA
       // section's content (the element holding it has no text of its own)
-      {"\xC3\x89T\xC3\x89", kSearchValue, kSearchIgnoreCase, "@nom"},
-      {"\xC3\xA9" "cole", kSearchValue, kSearchIgnoreCase, "item"},
-      {"brut", kSearchValue, kSearchExact, "#cdata"},
-      {"abc", kSearchValue, kSearchExact, "w"},
-      {"def", kSearchValue, kSearchExact, "none"},
-      {"Caf\xC3\xA9", kSearchTag | kSearchValue, kSearchExact, "\xC3\x89l\xC3\xA9ment"},
+      {"\xC3\x89T\xC3\x89", xml::kSearchValue, xml::kSearchIgnoreCase, "@nom"},
+      {"\xC3\xA9" "cole", xml::kSearchValue, xml::kSearchIgnoreCase, "item"},
+      {"brut", xml::kSearchValue, xml::kSearchExact, "#cdata"},
+      {"abc", xml::kSearchValue, xml::kSearchExact, "w"},
+      {"def", xml::kSearchValue, xml::kSearchExact, "none"},
+      {"Caf\xC3\xA9", xml::kSearchTag | xml::kSearchValue, xml::kSearchExact, "\xC3\x89l\xC3\xA9ment"},
       // no text: the first candidate of a kind that the where bits test
-      {nullptr, kSearchAttribute, 0, "@nom"},
+      {nullptr, xml::kSearchAttribute, 0, "@nom"},
   };
   NamedDocument doc(
       "<Liste xmlns:p=\"urn:p\"><\xC3\x89l\xC3\xA9ment nom=\"\xC3\x89t\xC3\xA9\">Caf\xC3\xA9"
@@ -253,15 +253,15 @@ TEST_F(SearchTest, FindStateAndCursor) {
   ASSERT_EQ(doc->Find(u"r", 0, 0), 1);
   EXPECT_EQ(search.m_where, 51);
   EXPECT_EQ(search.m_options, 1);
-  ASSERT_EQ(doc->Find(u"r", kSearchTag, kSearchIgnoreCase), 0);  // never the start itself
-  EXPECT_EQ(search.m_where, kSearchTag | kSearchChildItem | kSearchCurrentLevel);
-  EXPECT_EQ(search.m_options, kSearchExact | kSearchIgnoreCase);
-  doc->Find(u"x", kSearchContinue, 0);
-  EXPECT_EQ(search.m_where, kSearchTag | kSearchAttribute | kSearchContinue);
+  ASSERT_EQ(doc->Find(u"r", xml::kSearchTag, xml::kSearchIgnoreCase), 0);  // never the start itself
+  EXPECT_EQ(search.m_where, xml::kSearchTag | xml::kSearchChildItem | xml::kSearchCurrentLevel);
+  EXPECT_EQ(search.m_options, xml::kSearchExact | xml::kSearchIgnoreCase);
+  doc->Find(u"x", xml::kSearchContinue, 0);
+  EXPECT_EQ(search.m_where, xml::kSearchTag | xml::kSearchAttribute | xml::kSearchContinue);
 
   // an attribute match becomes the item of its element
   doc.Position("/r/i[2]");
-  ASSERT_EQ(doc->Find(u"k", kSearchAttribute, 0), 1);
+  ASSERT_EQ(doc->Find(u"k", xml::kSearchAttribute, 0), 1);
   EXPECT_EQ(Label(doc->GetCursorLocked().Node()), "i");
   EXPECT_EQ(Label(doc->GetCursorLocked().Item()), "@k");
   xmlNodePtr second = doc->GetCursorLocked().Node()->GetRawNode();
@@ -321,7 +321,7 @@ TEST_F(SearchTest, ScalarResultsMatchLibxml2) {
   };
   NamedDocument doc(kValues);
   ASSERT_TRUE(doc.loaded());
-  xmlXPathContextPtr reference = NewXPathContext(doc->GetDocumentObject()->GetXmlDoc());
+  xmlXPathContextPtr reference = xml::NewXPathContext(doc->GetDocumentObject()->GetXmlDoc());
   ASSERT_NE(reference, nullptr);
   for (const char* expression : expressions) {
     SCOPED_TRACE(expression);
@@ -386,7 +386,7 @@ TEST_F(SearchTest, NodeSetResultsPlaceTheCursor) {
   };
   NamedDocument doc(kValues);
   ASSERT_TRUE(doc.loaded());
-  xmlXPathContextPtr reference = NewXPathContext(doc->GetDocumentObject()->GetXmlDoc());
+  xmlXPathContextPtr reference = xml::NewXPathContext(doc->GetDocumentObject()->GetXmlDoc());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
     doc->ClearCursor();
@@ -470,7 +470,7 @@ TEST_F(SearchTest, NextAndPreviousContinueASearchUntilAMoveEndsIt) {
     return text;
   };
   doc.Position(nullptr);
-  ASSERT_EQ(doc->Find(u"i", kSearchTag, 0), 1);
+  ASSERT_EQ(doc->Find(u"i", xml::kSearchTag, 0), 1);
   EXPECT_EQ(n(), "1");
   ASSERT_EQ(doc->MoveNext(*err), 1);
   EXPECT_EQ(n(), "2");
@@ -494,11 +494,11 @@ TEST_F(SearchTest, CopyTakesTheFindCriteriaButNotTheXPathResult) {
   NamedDocument doc("<r><i/><i/></r>");
   ASSERT_TRUE(doc.loaded());
   doc.Position("/r/i[1]");
-  ASSERT_EQ(doc->Find(u"i", kSearchTag, kSearchIgnoreCase), 1);
+  ASSERT_EQ(doc->Find(u"i", xml::kSearchTag, xml::kSearchIgnoreCase), 1);
   CXMLSearch& search = doc->GetCursorLocked().Search();
   auto* copy = new CXMLSearch;
   {
-    DocumentLock lock(*doc);
+    xml::DocumentLock lock(*doc);
     copy->CopyFrom(search);
   }
   EXPECT_EQ(copy->m_active, 1);

@@ -149,7 +149,7 @@ TEST_F(TreeEditTest, FreedAttributesLeaveNothingBehindThatReadsThem) {
   // The new attribute a beside b frees the old one.
   ASSERT_EQ(document->InsertElement(u"a", u"9", 2, 0), 1);
   {
-    DocumentLock lock(*document);
+    xml::DocumentLock lock(*document);
     EXPECT_EQ(document->GetCursorLocked().Search().m_xpathActive, 0);
   }
   // XMLPrevious no longer steps back onto the freed attribute.
@@ -165,7 +165,7 @@ TEST_F(TreeEditTest, FreedAttributesLeaveNothingBehindThatReadsThem) {
   ASSERT_EQ(document->Find(u"a", 0, 0), 1);
   EXPECT_EQ(document->InsertElement(u"b", u"7", 2, 0), 1);
   {
-    DocumentLock lock(*document);
+    xml::DocumentLock lock(*document);
     EXPECT_EQ(document->GetCursorLocked().Search().m_active, 0);
   }
   EXPECT_EQ(Text(document), "<r a=\"9\" b=\"7\"/>");

@@ -33,7 +33,7 @@ class XPathExtendedTest : public ::testing::Test {
 
   Outcome Evaluate(const std::string& expression) {
     Outcome outcome;
-    xmlXPathContextPtr context = NewXPathContext(m_doc);
+    xmlXPathContextPtr context = xml::NewXPathContext(m_doc);
     EXPECT_NE(context, nullptr);
     if (context == nullptr) return outcome;
     context->error = Quiet;
@@ -165,7 +165,7 @@ TEST_F(XPathExtendedTest, WrongArgumentsEndTheEvaluation) {
 }
 
 TEST(XPathExtendedRegistration, FunctionsAreLookedUpByNameWithoutNamespace) {
-  xmlXPathContextPtr context = NewXPathContext(nullptr);
+  xmlXPathContextPtr context = xml::NewXPathContext(nullptr);
   ASSERT_NE(context, nullptr);
   EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("equal")),
             xml::XPathEqual);
@@ -176,7 +176,7 @@ TEST(XPathExtendedRegistration, FunctionsAreLookedUpByNameWithoutNamespace) {
   EXPECT_EQ(xmlXPathFunctionLookup(context, reinterpret_cast<const xmlChar*>("compare")),
             xml::XPathCompare);
   xmlXPathFreeContext(context);
-  EXPECT_EQ(RegisterXPathExtensions(nullptr), 0);
+  EXPECT_EQ(xml::RegisterXPathExtensions(nullptr), 0);
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ class CXAxisChart : public CXChart {
   virtual int32_t GetBarSlotCount();                                          // 32
   virtual int32_t IsBarLike();                                                // 33
 
+  // Y value of tick j; the end ticks sit at the Y minimum and maximum.
+  double GetYTickValue(int32_t j) const;
+  // At least one category and one whole group of series.
+  bool HasPointGroups();
+  // Categories from the list's first to its last index, 0 when empty;
+  // counted in 64 bits and never above the slots one series can hold.
+  int64_t CountCategories();
+  // Slot 32 summed over the overlay chain, this chart first: the number of
+  // bars that share each category slot.
+  int32_t CountOverlaySeries();
+
   // The graduation and pixel mapping of the last drawing.
   chart::AxisState& Axis() { return m_axis; }
   const chart::AxisState& Axis() const { return m_axis; }

@@ -21,11 +21,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "chart/chart_errors.h"
 #include "exchange/chart_info.h"
 #include "chart/chart_params.h"
 #include "chart/chart_records.h"
+#include "framework/exchange_rate.h"
 #include "framework/host_interfaces.h"
 #include "framework/ref_holder.h"
 #include "framework/wide_string.h"
@@ -184,8 +186,12 @@ class CXChart {
   // ---- drawing state ----
   // A chart is busy while it is drawn; a busy chart refuses deletion, a
   // type change, source replacement and nested drawing.
-  void BeginBusy() { ++m_busyCount; }
-  void EndBusy() { --m_busyCount; }
+  // The series the chart holds when it becomes busy are held and marked
+  // busy with it until it is no longer busy, so that a source replaced
+  // through a series handle is refused too, and a series deleted meanwhile
+  // stays alive for the fill that reads it.
+  void BeginBusy();
+  void EndBusy();
   bool IsBusy() const { return m_busyCount > 0; }
   void* GetDC() const { return m_dc; }
   void SetDC(void* dc) { m_dc = dc; }
@@ -202,6 +208,9 @@ class CXChart {
   void* GetUserWord() const { return m_userWord; }
   void SetUserWord(void* word) { m_userWord = word; }
   chart::WindowSubclassEntry* GetSubclassEntry() const { return m_subclassEntry; }
+  // The host's exchange-rate object (host memory, never released).
+  const ExchangeRateObject* GetExchangeRate() const { return m_exchangeRate; }
+  void SetExchangeRate(const ExchangeRateObject* object) { m_exchangeRate = object; }
 
   // ---- the chart handle ----
   // The handle points back through its own chart pointer, whose address it
@@ -234,7 +243,7 @@ class CXChart {
   int32_t m_valuesPerPoint;
   ChartRect m_plotRect{};
   ChartRect m_extentRect{};
-  void* m_exchangeRate = nullptr;
+  const ExchangeRateObject* m_exchangeRate = nullptr;
   RefHolder<IXVM> m_vm;
   RefHolder<IXDatabase> m_database;
   RefHolder<IXPersistence> m_persistence;
@@ -248,5 +257,6 @@ class CXChart {
   int32_t m_changed = 0;
   chart::ChartClass m_chartClass;
   int32_t m_busyCount = 0;
+  std::vector<RefHolder<CXSeries>> m_busySeries;
   chart::WindowSubclassEntry* m_subclassEntry = nullptr;
 };

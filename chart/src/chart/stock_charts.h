@@ -13,8 +13,10 @@ class CXCandleStickChart final : public CXAxisChart {
   void ComputeYRange() override;                     // 16
   void ComputeYOrigin() override;                    // 20
   void DrawSeries() override;                        // 30
-  // slot 34: the candlestick of point index i.
-  virtual void DrawStockItem(int32_t i);
+  // slot 34: the candlestick of the group whose first series is
+  // first_series, at the category.
+  virtual void DrawStockItem(int32_t first_series, int32_t category, COLORREF colour,
+                             COLORREF border);
 
  private:
   template <class T>
@@ -30,8 +32,10 @@ class CXBarChartsChart final : public CXAxisChart {
   void ComputeYRange() override;                     // 16
   void ComputeYOrigin() override;                    // 20
   void DrawSeries() override;                        // 30
-  // slot 34: the bar-charts item of point index i.
-  virtual void DrawStockItem(int32_t i);
+  // slot 34: the open-high-low-close bar of the group whose first series
+  // is first_series, at the category.
+  virtual void DrawStockItem(int32_t first_series, int32_t category, COLORREF colour,
+                             COLORREF border);
 
  private:
   template <class T>

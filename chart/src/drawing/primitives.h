@@ -16,6 +16,15 @@ class CXChart;
 
 namespace chart {
 
+// The chart's drawing device context (null while it has none).
+HDC ChartDC(const CXChart& chart);
+// The applied depth of the relief as the drawing uses it: the chart handle
+// and persisted parameters can hand over any value, so a negative depth
+// draws flat and a huge one stops at kMaxDepth, which keeps coordinates
+// plus the depth inside 32 bits.
+constexpr int32_t kMaxDepth = int32_t{1} << 26;
+int32_t AppliedDepth(const CXChart& chart);
+
 // Polygon (left, top), (right, top), (right, bottom), (left, bottom) with
 // the selected pen and brush.
 void FillQuad(CXChart& chart, int32_t left, int32_t top, int32_t right, int32_t bottom);

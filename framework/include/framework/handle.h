@@ -74,6 +74,11 @@ class CXHandle {
   // source (none when source is null), then puts it in place of the current
   // data. On failure the current data stays.
   int AllocCopyUnits(uint32_t count, const void* source, uint32_t length, const HandleUnits& units);
+  // Makes room for count units and keeps the data: an unshared block grows
+  // through its own heap (by the heap's growth rule, so that repeated
+  // appends cost few moves), a null or shared one is copied into a new
+  // block. On failure the current data stays.
+  int ReserveUnits(uint32_t count, const HandleUnits& units);
   // Copies count units of source (when not null) to offset, sets the length
   // to offset + count and terminates when the kind has a terminator.
   void CopyUnits(const void* source, uint32_t count, uint32_t offset, const HandleUnits& units);

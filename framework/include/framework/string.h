@@ -46,6 +46,8 @@ class CXString : public CXHandle {
   // it; origin: 8-bit text. Length 0 leaves the handle null. Bytes the code
   // page cannot convert (with MB_ERR_INVALID_CHARS) answer 105.
   int AssignAnsi(const char* text, int32_t length, UINT code_page, DWORD flags, uint32_t extra);
+  // Makes room for count characters, keeping the text (see ReserveUnits).
+  int Reserve(uint32_t count) { return ReserveUnits(count, kUnits); }
   // Copies count characters of text (when not null) to offset, sets the
   // length to offset + count and terminates. The caller guarantees the room.
   void CopyChars(const WCHAR* text, uint32_t count, uint32_t offset);

@@ -91,7 +91,7 @@ const char* CXMLDocument::EncodingNameOf(int encoding) {
 }
 
 int CXMLDocument::BuildString(CXString& out, int options, int encoding, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* subtree = (options & kOptionCurrentItem) ? m_cursor.Current() : nullptr;
   const char* name = EncodingNameOf(encoding);
   xmlNodePtr raw = subtree != nullptr ? subtree->GetRawNode() : nullptr;

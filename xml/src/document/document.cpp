@@ -54,13 +54,13 @@ void CXMLDocument::AssignFromUTF8(const unsigned char* text, CXWString& out) {
   AssertLocked();
   if (!text || !*text) return;
   // Straight into out; text that does not convert leaves out as it was.
-  AssignUTF8(text, out);
+  xml::AssignUTF8(text, out);
 }
 
 // ---- loading ----
 
 int CXMLDocument::Load(const WCHAR* text, int length, int options) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   // The cursor and a search may hold nodes of the tree about to be freed.
   m_cursor.Clear();
   m_cursor.Search().Reset();
@@ -77,39 +77,39 @@ int CXMLDocument::Load(const WCHAR* text, int length, int options) {
 // ---- the current item ----
 
 bool CXMLDocument::HasPosition() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   return m_cursor.Node() != nullptr;
 }
 
 bool CXMLDocument::IsEmpty() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   return RootRawLocked() == nullptr;
 }
 
 void CXMLDocument::GetElementName(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (xmlNodePtr current = m_cursor.CurrentRaw()) AssignFromUTF8(current->name, out);
 }
 
 void CXMLDocument::GetNamespacePrefix(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (IXMLNode* current = m_cursor.Current()) AssignFromUTF8(current->GetNamespacePrefix(), out);
 }
 
 void CXMLDocument::GetNamespaceURI(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (IXMLNode* current = m_cursor.Current()) AssignFromUTF8(current->GetNamespaceURI(), out);
 }
 
 int CXMLDocument::GetElementType() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return -1;
   return current->GetType() == kXMLNodeAttribute ? kTypeAttribute : kTypeTag;
 }
 
 void CXMLDocument::GetParentName(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (m_cursor.Item()) {
     AssignFromUTF8(m_cursor.Node()->GetName(), out);
   } else if (IXMLNode* node = m_cursor.Node()) {
@@ -119,7 +119,7 @@ void CXMLDocument::GetParentName(CXWString& out) {
 }
 
 const unsigned char* CXMLDocument::GetItemValueLocked() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current) return nullptr;
   if (current->GetType() == kXMLNodeCData) return current->GetContent();
@@ -159,7 +159,7 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
 
   const unsigned char* value = nullptr;
   bool owned = false;
-  if (element && Find(attribute, kSearchAttribute + kSearchChildItem, options)) {
+  if (element && Find(attribute, xml::kSearchAttribute + xml::kSearchChildItem, options)) {
     IXMLNode* found = m_cursor.Current();
     if (found && found->GetType() == kXMLNodeAttribute) {
       RefHolder<IXMLNode> parent = RefHolder<IXMLNode>::Adopt(found->GetParent());
@@ -172,23 +172,23 @@ const unsigned char* CXMLDocument::GetData(const WCHAR* attribute, int options, 
 }
 
 void CXMLDocument::GetItemValueW(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   AssignFromUTF8(GetItemValueLocked(), out);
 }
 
 void CXMLDocument::GetDataW(const WCHAR* attribute, int options, CXError& err, CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   AssignFromUTF8(GetData(attribute, options, err), out);
 }
 
 int CXMLDocument::Modify(const CXString& value) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current || !m_document) return 0;
   static const WCHAR kEmpty[] = {0};
   const WCHAR* text = value.IsNull() ? kEmpty : value.Data();
   size_t length = 0;
-  unsigned char* utf8 = HostTextToUTF8(text, UTF16Length(text), kMaxTreeTextBytes, &length);
+  unsigned char* utf8 = xml::HostTextToUTF8(text, xml::UTF16Length(text), xml::kMaxTreeTextBytes, &length);
   if (!utf8) return 0;
   int result = m_document->SetNodeText(current, utf8, static_cast<int>(length));
   std::free(utf8);
@@ -196,10 +196,10 @@ int CXMLDocument::Modify(const CXString& value) {
 }
 
 int CXMLDocument::Rename(const WCHAR* name) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (!current || !m_document) return 0;
-  unsigned char* utf8 = HostTextToUTF8(name);
+  unsigned char* utf8 = xml::HostTextToUTF8(name);
   if (utf8) xmlNodeSetName(current->GetRawNode(), utf8);
   std::free(utf8);
   return 1;
@@ -208,18 +208,18 @@ int CXMLDocument::Rename(const WCHAR* name) {
 // ---- cursor ----
 
 IXMLNode* CXMLDocument::GetCurrentItem() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (current) current->AddRef();
   return current;
 }
 
 void CXMLDocument::SetCursor(IXMLNode* node, IXMLNode* item) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Set(node, item);
 }
 
 void CXMLDocument::ClearCursor() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Clear();
 }

@@ -47,7 +47,9 @@
 class CXValue;
 
 // A held reference to a node object.
+namespace xml {
 using NodeRef = RefHolder<IXMLNode>;
+}  // namespace xml
 
 class CXMLDocument {
  public:
@@ -164,7 +166,7 @@ class CXMLDocument {
   int MoveParent(CXError& err);    // 40013 on the root element
   int MoveRoot();
   // The root element, or empty; under the caller's lock.
-  NodeRef GetRootLocked();
+  xml::NodeRef GetRootLocked();
   // The same as the library's node (null when there is none).
   xmlNodePtr RootRawLocked();
 
@@ -176,8 +178,8 @@ class CXMLDocument {
   int GetXPathResult(CXValue& value, CXError& err);
   // The next and previous match of the running search from start, or
   // empty. Under the caller's lock.
-  NodeRef SearchForwardLocked(IXMLNode* start);
-  NodeRef SearchBackwardLocked(IXMLNode* start);
+  xml::NodeRef SearchForwardLocked(IXMLNode* start);
+  xml::NodeRef SearchBackwardLocked(IXMLNode* start);
 
   // ---- reading and writing by path (path_access.cpp) ----
   // Paths are slash-separated location paths; a path that does not start
@@ -291,14 +293,14 @@ class CXMLDocument {
 
   // The item walks of item_walk.h over node objects, for the search: from
   // x (borrowed), the next or previous sibling that is not text, or empty.
-  NodeRef NextNonTextSibling(IXMLNode* x);
-  NodeRef PreviousNonTextSibling(IXMLNode* x);
+  xml::NodeRef NextNonTextSibling(IXMLNode* x);
+  xml::NodeRef PreviousNonTextSibling(IXMLNode* x);
   // Derived positions (or empty): the first and last non-text child, the
   // first and last attribute.
-  NodeRef FirstChildOf(IXMLNode* x);
-  NodeRef LastChildOf(IXMLNode* x);
-  NodeRef FirstAttributeOf(IXMLNode* x);
-  NodeRef LastAttributeOf(IXMLNode* x);
+  xml::NodeRef FirstChildOf(IXMLNode* x);
+  xml::NodeRef LastChildOf(IXMLNode* x);
+  xml::NodeRef FirstAttributeOf(IXMLNode* x);
+  xml::NodeRef LastAttributeOf(IXMLNode* x);
 
   // Whether candidate matches the running search's text and where bits.
   int MatchesSearch(IXMLNode* candidate);
@@ -334,7 +336,7 @@ class CXMLDocument {
 
   // Ends a move: sets the cursor to (node, item) and the out flag to 0 when
   // node is not empty, else the out flag to 1; answers 1 or 0.
-  int FinishMove(NodeRef node, NodeRef item);
+  int FinishMove(xml::NodeRef node, xml::NodeRef item);
   // The same over the library's nodes: the cursor points its own objects
   // at them (see CXMLCursor::MoveTo).
   int FinishMoveRaw(xmlNodePtr node, xmlNodePtr item);
@@ -342,7 +344,7 @@ class CXMLDocument {
   int StayOnEmptiedNode();
   // FinishMove on a match of the running search: an attribute becomes the
   // item of its element.
-  int FinishSearchMove(NodeRef match);
+  int FinishSearchMove(xml::NodeRef match);
   // The XPath step of XMLNext (+1) and XMLPrevious (-1).
   int StepXPath(int delta);
   // Converts UTF-8 tree text to host text in out (left alone for null/empty).
@@ -375,6 +377,8 @@ class CXMLDocument {
   bool m_valid;
 };
 
+namespace xml {
+
 // Holds a document's lock for a scope.
 class DocumentLock {
  public:
@@ -386,3 +390,5 @@ class DocumentLock {
  private:
   CXMLDocument& m_document;
 };
+
+}  // namespace xml

@@ -101,10 +101,10 @@ xmlDocPtr CopyAsRoot(xmlDocPtr source, xmlNodePtr element) {
 }  // namespace
 
 xmlDocPtr CXMLDocument::CopyCurrentItem(CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   xmlDocPtr source = m_document != nullptr ? m_document->GetXmlDoc() : nullptr;
   if (source == nullptr) return nullptr;
-  NodeRef item = NodeRef::Adopt(GetCurrentItem());
+  xml::NodeRef item = xml::NodeRef::Adopt(GetCurrentItem());
   xmlNodePtr raw = item ? item->GetRawNode() : nullptr;
   if (raw != nullptr && raw->type == XML_ATTRIBUTE_NODE) {
     err.SetError(xml::kErrorAttributeAsDocument);
@@ -124,7 +124,7 @@ xmlDocPtr CXMLDocument::CopyCurrentItem(CXError& err) {
 }
 
 void CXMLDocument::AdoptTree(xmlDocPtr tree) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   // The cursor and a search may hold nodes of the tree about to be freed.
   m_cursor.Clear();
   m_cursor.Search().Reset();

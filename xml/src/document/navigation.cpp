@@ -30,20 +30,20 @@ using xml::NextNonText;
 using xml::PreviousNonText;
 
 xmlNodePtr RawOf(IXMLNode* node) { return node != nullptr ? node->GetRawNode() : nullptr; }
-NodeRef Wrap(xmlNodePtr node) { return NodeRef::Adopt(CXMLNode::Create(node)); }
+xml::NodeRef Wrap(xmlNodePtr node) { return xml::NodeRef::Adopt(CXMLNode::Create(node)); }
 
 }  // namespace
 
 // ---- sibling walks over node objects (the search) ----
 
-NodeRef CXMLDocument::NextNonTextSibling(IXMLNode* x) { return Wrap(NextNonText(RawOf(x))); }
-NodeRef CXMLDocument::PreviousNonTextSibling(IXMLNode* x) {
+xml::NodeRef CXMLDocument::NextNonTextSibling(IXMLNode* x) { return Wrap(NextNonText(RawOf(x))); }
+xml::NodeRef CXMLDocument::PreviousNonTextSibling(IXMLNode* x) {
   return Wrap(PreviousNonText(RawOf(x)));
 }
-NodeRef CXMLDocument::FirstChildOf(IXMLNode* x) { return Wrap(FirstChildItem(RawOf(x))); }
-NodeRef CXMLDocument::LastChildOf(IXMLNode* x) { return Wrap(LastChildItem(RawOf(x))); }
-NodeRef CXMLDocument::FirstAttributeOf(IXMLNode* x) { return Wrap(FirstAttributeItem(RawOf(x))); }
-NodeRef CXMLDocument::LastAttributeOf(IXMLNode* x) { return Wrap(LastAttributeItem(RawOf(x))); }
+xml::NodeRef CXMLDocument::FirstChildOf(IXMLNode* x) { return Wrap(FirstChildItem(RawOf(x))); }
+xml::NodeRef CXMLDocument::LastChildOf(IXMLNode* x) { return Wrap(LastChildItem(RawOf(x))); }
+xml::NodeRef CXMLDocument::FirstAttributeOf(IXMLNode* x) { return Wrap(FirstAttributeItem(RawOf(x))); }
+xml::NodeRef CXMLDocument::LastAttributeOf(IXMLNode* x) { return Wrap(LastAttributeItem(RawOf(x))); }
 
 xmlNodePtr CXMLDocument::RootRawLocked() {
   AssertLocked();
@@ -52,11 +52,11 @@ xmlNodePtr CXMLDocument::RootRawLocked() {
   return xml::IsTextNode(root) ? NextNonText(root) : root;
 }
 
-NodeRef CXMLDocument::GetRootLocked() { return Wrap(RootRawLocked()); }
+xml::NodeRef CXMLDocument::GetRootLocked() { return Wrap(RootRawLocked()); }
 
 // ---- ending a move ----
 
-int CXMLDocument::FinishMove(NodeRef node, NodeRef item) {
+int CXMLDocument::FinishMove(xml::NodeRef node, xml::NodeRef item) {
   AssertLocked();
   if (!node) {
     SetOut(1);
@@ -98,18 +98,18 @@ int CXMLDocument::StepXPath(int delta) {
 // over node objects would.
 int CXMLDocument::StayOnEmptiedNode() {
   AssertLocked();
-  return FinishMove(ShareRef(m_cursor.Node()), NodeRef());
+  return FinishMove(ShareRef(m_cursor.Node()), xml::NodeRef());
 }
 
 // A match of a running search becomes the cursor: an attribute as the item
 // of its element.
-int CXMLDocument::FinishSearchMove(NodeRef match) {
+int CXMLDocument::FinishSearchMove(xml::NodeRef match) {
   AssertLocked();
   if (match && IsAttributeNode(match->GetRawNode())) {
-    NodeRef element = AdoptRef(match->GetParent());
+    xml::NodeRef element = AdoptRef(match->GetParent());
     return FinishMove(std::move(element), std::move(match));
   }
-  return FinishMove(std::move(match), NodeRef());
+  return FinishMove(std::move(match), xml::NodeRef());
 }
 
 // ---- the moves ----
@@ -119,7 +119,7 @@ int CXMLDocument::FinishSearchMove(NodeRef match) {
 // holds a node (its node was freed) moves nowhere.
 
 int CXMLDocument::MoveFirst() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
   if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
   xmlNodePtr node = m_cursor.NodeRaw();
@@ -131,7 +131,7 @@ int CXMLDocument::MoveFirst() {
 }
 
 int CXMLDocument::MoveLast() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
   if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
   xmlNodePtr node = m_cursor.NodeRaw();
@@ -143,7 +143,7 @@ int CXMLDocument::MoveLast() {
 }
 
 int CXMLDocument::MoveNext(CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   if (search.m_xpathActive) return StepXPath(+1);
   IXMLNode* node = m_cursor.Node();
@@ -162,7 +162,7 @@ int CXMLDocument::MoveNext(CXError& err) {
 }
 
 int CXMLDocument::MovePrevious(CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   if (search.m_xpathActive) return StepXPath(-1);
   IXMLNode* node = m_cursor.Node();
@@ -181,7 +181,7 @@ int CXMLDocument::MovePrevious(CXError& err) {
 }
 
 int CXMLDocument::MoveChild() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
   if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
   xmlNodePtr parent = m_cursor.NodeRaw();
@@ -196,7 +196,7 @@ int CXMLDocument::MoveChild() {
 }
 
 int CXMLDocument::MoveParent(CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
   if (!m_cursor.Node()) return FinishMoveRaw(RootRawLocked(), nullptr);
   xmlNodePtr node = m_cursor.NodeRaw();
@@ -209,7 +209,7 @@ int CXMLDocument::MoveParent(CXError& err) {
 }
 
 int CXMLDocument::MoveRoot() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
   return FinishMoveRaw(RootRawLocked(), nullptr);
 }

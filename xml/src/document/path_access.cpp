@@ -50,7 +50,7 @@ int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
   // RP: "/" and the root element's name; empty without a root element.
   CXWString root;
   bool root_in_namespace = false;
-  if (NodeRef element = GetRootLocked()) {
+  if (xml::NodeRef element = GetRootLocked()) {
     CXWString name;
     AssignFromUTF8(element->GetName(), name);
     root.Format(u"/%s", name.GetText());
@@ -94,16 +94,16 @@ int CXMLDocument::PreparePath(CXWString& path, CXError& err) {
 }
 
 void CXMLDocument::ReadPath(const WCHAR* path, CXError& err, CXWString& result) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   int saved = SavePosition();
   CXWString prepared(path != nullptr ? path : u"");
   if (PreparePath(prepared, err) && ExecuteXPath(prepared.GetText(), err))
-    GetDataW(nullptr, kSearchExact, err, result);
+    GetDataW(nullptr, xml::kSearchExact, err, result);
   if (saved >= 0) RestorePosition(saved, kRestoreFilter, err);
 }
 
 int CXMLDocument::WritePath(const WCHAR* path, const CXString& value, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   int saved = SavePosition();
   CXWString prepared(path != nullptr ? path : u"");
   int result = 0;
@@ -118,7 +118,7 @@ int CXMLDocument::WritePath(const WCHAR* path, const CXString& value, CXError& e
 }
 
 int CXMLDocument::CreatePath(const CXWString& path, const CXString& value, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   MoveRoot();
   CXWString parent;  // the prefix of the step before
   bool creating = false;
@@ -146,7 +146,7 @@ int CXMLDocument::CreatePath(const CXWString& path, const CXString& value, CXErr
 
 int CXMLDocument::CreateStep(const CXWString& path, int start, int end, const CXWString& parent,
                              const CXString& value, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   const bool last = end < 0;
   CXWString step = last ? path.Mid(start) : path.Mid(start, end - start);
   int n = 1;

@@ -42,7 +42,7 @@ void DeleteCursor(CXMLCursor* cursor) {
 }  // namespace
 
 void CXMLDocument::ReleaseSavedPositions() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   for (uint32_t i = 0; i < m_positions.UsedSlots(); ++i) {
     DeleteCursor(m_positions.At(static_cast<int32_t>(i)));
   }
@@ -50,7 +50,7 @@ void CXMLDocument::ReleaseSavedPositions() {
 }
 
 int CXMLDocument::SavePosition() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   auto* saved = NotedIfNull(new (std::nothrow) CXMLCursor);
   if (saved == nullptr) return -1;
   saved->CopyFrom(m_cursor, kSaveFlags);
@@ -60,7 +60,7 @@ int CXMLDocument::SavePosition() {
 }
 
 int CXMLDocument::RestorePosition(int number, int options, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLCursor* saved = m_positions.At(number);
   if (saved == nullptr) {
     err.SetError(kErrorBadPosition);

@@ -51,10 +51,10 @@ bool NameText(xmlNodePtr node, int options, CXWString& out) {
   const xmlChar* name = node->name;
   const bool named = node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE;
   const xmlChar* prefix =
-      (options & kSearchWithNamespace) && named && node->ns != nullptr ? node->ns->prefix : nullptr;
-  if (prefix == nullptr || prefix[0] == 0) return AssignUTF8(name, out);
+      (options & xml::kSearchWithNamespace) && named && node->ns != nullptr ? node->ns->prefix : nullptr;
+  if (prefix == nullptr || prefix[0] == 0) return xml::AssignUTF8(name, out);
   CXWString local;
-  if (!AssignUTF8(prefix, out) || !AssignUTF8(name, local)) return false;
+  if (!xml::AssignUTF8(prefix, out) || !xml::AssignUTF8(name, local)) return false;
   out.AppendChar(u':');
   out.Append(local.GetText());
   return true;
@@ -63,27 +63,27 @@ bool NameText(xmlNodePtr node, int options, CXWString& out) {
 // The text a value test compares into out: a CDATA section's content, else
 // the content of the first text child, else empty.
 bool ValueText(xmlNodePtr node, CXWString& out) {
-  if (node->type == XML_CDATA_SECTION_NODE) return AssignUTF8(node->content, out);
+  if (node->type == XML_CDATA_SECTION_NODE) return xml::AssignUTF8(node->content, out);
   for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
-    if (child->type == XML_TEXT_NODE) return AssignUTF8(child->content, out);
+    if (child->type == XML_TEXT_NODE) return xml::AssignUTF8(child->content, out);
   }
-  return AssignUTF8(nullptr, out);
+  return xml::AssignUTF8(nullptr, out);
 }
 
 // Compares a candidate with the search text under the option bits.
 bool TextMatches(const WCHAR* candidate, const WCHAR* wanted, int options) {
-  if (options & kSearchExact) {
-    if (options & kSearchIgnoreCase) return CompareText(candidate, wanted, kFoldIgnoreCase) == 0;
+  if (options & xml::kSearchExact) {
+    if (options & xml::kSearchIgnoreCase) return CompareText(candidate, wanted, kFoldIgnoreCase) == 0;
     return WideEqual(candidate, wanted);
   }
-  if (options & kSearchStartWith) {
+  if (options & xml::kSearchStartWith) {
     const size_t n = WideLength(wanted);
     if (WideLength(candidate) < n) return false;
-    const DWORD flags = (options & kSearchIgnoreCase) ? NORM_IGNORECASE : 0;
+    const DWORD flags = (options & xml::kSearchIgnoreCase) ? NORM_IGNORECASE : 0;
     return CompareStringW(0, flags, candidate, static_cast<int>(n), wanted,
                           static_cast<int>(n)) == CSTR_EQUAL;
   }
-  if (options & kSearchContains) {
+  if (options & xml::kSearchContains) {
     // Always case-sensitive.
     return WideFindText(candidate, wanted) != nullptr;
   }
@@ -145,18 +145,18 @@ int CXMLSearch::Start(const unsigned char* text, int where, int options, IXMLNod
   Reset();
   if (text != nullptr) {
     m_text = CopyText(text);
-    if (m_text == nullptr || !AssignUTF8(text, m_wanted)) {
+    if (m_text == nullptr || !xml::AssignUTF8(text, m_wanted)) {
       Reset();
       return 0;
     }
   }
   m_active = 1;
-  if ((options & (kSearchExact | kSearchStartWith | kSearchContains)) == 0)
-    options |= kSearchExact;
-  if ((where & (kSearchTag | kSearchAttribute | kSearchValue)) == 0)
-    where |= kSearchTag | kSearchAttribute;
-  if ((where & (kSearchChildItem | kSearchCurrentLevel | kSearchContinue)) == 0)
-    where |= kSearchChildItem | kSearchCurrentLevel;
+  if ((options & (xml::kSearchExact | xml::kSearchStartWith | xml::kSearchContains)) == 0)
+    options |= xml::kSearchExact;
+  if ((where & (xml::kSearchTag | xml::kSearchAttribute | xml::kSearchValue)) == 0)
+    where |= xml::kSearchTag | xml::kSearchAttribute;
+  if ((where & (xml::kSearchChildItem | xml::kSearchCurrentLevel | xml::kSearchContinue)) == 0)
+    where |= xml::kSearchChildItem | xml::kSearchCurrentLevel;
   m_where = where;
   m_options = options;
   m_startNode = AddReference(start_node);
@@ -179,9 +179,9 @@ int CXMLDocument::MatchesSearch(IXMLNode* candidate) {
   if (candidate == nullptr) return 0;
   CXMLSearch& search = m_cursor.Search();
   const bool attribute = IsAttribute(candidate);
-  const bool tests[] = {(search.m_where & kSearchTag) && !attribute,
-                        (search.m_where & kSearchAttribute) && attribute,
-                        (search.m_where & kSearchValue) != 0};
+  const bool tests[] = {(search.m_where & xml::kSearchTag) && !attribute,
+                        (search.m_where & xml::kSearchAttribute) && attribute,
+                        (search.m_where & xml::kSearchValue) != 0};
   if (!tests[0] && !tests[1] && !tests[2]) return 0;
   // Without a search text every test that applies succeeds.
   if (search.m_text == nullptr) return 1;
@@ -201,7 +201,7 @@ bool CXMLDocument::IsAtStartLevel(IXMLNode* node) {
   AssertLocked();
   if (node == nullptr) return false;
   CXMLSearch& search = m_cursor.Search();
-  NodeRef parent = AdoptRef(node->GetParent());
+  xml::NodeRef parent = AdoptRef(node->GetParent());
   if (!parent) return true;
   xmlNodePtr level = nullptr;
   if (search.m_startItem != nullptr) {
@@ -220,7 +220,7 @@ bool CXMLDocument::IsInsideStart(IXMLNode* node, bool up) {
   if (reference == nullptr) return false;
   xmlNodePtr r = up ? Raw(AdoptRef(reference->GetParent()).Get()) : Raw(reference);
   if (r == nullptr) return false;
-  for (NodeRef ancestor = AdoptRef(node->GetParent()); ancestor;
+  for (xml::NodeRef ancestor = AdoptRef(node->GetParent()); ancestor;
        ancestor = AdoptRef(ancestor->GetParent())) {
     if (Raw(ancestor.Get()) == r) return true;
   }
@@ -229,40 +229,40 @@ bool CXMLDocument::IsInsideStart(IXMLNode* node, bool up) {
 
 // ---- the walks ----
 
-NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
+xml::NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
   AssertLocked();
-  if (start == nullptr) return NodeRef();
+  if (start == nullptr) return xml::NodeRef();
   const int where = m_cursor.Search().m_where;
-  NodeRef current = ShareRef(start);
+  xml::NodeRef current = ShareRef(start);
   for (;;) {
-    NodeRef next;
+    xml::NodeRef next;
     // 1. into the attributes, then the children
-    if ((where & kSearchChildItem) && !IsAttribute(current.Get())) {
+    if ((where & xml::kSearchChildItem) && !IsAttribute(current.Get())) {
       next = FirstAttributeOf(current.Get());
       if (!next) next = FirstChildOf(current.Get());
     }
     // 2. sideways; after the last attribute, the element's first child
-    if (!next && (!IsAtStartLevel(current.Get()) || (where & kSearchCurrentLevel))) {
+    if (!next && (!IsAtStartLevel(current.Get()) || (where & xml::kSearchCurrentLevel))) {
       next = NextNonTextSibling(current.Get());
       if (!next && IsAttribute(current.Get())) {
-        if (NodeRef element = AdoptRef(current->GetParent())) next = FirstChildOf(element.Get());
+        if (xml::NodeRef element = AdoptRef(current->GetParent())) next = FirstChildOf(element.Get());
       }
     }
     if (!next) {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), true) &&
-          !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
-        return NodeRef();
+      if (!(where & xml::kSearchContinue) && !IsInsideStart(current.Get(), true) &&
+          !(IsAtStartLevel(current.Get()) && (where & xml::kSearchCurrentLevel))) {
+        return xml::NodeRef();
       }
       // 4. climb until an ancestor has a following sibling in scope
       for (;;) {
-        NodeRef parent = AdoptRef(current->GetParent());
-        if (!parent) return NodeRef();
-        NodeRef sibling = NextNonTextSibling(parent.Get());
+        xml::NodeRef parent = AdoptRef(current->GetParent());
+        if (!parent) return xml::NodeRef();
+        xml::NodeRef sibling = NextNonTextSibling(parent.Get());
         if (sibling &&
             (IsInsideStart(sibling.Get(), false) ||
-             (IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel)) ||
-             (where & kSearchContinue))) {
+             (IsAtStartLevel(sibling.Get()) && (where & xml::kSearchCurrentLevel)) ||
+             (where & xml::kSearchContinue))) {
           next = std::move(sibling);
           break;
         }
@@ -275,43 +275,43 @@ NodeRef CXMLDocument::SearchForwardLocked(IXMLNode* start) {
   }
 }
 
-NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
+xml::NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
   AssertLocked();
-  if (start == nullptr) return NodeRef();
+  if (start == nullptr) return xml::NodeRef();
   const int where = m_cursor.Search().m_where;
-  NodeRef current = ShareRef(start);
+  xml::NodeRef current = ShareRef(start);
   bool descend = true;
   for (;;) {
-    NodeRef next;
+    xml::NodeRef next;
     // 1. the last child (or, once moved, the previous sibling), else the
     // last attribute
-    if ((where & kSearchChildItem) && !IsAttribute(current.Get())) {
+    if ((where & xml::kSearchChildItem) && !IsAttribute(current.Get())) {
       next = descend ? LastChildOf(current.Get()) : PreviousNonTextSibling(current.Get());
       if (!next) next = LastAttributeOf(current.Get());
     }
     // 2. sideways; before the first child, the parent's last attribute
-    if (!next && (!IsAtStartLevel(current.Get()) || (where & kSearchCurrentLevel))) {
+    if (!next && (!IsAtStartLevel(current.Get()) || (where & xml::kSearchCurrentLevel))) {
       next = PreviousNonTextSibling(current.Get());
       if (!next && !IsAttribute(current.Get())) {
-        if (NodeRef parent = AdoptRef(current->GetParent())) next = LastAttributeOf(parent.Get());
+        if (xml::NodeRef parent = AdoptRef(current->GetParent())) next = LastAttributeOf(parent.Get());
       }
     }
     if (next) {
       descend = false;
     } else {
       // 3. the end of the start's scope
-      if (!(where & kSearchContinue) && !IsInsideStart(current.Get(), true) &&
-          !(IsAtStartLevel(current.Get()) && (where & kSearchCurrentLevel))) {
-        return NodeRef();
+      if (!(where & xml::kSearchContinue) && !IsInsideStart(current.Get(), true) &&
+          !(IsAtStartLevel(current.Get()) && (where & xml::kSearchCurrentLevel))) {
+        return xml::NodeRef();
       }
       // 4. climb until an ancestor has a preceding sibling to take
       for (;;) {
-        NodeRef parent = AdoptRef(current->GetParent());
-        if (!parent) return NodeRef();
-        NodeRef sibling = PreviousNonTextSibling(parent.Get());
+        xml::NodeRef parent = AdoptRef(current->GetParent());
+        if (!parent) return xml::NodeRef();
+        xml::NodeRef sibling = PreviousNonTextSibling(parent.Get());
         if (sibling) {
-          const bool a = (where & kSearchContinue) != 0;
-          const bool b = IsAtStartLevel(sibling.Get()) && (where & kSearchCurrentLevel);
+          const bool a = (where & xml::kSearchContinue) != 0;
+          const bool b = IsAtStartLevel(sibling.Get()) && (where & xml::kSearchCurrentLevel);
           const bool d = IsInsideStart(sibling.Get(), false);
           if ((a != b) != d) {
             next = std::move(sibling);
@@ -331,18 +331,18 @@ NodeRef CXMLDocument::SearchBackwardLocked(IXMLNode* start) {
 // ---- XMLFind and XMLCancelSearch ----
 
 int CXMLDocument::Find(const WCHAR* text, int where, int options) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   search.Reset();
   unsigned char* utf8 = nullptr;
   if (text != nullptr) {
-    utf8 = HostTextToUTF8(text);
+    utf8 = xml::HostTextToUTF8(text);
     if (utf8 == nullptr) {
       SetOut(1);
       return 0;
     }
   }
-  NodeRef start_node = ShareRef(m_cursor.Node());
+  xml::NodeRef start_node = ShareRef(m_cursor.Node());
   if (!start_node && m_document != nullptr) start_node = AdoptRef(m_document->GetRootElement());
   const int started = search.Start(utf8, where, options,
                                    start_node.Get(), m_cursor.Item());
@@ -352,17 +352,17 @@ int CXMLDocument::Find(const WCHAR* text, int where, int options) {
     return 0;
   }
 
-  NodeRef match;
+  xml::NodeRef match;
   if (m_cursor.Node() != nullptr) {
     match = SearchForwardLocked(m_cursor.Current());
-  } else if (NodeRef root = GetRootLocked()) {
+  } else if (xml::NodeRef root = GetRootLocked()) {
     match = MatchesSearch(root.Get()) ? std::move(root) : SearchForwardLocked(root.Get());
   }
   return FinishSearchMove(std::move(match));
 }
 
 void CXMLDocument::CancelSearch() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
 }
 
@@ -373,7 +373,7 @@ xmlXPathContextPtr CXMLDocument::XPathContextLocked(xmlDocPtr tree) {
   // Made once, with the five functions registered; it only names the tree
   // it evaluates over, so a new tree (a load) only changes that name. Each
   // evaluation starts from the document itself.
-  if (m_xpathContext == nullptr) m_xpathContext = NewXPathContext(tree);
+  if (m_xpathContext == nullptr) m_xpathContext = xml::NewXPathContext(tree);
   if (m_xpathContext == nullptr) return nullptr;
   m_xpathContext->doc = tree;
   m_xpathContext->node = nullptr;
@@ -383,7 +383,7 @@ xmlXPathContextPtr CXMLDocument::XPathContextLocked(xmlDocPtr tree) {
 }
 
 int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   search.Reset();
   SetOut(1);
@@ -393,7 +393,7 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
   xmlXPathContextPtr context = tree != nullptr ? XPathContextLocked(tree) : nullptr;
   if (context == nullptr) return 0;
   xmlXPathObjectPtr result = nullptr;
-  if (unsigned char* utf8 = HostTextToUTF8(expression != nullptr ? expression : u"")) {
+  if (unsigned char* utf8 = xml::HostTextToUTF8(expression != nullptr ? expression : u"")) {
     result = xmlXPathEval(utf8, context);
     std::free(utf8);
   }
@@ -439,7 +439,7 @@ int CXMLDocument::ExecuteXPath(const WCHAR* expression, CXError& err) {
 }
 
 int CXMLDocument::GetXPathResult(CXValue& value, CXError& err) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   CXMLSearch& search = m_cursor.Search();
   xmlXPathObjectPtr result = search.m_xpathResult;
   if (!search.m_xpathActive || result == nullptr) {
@@ -459,7 +459,7 @@ int CXMLDocument::GetXPathResult(CXValue& value, CXError& err) {
       return 1;
     case XPATH_STRING: {
       CXWString text;
-      if (!AssignUTF8(result->stringval, text)) return 0;
+      if (!xml::AssignUTF8(result->stringval, text)) return 0;
       value.SetWideText(text.GetText());
       return 1;
     }

@@ -20,6 +20,8 @@
 #include "framework/wide_string.h"
 #include "xml/xml_node.h"
 
+namespace xml {
+
 // The where bits of XMLFind: what is compared, and how far the walk goes.
 enum XMLSearchWhere : int {
   kSearchTag = 1,            // element names (and other non-attribute nodes)
@@ -38,6 +40,8 @@ enum XMLSearchOption : int {
   kSearchIgnoreCase = 16,
   kSearchWithNamespace = 32,  // element and attribute names as "prefix:name"
 };
+
+}  // namespace xml
 
 class CXMLSearch {
  public:

@@ -43,8 +43,8 @@ bool IsDeclarationKind(xmlNodePtr node) {
 
 // The node that takes children or attributes for the current item: an
 // attribute stands for its element. Empty without a current item.
-NodeRef ElementOf(IXMLNode* current) {
-  if (current == nullptr) return NodeRef();
+xml::NodeRef ElementOf(IXMLNode* current) {
+  if (current == nullptr) return xml::NodeRef();
   if (current->GetType() == XML_ATTRIBUTE_NODE) return AdoptRef(current->GetParent());
   return ShareRef(current);
 }
@@ -222,22 +222,22 @@ int CXMLDocument::AddRootElement(const WCHAR* name, const WCHAR* value) {
       m_document->DocNode()->AddTopLevelElement(name8.Get(), value8.OrNull(), nullptr);
   if (element == nullptr) return 0;
   m_cursor.Search().Reset();
-  return FinishMove(GetRootLocked(), NodeRef());
+  return FinishMove(GetRootLocked(), xml::NodeRef());
 }
 
 // ---- XMLAddChild ----
 
 int CXMLDocument::AddChild(const WCHAR* name, const WCHAR* value, int move) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
-  NodeRef parent = ElementOf(m_cursor.Current());
+  xml::NodeRef parent = ElementOf(m_cursor.Current());
   if (!parent) return m_cursor.Current() == nullptr ? AddRootElement(name, value) : 0;
 
   xmlNodePtr p = RawOf(parent.Get());
   TreeName n(m_document);
   UTF8Text value8(m_document);
   if (!TakesChildElement(p) || !ResolveName(name, p, true, n) || !value8.Convert(value)) return 0;
-  NodeRef child =
+  xml::NodeRef child =
       AdoptRef(parent->AddChildElementRaw(n.name.Get(), value8.OrNull(), NamespaceObject(n.ns).Get()));
   if (!child) return 0;
   if (move) m_cursor.Set(parent.Get(), child.Get());
@@ -245,8 +245,8 @@ int CXMLDocument::AddChild(const WCHAR* name, const WCHAR* value, int move) {
 }
 
 int CXMLDocument::AddCDataChild(const CXBuffer& bytes) {
-  DocumentLock lock(*this);
-  NodeRef parent = ElementOf(m_cursor.Current());
+  xml::DocumentLock lock(*this);
+  xml::NodeRef parent = ElementOf(m_cursor.Current());
   if (!parent) return 0;
   xmlNodePtr p = RawOf(parent.Get());
   const size_t length = bytes.Length();
@@ -259,8 +259,8 @@ int CXMLDocument::AddCDataChild(const CXBuffer& bytes) {
   xmlNodePtr section =
       xmlNewCDataBlock(p->doc, data != nullptr ? data : kEmpty, static_cast<int>(length));
   if (section == nullptr) return 0;
-  NodeRef object = NodeRef::Adopt(CXMLNode::Create(section));
-  NodeRef added = object ? AdoptRef(parent->AppendChild(object.Get())) : NodeRef();
+  xml::NodeRef object = xml::NodeRef::Adopt(CXMLNode::Create(section));
+  xml::NodeRef added = object ? AdoptRef(parent->AppendChild(object.Get())) : xml::NodeRef();
   // The object goes before a refused section is freed: it reads its node.
   object.Reset();
   if (added) return 1;
@@ -271,9 +271,9 @@ int CXMLDocument::AddCDataChild(const CXBuffer& bytes) {
 // ---- XMLAddAttribute ----
 
 int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
-  NodeRef element = ElementOf(m_cursor.Current());
+  xml::NodeRef element = ElementOf(m_cursor.Current());
   if (!element) return 0;
   xmlNodePtr e = RawOf(element.Get());
   if (e == nullptr || e->type != XML_ELEMENT_NODE) return 0;
@@ -303,7 +303,7 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
   } else {
     TreeName n(m_document);
     if (ResolveName(name, e, false, n)) {
-      NodeRef attribute;
+      xml::NodeRef attribute;
       if (xmlAttrPtr existing = AttributeNamed(e, n.name.Get(), n.ns, nullptr)) {
         // The element keeps one attribute of a name: it takes the new value
         // in its place. Its old value nodes are freed.
@@ -311,12 +311,12 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
           CXMLNodeRegistry::ForgetSubtree(child);
         }
         if (xmlSetNsProp(e, n.ns, n.name.Get(), value8.Get()) == existing) {
-          attribute = NodeRef::Adopt(CXMLNode::Create(reinterpret_cast<xmlNodePtr>(existing)));
+          attribute = xml::NodeRef::Adopt(CXMLNode::Create(reinterpret_cast<xmlNodePtr>(existing)));
           result = 1;
         }
         DropFreedNodes(nullptr);
       } else {
-        attribute = NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
+        attribute = xml::NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
         if (attribute) {
           if (n.ns != nullptr) xmlSetNs(attribute->GetRawNode(), n.ns);
           result = 1;
@@ -331,29 +331,29 @@ int CXMLDocument::AddAttribute(const WCHAR* name, const WCHAR* value, int move) 
 // ---- XMLInsertElement ----
 
 int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where, int move) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   if (m_document == nullptr || name == nullptr) return 0;
   if (m_cursor.Current() == nullptr) return AddRootElement(name, value);
-  NodeRef reference = ShareRef(m_cursor.Current());
+  xml::NodeRef reference = ShareRef(m_cursor.Current());
   xmlNodePtr r = RawOf(reference.Get());
 
   TreeName n(m_document);
   UTF8Text value8(m_document);
   if (r == nullptr || !ResolveName(name, r, false, n) || !value8.Convert(value)) return 0;
 
-  NodeRef created;
+  xml::NodeRef created;
   const void* replaced = nullptr;  // an attribute the insertion frees
   if (r->type == XML_ATTRIBUTE_NODE) {
     // Beside an attribute, the new node is an attribute of its element.
-    if (NodeRef element = AdoptRef(reference->GetParent())) {
-      created = NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
+    if (xml::NodeRef element = AdoptRef(reference->GetParent())) {
+      created = xml::NodeRef::Adopt(element->AddAttributeRaw(n.name.Get(), value8.Get()));
       if (created && n.ns != nullptr) xmlSetNs(created->GetRawNode(), n.ns);
       if (created) {
         replaced = AttributeNamed(RawOf(element.Get()), n.name.Get(), n.ns, RawOf(created.Get()));
       }
     }
   } else {
-    NodeRef parent = AdoptRef(reference->GetParent());
+    xml::NodeRef parent = AdoptRef(reference->GetParent());
     if (!parent) parent = reference;
     // No element before the DTD, and none beside the root element.
     const bool before_dtd = r->type == XML_DTD_NODE && where != kPlaceNext;
@@ -365,7 +365,7 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
 
   int result = 0;
   if (created) {
-    NodeRef placed = AdoptRef(where == kPlaceNext ? reference->AddNextSibling(created.Get())
+    xml::NodeRef placed = AdoptRef(where == kPlaceNext ? reference->AddNextSibling(created.Get())
                                                   : reference->AddPreviousSibling(created.Get()));
     if (placed) {
       if (move) m_cursor.Set(reference.Get(), placed.Get());
@@ -383,15 +383,15 @@ int CXMLDocument::InsertElement(const WCHAR* name, const WCHAR* value, int where
 // ---- XMLDelete ----
 
 int CXMLDocument::Delete() {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   m_cursor.Search().Reset();
-  NodeRef target = NodeRef::Adopt(GetCurrentItem());
+  xml::NodeRef target = xml::NodeRef::Adopt(GetCurrentItem());
   if (!target) return 0;
   xmlNodePtr t = RawOf(target.Get());
   // The document node is not deleted, nor a declaration of the DTD.
   if (t == nullptr || IsDocumentKind(t) || IsDeclarationKind(t)) return 0;
   {
-    NodeRef parent = AdoptRef(target->GetParent());
+    xml::NodeRef parent = AdoptRef(target->GetParent());
     if (!parent || IsDocumentKind(RawOf(parent.Get()))) {
       m_cursor.Clear();
     } else {
@@ -427,8 +427,8 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   // between the same documents in opposite directions cannot deadlock.
   CXMLDocument& first = this < &source ? *this : source;
   CXMLDocument& second = this < &source ? source : *this;
-  DocumentLock first_lock(first);
-  DocumentLock second_lock(second);
+  xml::DocumentLock first_lock(first);
+  xml::DocumentLock second_lock(second);
   xmlDocPtr doc = m_document->GetXmlDoc();
   if (doc == nullptr) return 0;
 
@@ -438,8 +438,8 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   xmlChar* ns_href = nullptr;
   xmlChar* ns_prefix = nullptr;
   {
-    DocumentLock lock(source);
-    NodeRef item = NodeRef::Adopt(source.GetCurrentItem());
+    xml::DocumentLock lock(source);
+    xml::NodeRef item = xml::NodeRef::Adopt(source.GetCurrentItem());
     xmlNodePtr raw = RawOf(item.Get());
     // The document node, the DTD and its declarations are not copied.
     if (raw != nullptr && !IsDocumentKind(raw) && raw->type != XML_DTD_NODE &&
@@ -461,8 +461,8 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
     }
   } free_texts{ns_href, ns_prefix};
 
-  DocumentLock lock(*this);
-  NodeRef object = NodeRef::Adopt(CXMLNode::Create(copy));
+  xml::DocumentLock lock(*this);
+  xml::NodeRef object = xml::NodeRef::Adopt(CXMLNode::Create(copy));
   if (!object) {
     if (copy->type == XML_ATTRIBUTE_NODE) {
       xmlFreeProp(reinterpret_cast<xmlAttrPtr>(copy));
@@ -473,7 +473,7 @@ int CXMLDocument::InsertDocument(CXMLDocument& source, int where) {
   }
   IXMLNode* reference = m_cursor.Current();
   xmlNodePtr r = RawOf(reference);
-  NodeRef placed;
+  xml::NodeRef placed;
   const void* replaced = nullptr;
   if (r != nullptr) {
     // The node that would become the copy's parent.

@@ -19,23 +19,23 @@ int CXMLDocument::ChildExists(int type, CXError& err) {
     err.SetError(kErrorBadChildType);
     return 0;
   }
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   IXMLNode* current = m_cursor.Current();
   if (current == nullptr || current->GetType() == kXMLNodeAttribute) return 0;
   if (type & kTypeTag) {
-    for (NodeRef child = AdoptRef(current->GetFirstChild()); child;
+    for (xml::NodeRef child = AdoptRef(current->GetFirstChild()); child;
          child = AdoptRef(child->GetNextSibling())) {
       if (child->GetType() != kXMLNodeText) return 1;
     }
   }
-  if ((type & kTypeAttribute) && NodeRef::Adopt(current->GetFirstAttribute())) return 1;
+  if ((type & kTypeAttribute) && xml::NodeRef::Adopt(current->GetFirstAttribute())) return 1;
   return 0;
 }
 
 int CXMLDocument::GetPath(CXWString& out) {
-  DocumentLock lock(*this);
+  xml::DocumentLock lock(*this);
   out.Empty();
-  NodeRef current = NodeRef::Adopt(GetCurrentItem());
+  xml::NodeRef current = xml::NodeRef::Adopt(GetCurrentItem());
   if (!current) return 0;
   unsigned char* path = nullptr;
   int answer = current->GetPath(&path);

@@ -3,92 +3,112 @@
 #include <libxml/encoding.h>
 #include <libxml/xmlsave.h>
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "text/utf16_text.h"
 
 namespace {
 
-constexpr size_t kBlockSize = 64 * 1024;
 constexpr int kOptionNoHeader = 2;
 
-// The serialiser's UTF-8 in blocks, each ending on a character boundary.
-class UTF8Blocks {
+// The length of the UTF-8 sequence a lead byte starts (1 for anything
+// else: the converter judges it).
+size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// Receives the serialiser's UTF-8 in pieces that may cut a character, and
+// appends each piece to a host text as it arrives. A cut character waits
+// for the next piece.
+class HostTextSink {
  public:
-  UTF8Blocks() = default;
-  UTF8Blocks(const UTF8Blocks&) = delete;
-  UTF8Blocks& operator=(const UTF8Blocks&) = delete;
-  ~UTF8Blocks() {
-    for (Block& block : m_blocks) std::free(block.bytes);
+  explicit HostTextSink(bool drop_declaration) : m_dropping(drop_declaration) {}
+  HostTextSink(const HostTextSink&) = delete;
+  HostTextSink& operator=(const HostTextSink&) = delete;
+
+  bool Write(const unsigned char* bytes, size_t size) {
+    if (m_failed) return false;
+    if (m_dropping) SkipDeclaration(bytes, size);
+    if (m_carried > 0 && size > 0) {
+      const size_t wanted = SequenceLength(m_carry[0]);
+      while (m_carried < wanted && size > 0) {
+        m_carry[m_carried++] = *bytes++;
+        --size;
+      }
+      if (m_carried < wanted) return true;
+      if (!Append(m_carry, m_carried)) return Fail();
+      m_carried = 0;
+    }
+    size_t whole = WholeCharacters(bytes, size);
+    if (!Append(bytes, whole)) return Fail();
+    m_carried = size - whole;
+    std::memcpy(m_carry, bytes + whole, m_carried);
+    return true;
+  }
+
+  // True when every piece converted and no character was left cut.
+  bool Finished() const { return !m_failed && m_carried == 0; }
+  // Whether the declaration was still being dropped at the end (no second
+  // '<' came).
+  bool NothingLeft() const { return m_dropping; }
+  CXString& Text() { return m_text; }
+
+ private:
+  // Drops the bytes before the second '<' of the whole text.
+  void SkipDeclaration(const unsigned char*& bytes, size_t& size) {
+    while (size > 0) {
+      if (*bytes == '<' && ++m_seen == 2) {
+        m_dropping = false;
+        return;
+      }
+      ++bytes;
+      --size;
+    }
+  }
+
+  // The bytes up to the start of a character the piece cuts.
+  static size_t WholeCharacters(const unsigned char* bytes, size_t size) {
+    size_t lead = size;
+    while (lead > 0 && size - lead < 3 && (bytes[lead - 1] & 0xC0) == 0x80) --lead;
+    if (lead == 0) return size;
+    if (bytes[lead - 1] >= 0xC0 && size - (lead - 1) < SequenceLength(bytes[lead - 1])) return lead - 1;
+    return size;
   }
 
   bool Append(const unsigned char* bytes, size_t size) {
-    while (size > 0) {
-      if (m_blocks.empty() || m_blocks.back().size == kBlockSize) {
-        if (!StartBlock()) return false;
-      }
-      Block& block = m_blocks.back();
-      size_t part = std::min(size, kBlockSize - block.size);
-      std::memcpy(block.bytes + block.size, bytes, part);
-      block.size += part;
-      bytes += part;
-      size -= part;
-    }
+    if (size == 0) return true;
+    size_t count = 0;
+    if (!xml::MeasureUTF8(bytes, size, &count)) return false;
+    const uint64_t total = uint64_t{m_text.Length()} + count;
+    if (total > INT32_MAX || m_text.Reserve(static_cast<uint32_t>(total)) != 0) return false;
+    const uint32_t length = m_text.Length();
+    WCHAR* at = m_text.Data() + length;
+    xml::WriteUTF8(bytes, size, at);
+    // The characters are in place: this sets the length and terminator.
+    m_text.CopyChars(at, static_cast<uint32_t>(count), length);
     return true;
   }
 
-  bool Failed() const { return m_failed; }
-  void Fail() { m_failed = true; }
-
-  struct Block {
-    unsigned char* bytes;
-    size_t size;
-  };
-  std::vector<Block>& Blocks() { return m_blocks; }
-
- private:
-  // A new block; a character cut at the end of the full one moves over.
-  bool StartBlock() {
-    auto* bytes = static_cast<unsigned char*>(std::malloc(kBlockSize));
-    if (bytes == nullptr) return false;
-    size_t carried = 0;
-    if (!m_blocks.empty()) {
-      Block& full = m_blocks.back();
-      size_t lead = full.size;
-      while (lead > 0 && full.size - lead < 4 && (full.bytes[lead - 1] & 0xC0) == 0x80) --lead;
-      if (lead > 0 && full.bytes[lead - 1] >= 0xC0) {
-        const unsigned char first = full.bytes[lead - 1];
-        const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
-        if (full.size - (lead - 1) < length) {
-          carried = full.size - (lead - 1);
-          std::memcpy(bytes, full.bytes + lead - 1, carried);
-          full.size = lead - 1;
-        }
-      }
-    }
-    try {
-      m_blocks.push_back({bytes, carried});
-    } catch (...) {
-      std::free(bytes);
-      return false;
-    }
-    return true;
+  bool Fail() {
+    m_failed = true;
+    return false;
   }
 
-  std::vector<Block> m_blocks;
+  CXString m_text;
+  unsigned char m_carry[4] = {};
+  size_t m_carried = 0;
+  int m_seen = 0;
+  bool m_dropping;
   bool m_failed = false;
 };
 
-int WriteBlocks(void* context, const char* buffer, int len) {
-  auto* blocks = static_cast<UTF8Blocks*>(context);
-  if (len < 0 || !blocks->Append(reinterpret_cast<const unsigned char*>(buffer),
-                                 static_cast<size_t>(len))) {
-    blocks->Fail();
+int WritePiece(void* context, const char* buffer, int len) {
+  auto* sink = static_cast<HostTextSink*>(context);
+  if (len < 0 || !sink->Write(reinterpret_cast<const unsigned char*>(buffer), static_cast<size_t>(len)))
     return -1;
-  }
   return len;
 }
 
@@ -106,57 +126,23 @@ int PassThrough(unsigned char* out, int* outlen, const unsigned char* in, int* i
   return n;
 }
 
-// Drops what precedes the second '<' (the declaration and the line break
-// after it); false when there is no second '<' (nothing is left).
-bool DropDeclaration(std::vector<UTF8Blocks::Block>& blocks) {
-  int seen = 0;
-  for (UTF8Blocks::Block& block : blocks) {
-    for (size_t i = 0; i < block.size; ++i) {
-      if (block.bytes[i] != '<' || ++seen < 2) continue;
-      std::memmove(block.bytes, block.bytes + i, block.size - i);
-      block.size -= i;
-      return true;
-    }
-    block.size = 0;
-  }
-  return false;
-}
-
 }  // namespace
 
 int DumpAsHostText(xmlDocPtr doc, const char* encoding, int options, CXString& out) {
-  UTF8Blocks blocks;
+  HostTextSink sink((options & kOptionNoHeader) != 0);
   // Never registered, so the library never frees it nor finds it by name.
   xmlCharEncodingHandler pass_through{};
   pass_through.name = const_cast<char*>(encoding);
   pass_through.output = PassThrough;
-  xmlOutputBufferPtr output = xmlOutputBufferCreateIO(WriteBlocks, nullptr, &blocks, &pass_through);
+  xmlOutputBufferPtr output = xmlOutputBufferCreateIO(WritePiece, nullptr, &sink, &pass_through);
   if (output == nullptr) return 0;
   int written = xmlSaveFormatFileTo(output, doc, encoding, 0);
-  if (written < 0 || blocks.Failed()) return 0;
-
-  std::vector<UTF8Blocks::Block>& parts = blocks.Blocks();
-  if (parts.empty()) return 1;
-  if ((options & kOptionNoHeader) && !DropDeclaration(parts)) {
+  if (written < 0 || !sink.Finished()) return 0;
+  if (sink.NothingLeft()) {
     out.Assign(nullptr, 0);
     return 1;
   }
-  size_t units = 0;
-  for (const UTF8Blocks::Block& block : parts) {
-    size_t count = 0;
-    if (!MeasureUTF8(block.bytes, block.size, &count)) return 0;
-    units += count;
-  }
-  if (units == 0) return 1;
-  if (units > INT_MAX || out.AllocCopy(static_cast<uint32_t>(units), nullptr, 0) != 0) return 0;
-  WCHAR* o = out.Data();
-  for (UTF8Blocks::Block& block : parts) {
-    o = WriteUTF8(block.bytes, block.size, o);
-    std::free(block.bytes);
-    block.bytes = nullptr;
-    block.size = 0;
-  }
-  // The text is in place already: this sets its length and terminator.
-  out.CopyChars(out.Data(), static_cast<uint32_t>(units), 0);
+  if (sink.Text().Length() == 0) return 1;
+  out = sink.Text();
   return 1;
 }

@@ -1,9 +1,9 @@
 // Serialising a document straight into host text (UTF-16), for the text
 // builds that ask for UTF-16: the serialiser writes UTF-8 through an
 // encoder that passes it on unchanged while its declaration names the
-// UTF-16 encoding asked for; the UTF-8 is kept in blocks that end on
-// character boundaries, and then converted once into the result, each block
-// freed as soon as it is converted. No UTF-16 copy is made besides the
+// UTF-16 encoding asked for; each piece of UTF-8 is converted as it comes
+// and appended to the result, which grows by the string heap's rule. The
+// whole UTF-8 text is never held and no UTF-16 copy is made besides the
 // result.
 #pragma once
 

@@ -37,7 +37,7 @@ std::u16string WideName(const char* name) {
   WCHAR* wide = nullptr;
   size_t length = 0;
   std::u16string out;
-  if (UTF8ToUTF16(reinterpret_cast<const unsigned char*>(name), std::strlen(name), false, &wide, &length)) {
+  if (xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(name), std::strlen(name), false, &wide, &length)) {
     out.assign(wide, length);
   }
   free(wide);

@@ -120,19 +120,19 @@ bool EncodingKnown(const char* name) {
 
 // The parser's read callback over a UTF16ToUTF8Stream.
 int ReadStream(void* context, char* buffer, int size) {
-  return static_cast<UTF16ToUTF8Stream*>(context)->Read(reinterpret_cast<unsigned char*>(buffer),
+  return static_cast<xml::UTF16ToUTF8Stream*>(context)->Read(reinterpret_cast<unsigned char*>(buffer),
                                                         size);
 }
 
 // The encoding that the XML declaration at the start of UTF-16 text names,
 // read from a short head of the text converted alone.
-std::string DeclaredEncodingOfUTF16(const unsigned char* bytes, size_t length, UTF16Order order) {
+std::string DeclaredEncodingOfUTF16(const unsigned char* bytes, size_t length, xml::UTF16Order order) {
   size_t units = std::min<size_t>(length, 512);
   unsigned char* head = nullptr;
   size_t size = 0;
   // A pair cut at the end of the head, or a unit that does not convert
   // (which the parse reports), shortens it.
-  while (units > 0 && !UTF16ToUTF8(bytes, units, order, false, kMaxParseBytes, &head, &size, nullptr))
+  while (units > 0 && !xml::UTF16ToUTF8(bytes, units, order, false, kMaxParseBytes, &head, &size, nullptr))
     --units;
   if (!head) return {};
   std::string declared = xml::DeclaredEncoding(head, size);
@@ -143,7 +143,7 @@ std::string DeclaredEncodingOfUTF16(const unsigned char* bytes, size_t length, U
 std::string UTF8Path(const WCHAR* file) {
   unsigned char* bytes = nullptr;
   size_t size = 0;
-  if (!UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, kMaxParseBytes,
+  if (!xml::UTF16ToUTF8(file, xml::UTF16Length(file), xml::UTF16Order::kLittleEndian, true, kMaxParseBytes,
                    &bytes, &size, nullptr))
     return {};
   std::string path(reinterpret_cast<char*>(bytes), size);
@@ -210,12 +210,12 @@ void CXMLDocNode::ParseContext(xmlParserCtxtPtr ctxt, int validate, int keep, Mo
   xmlFreeParserCtxt(ctxt);
 }
 
-void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, int validate,
+void CXMLDocNode::ParseUTF16(const void* text, size_t length, xml::UTF16Order order, int validate,
                              int keep, Mode mode) {
   const auto* bytes = static_cast<const unsigned char*>(text);
   // A byte-order mark is not part of the document.
   if (length > 0) {
-    unsigned first = order == UTF16Order::kLittleEndian ? bytes[0] | bytes[1] << 8
+    unsigned first = order == xml::UTF16Order::kLittleEndian ? bytes[0] | bytes[1] << 8
                                                         : bytes[1] | bytes[0] << 8;
     if (first == 0xFEFF) {
       bytes += 2;
@@ -245,7 +245,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
   }
   // The parser reads the text as UTF-8 converted piece by piece as it asks
   // for more, so that no UTF-8 copy of the whole text is ever made.
-  UTF16ToUTF8Stream stream(bytes, length, order);
+  xml::UTF16ToUTF8Stream stream(bytes, length, order);
   const CXWString messages_before = m_messages;
   xmlParserCtxtPtr ctxt = NewReadingParserContext(ReadStream, &stream);
   if (ctxt) ParseContext(ctxt, validate, keep, mode, true, declared.empty() ? nullptr : declared.c_str());
@@ -255,7 +255,7 @@ void CXMLDocNode::ParseUTF16(const void* text, size_t length, UTF16Order order, 
     // before it.
     FreeDocument();
     m_messages = messages_before;
-    const UTF16Fault& fault = stream.Fault();
+    const xml::UTF16Fault& fault = stream.Fault();
     char message[128];
     if (fault.is_nul)
       snprintf(message, sizeof message, "Char 0x0 out of allowed range at character %zu\n",
@@ -307,8 +307,8 @@ void CXMLDocNode::ParseFile(const WCHAR* file, int validate, int keep, Mode mode
     if (encoding != XML_CHAR_ENCODING_NONE) {
       // The declaration is read from the raw start of the file: the switch
       // decodes only a first line at once.
-      UTF16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? UTF16Order::kLittleEndian
-                                                               : UTF16Order::kBigEndian;
+      xml::UTF16Order order = encoding == XML_CHAR_ENCODING_UTF16LE ? xml::UTF16Order::kLittleEndian
+                                                               : xml::UTF16Order::kBigEndian;
       declared = DeclaredEncodingOfUTF16(b, static_cast<size_t>(input->end - input->cur) / 2, order);
       utf16 = xmlSwitchEncoding(ctxt, encoding) == 0;
     }
@@ -330,10 +330,10 @@ int CXMLDocNode::Load(const WCHAR* file, int validate, int keep, const WCHAR* te
   PrepareXMLThread();
   xml::InstallExternalEntityLoader();
   if (text) {
-    size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
+    size_t count = length == -1 ? xml::UTF16Length(text) : static_cast<size_t>(length);
     // A size of 0 gives no parser; a negative length is no length.
     if (length < -1 || count == 0) return 0;
-    ParseUTF16(text, count, UTF16Order::kLittleEndian, validate, keep, Mode::kLoad);
+    ParseUTF16(text, count, xml::UTF16Order::kLittleEndian, validate, keep, Mode::kLoad);
   } else if (file) {
     ParseFile(file, validate, keep, Mode::kLoad);
   }
@@ -346,7 +346,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   PrepareXMLThread();
   xml::InstallExternalEntityLoader();
   if (text) {
-    size_t count = length == -1 ? UTF16Length(text) : static_cast<size_t>(length);
+    size_t count = length == -1 ? xml::UTF16Length(text) : static_cast<size_t>(length);
     if (length < -1) return 0;
     if (count == 0) {
       SetDoc(xmlNewDoc(nullptr));
@@ -368,8 +368,8 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
       ParseBytes(reinterpret_cast<const char*>(text), static_cast<int>(bytes), validate, keep,
                  Mode::kLoadEx);
     } else {
-      UTF16Order order = b[0] == 0xFE && b[1] == 0xFF ? UTF16Order::kBigEndian
-                                                      : UTF16Order::kLittleEndian;
+      xml::UTF16Order order = b[0] == 0xFE && b[1] == 0xFF ? xml::UTF16Order::kBigEndian
+                                                      : xml::UTF16Order::kLittleEndian;
       ParseUTF16(text, count, order, validate, keep, Mode::kLoadEx);
     }
   } else if (file) {
@@ -381,7 +381,7 @@ int CXMLDocNode::LoadEx(const WCHAR* file, int validate, int keep, const WCHAR* 
   htmlParserCtxtPtr ctxt = nullptr;
   char* ansi = nullptr;
   if (text) {
-    int count = length == -1 ? static_cast<int>(UTF16Length(text)) : length;
+    int count = length == -1 ? static_cast<int>(xml::UTF16Length(text)) : length;
     if (ConvertWideToHostAnsi(&ansi, text, count) && ansi)
       ctxt = htmlCreateMemoryParserCtxt(ansi, static_cast<int>(strlen(ansi)));
   } else if (file) {

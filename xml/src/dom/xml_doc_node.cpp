@@ -201,7 +201,7 @@ int CXMLDocNode::HostToUTF8(const WCHAR* text, unsigned char** out, int* length)
   *length = 0;
   if (!text || !HoldsUTF8Tree()) return 0;
   size_t size = 0;
-  *out = HostTextToUTF8(text, UTF16Length(text), kMaxTreeTextBytes, &size);
+  *out = xml::HostTextToUTF8(text, xml::UTF16Length(text), xml::kMaxTreeTextBytes, &size);
   if (!*out) return 0;
   *length = static_cast<int>(size);
   return 1;
@@ -214,7 +214,7 @@ int CXMLDocNode::UTF8ToHost(const unsigned char* text, WCHAR** out, int* length)
   *length = 0;
   if (!text || !HoldsUTF8Tree()) return 0;
   size_t count = 0;
-  if (!UTF8ToUTF16(text, std::strlen(reinterpret_cast<const char*>(text)), false, out, &count) ||
+  if (!xml::UTF8ToUTF16(text, std::strlen(reinterpret_cast<const char*>(text)), false, out, &count) ||
       count > static_cast<size_t>(INT_MAX)) {
     std::free(*out);
     *out = nullptr;
@@ -246,7 +246,7 @@ void CXMLDocNode::AppendMessageUTF8(const char* text) {
   WCHAR* wide = nullptr;
   size_t count = 0;
   if (!text) text = "";
-  if (!UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text), strlen(text), true, &wide,
+  if (!xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(text), strlen(text), true, &wide,
                    &count))
     return;
   AppendMessage(wide);

@@ -116,7 +116,7 @@ class CXMLDocNode : public CXMLNode {
                     const char* declared);
   // Parses length units of UTF-16 (in the byte order), converted to UTF-8
   // piece by piece as the parser reads it.
-  void ParseUTF16(const void* text, size_t length, UTF16Order order, int validate, int keep,
+  void ParseUTF16(const void* text, size_t length, xml::UTF16Order order, int validate, int keep,
                   Mode mode);
   void ParseFile(const WCHAR* file, int validate, int keep, Mode mode);
   void ParseBytes(const char* bytes, int size, int validate, int keep, Mode mode);

@@ -103,7 +103,7 @@ std::u16string HostTextOf(const xmlChar* text) {
   WCHAR* wide = nullptr;
   size_t count = 0;
   std::u16string result;
-  if (UTF8ToUTF16(text, strlen(reinterpret_cast<const char*>(text)), true, &wide, &count))
+  if (xml::UTF8ToUTF16(text, strlen(reinterpret_cast<const char*>(text)), true, &wide, &count))
     result.assign(wide, count);
   free(wide);
   return result;
@@ -184,7 +184,7 @@ int CXMLDocNode::SaveToFile(const WCHAR* file, const char* encoding) {
   if (Doc() && file) {
     unsigned char* path = nullptr;
     size_t size = 0;
-    if (UTF16ToUTF8(file, UTF16Length(file), UTF16Order::kLittleEndian, true, INT_MAX - 2, &path,
+    if (xml::UTF16ToUTF8(file, xml::UTF16Length(file), xml::UTF16Order::kLittleEndian, true, INT_MAX - 2, &path,
                     &size, nullptr)) {
       if (IsAddress(reinterpret_cast<const char*>(path))) {
         result = xmlSaveFormatFileEnc(reinterpret_cast<const char*>(path), Doc(), encoding, 1);
@@ -293,7 +293,7 @@ int CXMLDocNode::DumpToString(CXString* out, int options, const char* encoding, 
       --count;
     }
   } else if (ConvertHostAnsiToWide(&text, reinterpret_cast<const char*>(bytes), 0, -1) && text) {
-    count = UTF16Length(text);
+    count = xml::UTF16Length(text);
   }
   xmlFree(bytes);
   if (!text) return 0;

@@ -305,7 +305,7 @@ int CXMLDocumentProxy::SanitizedNameToUTF8(const WCHAR* text_a, unsigned char** 
   if (out_b) *out_b = nullptr;
   CXWString sanitized;
   if (!out_a || !m_inner->Doc()) return 0;
-  unsigned char* name = HostTextToUTF8(SanitizeXMLName(text_a, sanitized));
+  unsigned char* name = xml::HostTextToUTF8(SanitizeXMLName(text_a, sanitized));
   if (!name) return 0;
   if (!ToUTF8(nullptr, nullptr, nullptr, text_b, out_b, length_b)) {
     free(name);

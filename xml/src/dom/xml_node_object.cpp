@@ -248,7 +248,7 @@ xmlNodePtr FindNamed(xmlNodePtr start, const WCHAR* name, bool forward) {
   if (start == nullptr || name == nullptr) return nullptr;
   CXWString candidate;
   for (xmlNodePtr n = start; n != nullptr; n = forward ? n->next : n->prev) {
-    if (!AssignUTF8(n->name, candidate)) continue;
+    if (!xml::AssignUTF8(n->name, candidate)) continue;
     if (CompareText(candidate.GetText(), name, 3) == 0) return n;
   }
   return nullptr;
@@ -272,7 +272,7 @@ int CXMLNode::GetAttributeValue(const unsigned char* name, CXWString* value) {
   xmlChar* text = xmlGetProp(m_node, name);
   if (text == nullptr) return 0;
   CXWString converted;
-  bool ok = AssignUTF8(text, converted);
+  bool ok = xml::AssignUTF8(text, converted);
   xmlFree(text);
   if (!ok) return 0;
   if (value != nullptr) *value = converted;
@@ -327,7 +327,7 @@ namespace {
 xmlChar* SanitizedName(const WCHAR* name) {
   if (name == nullptr) return nullptr;
   CXWString sanitized;
-  return HostTextToUTF8(SanitizeXMLName(name, sanitized));
+  return xml::HostTextToUTF8(SanitizeXMLName(name, sanitized));
 }
 
 }  // namespace
@@ -335,7 +335,7 @@ xmlChar* SanitizedName(const WCHAR* name) {
 IXMLAttribute* CXMLNode::AddAttribute(const WCHAR* name, const WCHAR* value) {
   if (m_node == nullptr || name == nullptr) return nullptr;
   xmlChar* n = SanitizedName(name);
-  xmlChar* v = HostTextToUTF8(value);
+  xmlChar* v = xml::HostTextToUTF8(value);
   IXMLAttribute* result = nullptr;
   if (n != nullptr && (value == nullptr || v != nullptr)) result = AddAttributeRaw(n, v);
   std::free(n);
@@ -371,7 +371,7 @@ IXMLNode* AddSanitizedChild(xmlNodePtr parent, const WCHAR* name, const WCHAR* c
                             IXMLNamespace* ns, ChildKind kind) {
   if (parent == nullptr || name == nullptr) return nullptr;
   xmlChar* n = SanitizedName(name);
-  xmlChar* c = HostTextToUTF8(content);
+  xmlChar* c = xml::HostTextToUTF8(content);
   IXMLNode* result = nullptr;
   if (n != nullptr && (content == nullptr || c != nullptr)) {
     result = Wrap(NewChild(parent, NsOf(ns), n, c, kind));

@@ -25,7 +25,7 @@ CXMLXPathQuery* CXMLXPathQuery::Evaluate(xmlDocPtr doc, const xmlChar* expressio
 
 bool CXMLXPathQuery::Run(xmlDocPtr doc, const xmlChar* expression) {
   if (m_context == nullptr) {
-    m_context = NewXPathContext(doc);
+    m_context = xml::NewXPathContext(doc);
     if (m_context == nullptr) return false;
     CXMLNodeRegistry::AddHolder(this, doc, &ReleaseNodes);
   }
@@ -105,7 +105,7 @@ int CXMLXPathQuery::GetValue(CXValue* value) {
       const xmlChar* text = m_result->stringval != nullptr ? m_result->stringval : BAD_CAST "";
       WCHAR* wide = nullptr;
       size_t length = 0;
-      if (!UTF8ToUTF16(text, std::strlen(reinterpret_cast<const char*>(text)), false, &wide, &length)) {
+      if (!xml::UTF8ToUTF16(text, std::strlen(reinterpret_cast<const char*>(text)), false, &wide, &length)) {
         return 0;
       }
       value->SetWideText(wide);

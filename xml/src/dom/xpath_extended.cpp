@@ -80,7 +80,7 @@ WCHAR* DecodeUTF8(const xmlChar* text) {
   const char* bytes = text != nullptr ? reinterpret_cast<const char*>(text) : "";
   WCHAR* wide = nullptr;
   size_t count = 0;
-  UTF8ToUTF16(reinterpret_cast<const unsigned char*>(bytes), std::strlen(bytes), false, &wide,
+  xml::UTF8ToUTF16(reinterpret_cast<const unsigned char*>(bytes), std::strlen(bytes), false, &wide,
               &count);
   return wide;
 }
@@ -186,8 +186,6 @@ void XPathMin(xmlXPathParserContextPtr ctxt, int nargs) {
   Extremum(ctxt, nargs, false);
 }
 
-}  // namespace xml
-
 int RegisterXPathExtensions(xmlXPathContextPtr context) {
   if (context == nullptr) return 0;
   struct Entry {
@@ -215,3 +213,5 @@ xmlXPathContextPtr NewXPathContext(xmlDocPtr doc) {
   }
   return context;
 }
+
+}  // namespace xml

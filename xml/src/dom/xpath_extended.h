@@ -8,6 +8,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+namespace xml {
+
 // A new XPath context on doc with libxml2's core functions and then the five
 // functions of the component; null when libxml2 cannot make one.
 xmlXPathContextPtr NewXPathContext(xmlDocPtr doc);
@@ -15,6 +17,8 @@ xmlXPathContextPtr NewXPathContext(xmlDocPtr doc);
 // Registers the five functions, without a namespace, in the order equal,
 // start, max, min, compare. Answers 1 when all five were registered.
 int RegisterXPathExtensions(xmlXPathContextPtr context);
+
+}  // namespace xml
 
 // The functions themselves, in libxml2's extension-function shape: each pops
 // its arguments (the last first), pushes one result and frees what it

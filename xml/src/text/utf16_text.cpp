@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace xml {
+
 namespace {
 
 // Reads units of host text: native order, aligned.
@@ -424,3 +426,5 @@ int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** ou
   *count = static_cast<size_t>(o - buffer);
   return 1;
 }
+
+}  // namespace xml

@@ -22,6 +22,8 @@
 #include "framework/wide_string.h"
 #include "platform/types.h"
 
+namespace xml {
+
 enum class UTF16Order { kLittleEndian, kBigEndian };
 
 // What the strict conversions refuse, and where.
@@ -105,3 +107,5 @@ int UTF8ToUTF16(const unsigned char* text, size_t size, bool lenient, WCHAR** ou
 
 // Units before the terminator.
 size_t UTF16Length(const WCHAR* text);
+
+}  // namespace xml

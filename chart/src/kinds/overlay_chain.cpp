@@ -1,0 +1,123 @@
+#include "kinds/overlay_chain.h"
+
+#include <algorithm>
+
+#include "chart/axis_chart.h"
+#include "component/chart_environment.h"
+#include "component/chart_proxy.h"
+
+namespace chart {
+
+namespace {
+
+// The chart named as the overlay of chart in its applied block; null when
+// the name is empty or unknown, or the chart has no owning proxy.
+CXChart* FindNamedOverlay(CXChart& chart) {
+  const CXWString& name = chart.Applied().m_overlayName;
+  if (name.IsEmpty()) return nullptr;
+  CXChartEnvironment* environment = chart.GetEnvironment();
+  CXChartProxy* proxy = environment != nullptr ? environment->GetOwner() : nullptr;
+  return proxy != nullptr ? proxy->FindChart(name.GetText()) : nullptr;
+}
+
+CXAxisChart* NextLinked(CXAxisChart& chart) { return dynamic_cast<CXAxisChart*>(chart.GetOverlay()); }
+
+// The smaller minimum and the larger maximum of a pair, given to both.
+void MergeBounds(double& minimum_a, double& maximum_a, double& minimum_b, double& maximum_b) {
+  minimum_a = minimum_b = std::min(minimum_a, minimum_b);
+  maximum_a = maximum_b = std::max(maximum_a, maximum_b);
+}
+
+void MergeTicks(int32_t& first_a, int32_t& last_a, int32_t& first_b, int32_t& last_b) {
+  first_a = first_b = std::min(first_a, first_b);
+  last_a = last_b = std::max(last_a, last_b);
+}
+
+// Runs slot on every chart, then merges each chart with its overlay with
+// merge_pair, from the far end inward: the chart ends up with the bounds of
+// the whole chain, each overlay with those of the rest of the chain.
+template <class MergePair>
+void MergeOverChain(CXAxisChart& chart, void (CXAxisChart::*slot)(), MergePair merge_pair) {
+  const std::vector<CXAxisChart*> charts = LinkedCharts(chart);
+  for (CXAxisChart* each : charts) (each->*slot)();
+  for (size_t k = charts.size(); k-- > 1;) merge_pair(charts[k - 1]->Axis(), charts[k]->Axis());
+}
+
+}  // namespace
+
+OverlayChain::OverlayChain(CXAxisChart& chart) {
+  m_charts.push_back(&chart);
+  chart.BeginBusy();
+  for (CXAxisChart* last = &chart;;) {
+    last->SetOverlay(nullptr);
+    CXAxisChart* next = dynamic_cast<CXAxisChart*>(FindNamedOverlay(*last));
+    if (next == nullptr) break;
+    if (std::find(m_charts.begin(), m_charts.end(), next) != m_charts.end()) break;
+    last->SetOverlay(next);
+    next->BeginBusy();
+    m_charts.push_back(next);
+    last = next;
+  }
+}
+
+OverlayChain::~OverlayChain() {
+  for (CXAxisChart* chart : m_charts) chart->SetOverlay(nullptr);
+  for (CXAxisChart* chart : m_charts) chart->EndBusy();
+}
+
+std::vector<CXAxisChart*> LinkedCharts(CXAxisChart& chart) {
+  std::vector<CXAxisChart*> charts{&chart};
+  for (CXAxisChart* next = NextLinked(chart); next != nullptr; next = NextLinked(*next)) {
+    // The links come from an OverlayChain, which never closes a loop; the
+    // check keeps the walk finite whoever set them.
+    if (std::find(charts.begin(), charts.end(), next) != charts.end()) break;
+    charts.push_back(next);
+  }
+  return charts;
+}
+
+void ApplyOverChain(CXAxisChart& chart, void (CXAxisChart::*slot)()) {
+  for (CXAxisChart* each : LinkedCharts(chart)) (each->*slot)();
+}
+
+void MergeXRanges(CXAxisChart& chart) {
+  MergeOverChain(chart, &CXAxisChart::ComputeXRange, [](AxisState& a, AxisState& b) {
+    MergeBounds(a.xMinimum, a.xMaximum, b.xMinimum, b.xMaximum);
+  });
+}
+
+void MergeYRanges(CXAxisChart& chart) {
+  MergeOverChain(chart, &CXAxisChart::ComputeYRange, [](AxisState& a, AxisState& b) {
+    MergeBounds(a.yMinimum, a.yMaximum, b.yMinimum, b.yMaximum);
+  });
+}
+
+void MergeXTicks(CXAxisChart& chart) {
+  MergeOverChain(chart, &CXAxisChart::ComputeXTicks, [](AxisState& a, AxisState& b) {
+    MergeTicks(a.xFirstTick, a.xLastTick, b.xFirstTick, b.xLastTick);
+    MergeBounds(a.xMinimum, a.xMaximum, b.xMinimum, b.xMaximum);
+  });
+}
+
+void MergeYTicks(CXAxisChart& chart) {
+  MergeOverChain(chart, &CXAxisChart::ComputeYTicks, [](AxisState& a, AxisState& b) {
+    MergeTicks(a.yFirstTick, a.yLastTick, b.yFirstTick, b.yLastTick);
+    MergeBounds(a.yMinimum, a.yMaximum, b.yMinimum, b.yMaximum);
+  });
+}
+
+void MergeVisibleCategories(CXAxisChart& chart) {
+  MergeOverChain(chart, &CXAxisChart::ComputeVisibleCategories, [](AxisState& a, AxisState& b) {
+    MergeTicks(a.firstVisibleCategory, a.lastVisibleCategory, b.firstVisibleCategory,
+               b.lastVisibleCategory);
+  });
+}
+
+CXAxisChart& FirstBarLike(CXAxisChart& chart) {
+  for (CXAxisChart* each : LinkedCharts(chart)) {
+    if (each->IsBarLike() == 1) return *each;
+  }
+  return chart;
+}
+
+}  // namespace chart

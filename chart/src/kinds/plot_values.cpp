@@ -1,0 +1,39 @@
+#include "kinds/plot_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart/chart.h"
+#include "kinds/log_scale.h"
+#include "series/series_list.h"
+
+namespace chart {
+
+bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_t index,
+                   double* value) {
+  double stored = 0.0;
+  if (list.GetValue(n, index, &stored) == 0) return false;
+  return AxisValue(stored, logarithmic, value);
+}
+
+bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
+                     int32_t index, double values[4]) {
+  for (int32_t k = 0; k < 4; ++k) {
+    if (!ReadPlotValue(list, logarithmic, first_series + k, index, &values[k])) return false;
+  }
+  return true;
+}
+
+int32_t CountCategories(const CXSeriesList& list) {
+  const int64_t count = int64_t{list.GetHighIndex()} - list.GetLowIndex() + 1;
+  if (count <= 0) return 0;
+  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
+}
+
+int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }
+
+int32_t MarkerSize(const CXChart& chart) {
+  return std::clamp(chart.Applied().m_style.scatterPointSize, 0, 20);
+}
+
+}  // namespace chart

@@ -1,0 +1,58 @@
+#include "kinds/spline.h"
+
+#include <memory>
+#include <new>
+
+#include "framework/allocation_failures.h"
+#include "kinds/plot_values.h"
+#include "kinds/polyline_buffer.h"
+
+namespace chart {
+
+double SplineBasis(double t) { return t * t * t - t; }
+
+bool SplineSecondDerivatives(CXPolylineBuffer& buffer) {
+  const int32_t n = buffer.GetCount();
+  if (n < 3) return false;
+  std::unique_ptr<double[]> diag(NotedIfNull(new (std::nothrow) double[static_cast<size_t>(n)]));
+  if (diag == nullptr) return false;
+  const POINT* p = buffer.GetPoints();
+  // The right-hand sides are built in the result arrays and solved in place.
+  double* mx = buffer.SecondDerivativesX();
+  double* my = buffer.SecondDerivativesY();
+  // Second differences in 64 bits: pixels near the 32-bit ends would
+  // overflow an int.
+  for (int32_t i = 1; i <= n - 2; ++i) {
+    diag[i] = 4.0;
+    mx[i] = static_cast<double>(6 * (int64_t{p[i + 1].x} - 2 * int64_t{p[i].x} + p[i - 1].x));
+    my[i] = static_cast<double>(6 * (int64_t{p[i + 1].y} - 2 * int64_t{p[i].y} + p[i - 1].y));
+  }
+  for (int32_t i = 1; i <= n - 3; ++i) {
+    mx[i + 1] -= mx[i] / diag[i];
+    my[i + 1] -= my[i] / diag[i];
+    diag[i + 1] -= 1.0 / diag[i];
+  }
+  mx[0] = my[0] = mx[n - 1] = my[n - 1] = 0.0;
+  for (int32_t i = n - 2; i >= 1; --i) {
+    mx[i] = (mx[i] - mx[i + 1]) / diag[i];
+    my[i] = (my[i] - my[i + 1]) / diag[i];
+  }
+  return true;
+}
+
+}  // namespace chart
+
+POINT CXPolylineBuffer::EvaluateSpline(int64_t i, int32_t k, double divisor) const {
+  const int64_t j = i / k;
+  if (j + 1 >= m_count) return m_points[m_count - 1];
+  const double t = static_cast<double>(i) / divisor - static_cast<double>(j);
+  const double a = chart::SplineBasis(t);
+  const double b = chart::SplineBasis(1.0 - t);
+  constexpr double kOneSixth = 0.16666666666666666;
+  const POINT& from = m_points[j];
+  const POINT& to = m_points[j + 1];
+  const double x = (b * m_secondX[j] + a * m_secondX[j + 1]) * kOneSixth + from.x * (1.0 - t) + to.x * t;
+  const double y = (b * m_secondY[j] + a * m_secondY[j + 1]) * kOneSixth + from.y * (1.0 - t) + to.y * t;
+  // The spline overshoots between knots: the conversion saturates.
+  return POINT{chart::RoundToPixel(x), chart::RoundToPixel(y)};
+}
