@@ -151,5 +151,25 @@ TEST_F(PieLabels, TitleAndLegendComeFirstWithTheSectorsColours) {
   EXPECT_EQ(At(kPi / 2, 0.5), SectorColour(3));
 }
 
+// All values 0: the title and the legend, and no circle.
+TEST_F(PieLabels, ZerosDrawOnlyTitleAndLegend) {
+  SetValues(1, {0, 0});
+  Applied().m_texts[kTextTitle].Assign(u"Ventes");
+  Applied().m_style.titlePosition = 3;
+  Applied().m_style.legendPosition = 1;
+  Applied().m_style.gradient = 0;
+  Draw();
+  const ChartRect& title = Pie().HitZones().zones[0];
+  const ChartRect& legend = Pie().HitZones().zones[5];
+  EXPECT_GT(title.bottom, title.top);
+  EXPECT_GT(legend.right, legend.left);
+  const int sector_pixels = Canvas().Count(SectorColour(1)) + Canvas().Count(SectorColour(2));
+  EXPECT_GT(sector_pixels, 0);
+  EXPECT_EQ(Canvas().Count(SectorColour(1), legend.left, legend.top, legend.right, legend.bottom) +
+                Canvas().Count(SectorColour(2), legend.left, legend.top, legend.right, legend.bottom),
+            sector_pixels);
+  EXPECT_EQ(Geometry().radius, 0);
+}
+
 }  // namespace
 }  // namespace chart_test
