@@ -101,7 +101,7 @@ std::string ChartScript(const std::vector<double>& values) {
     std::snprintf(line, sizeof line, "grAddData(\"bench\", 1, %.6f)\n", value);
     script += line;
   }
-  script += "grDestinationBMP(\"bench\", \"chart.png\")\n";
+  script += "grDestinationBMP(\"bench\", \"\\chart.png\")\n";
   script += "grDraw(\"bench\")\n";
   return script;
 }

@@ -4,20 +4,16 @@
 #include <cmath>
 
 #include "chart/chart.h"
+#include "kinds/log_scale.h"
 #include "series/series_list.h"
 
 namespace chart {
 
 bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_t index,
                    double* value) {
-  double v = 0.0;
-  if (list.GetValue(n, index, &v) == 0 || !std::isfinite(v)) return false;
-  if (logarithmic) {
-    if (v == 0.0) return false;
-    v = std::log10(std::fabs(v));
-  }
-  *value = v;
-  return true;
+  double stored = 0.0;
+  if (list.GetValue(n, index, &stored) == 0) return false;
+  return AxisValue(stored, logarithmic, value);
 }
 
 bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
@@ -32,16 +28,6 @@ int32_t CountCategories(const CXSeriesList& list) {
   const int64_t count = int64_t{list.GetHighIndex()} - list.GetLowIndex() + 1;
   if (count <= 0) return 0;
   return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
-}
-
-int32_t FloorToPixel(double value) {
-  constexpr double kLimit = 67108864.0;  // 2^26
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::floor(std::clamp(value, -kLimit, kLimit)));
-}
-
-int32_t MapToPixel(double value, double scale, double offset) {
-  return FloorToPixel(value * scale + offset + 0.5);
 }
 
 int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }

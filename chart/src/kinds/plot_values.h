@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The pixel mapping of one coordinate (MapToPixel) and the rounding of
+// pixel positions.
+#include "kinds/pixel_conversion.h"
+
 class CXSeriesList;
 class CXChart;
 
@@ -21,11 +25,6 @@ bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_s
                      int32_t index, double values[4]);
 // Last category index - first + 1, 0 when the list has none.
 int32_t CountCategories(const CXSeriesList& list);
-// floor(value), saturated to about +-2^26 pixels; NaN reads 0.
-int32_t FloorToPixel(double value);
-// floor(value * scale + offset + 0.5), saturated: one coordinate of the
-// pixel mapping.
-int32_t MapToPixel(double value, double scale, double offset);
 // A series thickness as a pen width: 0 .. kMaxPenWidth.
 int32_t PenWidth(int32_t thickness);
 // The scatter marker's half size: 0 .. 20.
