@@ -173,9 +173,10 @@ TEST_F(PieLabels, ZerosDrawOnlyTitleAndLegend) {
   EXPECT_GT(legend.right, legend.left);
   const int sector_pixels = Canvas().Count(SectorColour(1)) + Canvas().Count(SectorColour(2));
   EXPECT_GT(sector_pixels, 0);
-  EXPECT_EQ(Canvas().Count(SectorColour(1), legend.left, legend.top, legend.right, legend.bottom) +
-                Canvas().Count(SectorColour(2), legend.left, legend.top, legend.right, legend.bottom),
-            sector_pixels);
+  const auto count_in_legend = [&](COLORREF colour) {
+    return Canvas().Count(colour, legend.left, legend.top, legend.right, legend.bottom);
+  };
+  EXPECT_EQ(count_in_legend(SectorColour(1)) + count_in_legend(SectorColour(2)), sector_pixels);
   EXPECT_EQ(Geometry().radius, 0);
 }
 
