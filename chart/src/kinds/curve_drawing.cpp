@@ -9,7 +9,7 @@
 
 void CXCurveChart::DrawSeries() {
   HDC dc = static_cast<HDC>(GetDC());
-  CXPolylineBuffer buffer(chart::CountCategories(Series()));
+  CXPolylineBuffer buffer(static_cast<int32_t>(CountCategories()));
   if (buffer.GetCapacity() == 0) return;
   const ChartStyleBlock& style = Applied().m_style;
   const bool logarithmic = style.logarithmic != 0;

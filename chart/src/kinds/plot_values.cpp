@@ -24,12 +24,6 @@ bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_s
   return true;
 }
 
-int32_t CountCategories(const CXSeriesList& list) {
-  const int64_t count = int64_t{list.GetHighIndex()} - list.GetLowIndex() + 1;
-  if (count <= 0) return 0;
-  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
-}
-
 int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }
 
 int32_t MarkerSize(const CXChart& chart) {

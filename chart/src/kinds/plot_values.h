@@ -23,8 +23,6 @@ bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_
 // series first_series .. first_series + 3: true when all four are present.
 bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
                      int32_t index, double values[4]);
-// Last category index - first + 1, 0 when the list has none.
-int32_t CountCategories(const CXSeriesList& list);
 // A series thickness as a pen width: 0 .. kMaxPenWidth.
 int32_t PenWidth(int32_t thickness);
 // The scatter marker's half size: 0 .. 20.

@@ -10,7 +10,7 @@
 
 void CXScatterChart::DrawSeries() {
   HDC dc = static_cast<HDC>(GetDC());
-  CXPolylineBuffer buffer(chart::CountCategories(Series()));
+  CXPolylineBuffer buffer(static_cast<int32_t>(CountCategories()));
   const ChartStyleBlock& style = Applied().m_style;
   const bool logarithmic = style.logarithmic != 0;
   const bool smoothing = style.smoothing != 0;
