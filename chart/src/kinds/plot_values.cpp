@@ -1,23 +1,17 @@
 #include "kinds/plot_values.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "chart/chart.h"
+#include "kinds/log_scale.h"
 #include "series/series_list.h"
 
 namespace chart {
 
 bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_t index,
                    double* value) {
-  double v = 0.0;
-  if (list.GetValue(n, index, &v) == 0 || !std::isfinite(v)) return false;
-  if (logarithmic) {
-    if (v == 0.0) return false;
-    v = std::log10(std::fabs(v));
-  }
-  *value = v;
-  return true;
+  double stored = 0.0;
+  return list.GetValue(n, index, &stored) != 0 && AxisValue(stored, logarithmic, value);
 }
 
 bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
@@ -28,26 +22,10 @@ bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_s
   return true;
 }
 
-int32_t CountCategories(const CXSeriesList& list) {
-  const int64_t count = int64_t{list.GetHighIndex()} - list.GetLowIndex() + 1;
-  if (count <= 0) return 0;
-  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
-}
-
-int32_t FloorToPixel(double value) {
-  constexpr double kLimit = 67108864.0;  // 2^26
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::floor(std::clamp(value, -kLimit, kLimit)));
-}
-
-int32_t MapToPixel(double value, double scale, double offset) {
-  return FloorToPixel(value * scale + offset + 0.5);
-}
-
 int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }
 
 int32_t MarkerSize(const CXChart& chart) {
-  return std::clamp(chart.Applied().m_style.scatterPointSize, 0, 20);
+  return std::clamp(chart.Applied().m_style.scatterPointSize, 0, kMaxMarkerSize);
 }
 
 }  // namespace chart

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "framework/allocation_failures.h"
-#include "kinds/plot_values.h"
+#include "kinds/pixel_conversion.h"
 #include "kinds/polyline_buffer.h"
 
 namespace chart {
@@ -54,5 +54,5 @@ POINT CXPolylineBuffer::EvaluateSpline(int64_t i, int32_t k, double divisor) con
   const double x = (b * m_secondX[j] + a * m_secondX[j + 1]) * kOneSixth + from.x * (1.0 - t) + to.x * t;
   const double y = (b * m_secondY[j] + a * m_secondY[j + 1]) * kOneSixth + from.y * (1.0 - t) + to.y * t;
   // The spline overshoots between knots: the conversion saturates.
-  return POINT{chart::FloorToPixel(x + 0.5), chart::FloorToPixel(y + 0.5)};
+  return POINT{chart::RoundToPixel(x), chart::RoundToPixel(y)};
 }
