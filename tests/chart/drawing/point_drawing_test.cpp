@@ -5,10 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "chart/axis_chart.h"
-#include "chart/chart_types.h"
-#include "support/chart_fakes.h"
-#include "support/drawing_canvas.h"
+#include "mapped_axis_chart.h"
 
 namespace chart_test {
 namespace {
@@ -17,17 +14,13 @@ enum : int32_t { kCurve = 2, kScatter = 5 };
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(200, 0, 0);
 
-// A chart of the type drawing into the canvas, X value c at
-// c * x_scale + x_offset and value v at v * y_scale + y_offset; series 1
-// red, with cosmetic pens.
-struct MappedChart {
+// Series 1 red with cosmetic pens; X value c at c * x_scale + x_offset and
+// value v at v * y_scale + y_offset.
+struct MappedChart : MappedAxisChart {
   MappedChart(int32_t type, const DrawingCanvas& canvas, double x_scale, double x_offset,
               double y_scale, double y_offset)
-      : owner(CreateChartObject(type)), chart(static_cast<CXAxisChart&>(*owner.chart)) {
-    canvas.Attach(chart);
-    chart.Applied().m_style.xAxisHorizontal = 1;
+      : MappedAxisChart(type, canvas) {
     chart.Applied().m_style.smoothing = 0;
-    chart.Applied().m_style.logarithmic = 0;
     chart::AxisState& axis = chart.Axis();
     axis.xScale = x_scale;
     axis.xOffset = x_offset;
@@ -36,19 +29,6 @@ struct MappedChart {
     chart.Series().SetColor(1, kRed);
     chart.Series().SetThickness(0, 1);
   }
-  ~MappedChart() { chart.SetDC(nullptr); }
-  // Draws the series over the list's categories; the objects the drawing
-  // made are all deleted again.
-  void Draw() {
-    chart.Axis().firstVisibleCategory = chart.Series().GetLowIndex();
-    chart.Axis().lastVisibleCategory = chart.Series().GetHighIndex();
-    const int objects = PlatformGdiObjectCount();
-    chart.DrawSeries();
-    EXPECT_EQ(PlatformGdiObjectCount(), objects);
-  }
-
-  ChartOwner owner;
-  CXAxisChart& chart;
 };
 
 // Category c at 10c, value v at 50 - v.

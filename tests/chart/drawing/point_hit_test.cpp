@@ -104,14 +104,10 @@ TEST(CurveHitTest, FindsTheNearestSeriesWithinHalfAStep) {
 TEST(ScatterHitTest, FindsTheNearestPointWithinHalfAStep) {
   ChartOwner owner = MakeChart(kScatter, 10, 50, -10, 150, 2, 2);
   auto& chart = static_cast<CXAxisChart&>(*owner.chart);
-  CXSeriesList& list = chart.Series();
-  list.SetValue(1, 1, 2);
-  list.SetValue(2, 1, 3);
-  list.SetValue(1, 2, 4);
-  list.SetValue(2, 2, 1);
-  list.SetValue(3, 1, 10);
-  list.SetValue(4, 1, 10);
-  list.SetValue(3, 2, 7);  // no Y: never found
+  chart.ScatterAddDataXYAt(1, 1, 2, 3);
+  chart.ScatterAddDataXYAt(1, 2, 4, 1);
+  chart.ScatterAddDataXYAt(2, 1, 10, 10);
+  chart.Series().SetValue(3, 2, 7);  // no Y: never found
   chart.Axis().firstVisibleCategory = 1;
   chart.Axis().lastVisibleCategory = 2;
   ExpectHit(Probe(chart, 71, 121), 1, 1, {2, 3});

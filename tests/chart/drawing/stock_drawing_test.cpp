@@ -3,11 +3,8 @@
 // pixels the mapping gives.
 #include <gtest/gtest.h>
 
-#include "chart/axis_chart.h"
-#include "chart/chart_types.h"
+#include "mapped_axis_chart.h"
 #include "series/missing_value.h"
-#include "support/chart_fakes.h"
-#include "support/drawing_canvas.h"
 
 namespace chart_test {
 namespace {
@@ -21,17 +18,14 @@ constexpr COLORREF kRising = RGB(0, 180, 0);
 // Category c at 40c (or 200 - 40c on a reversed axis), value v at 300 - 2v:
 // the item of category 1 spans x 28 .. 52 around 40 (148 .. 172 around 160
 // reversed), and 90, 95, 105, 110 sit at rows 120, 110, 90, 80.
-struct StockChart {
+struct StockChart : MappedAxisChart {
   StockChart(int32_t type, const DrawingCanvas& canvas, bool reversed)
-      : owner(CreateChartObject(type)), chart(static_cast<CXAxisChart&>(*owner.chart)) {
-    canvas.Attach(chart);
+      : MappedAxisChart(type, canvas) {
     ChartStyleBlock& style = chart.Applied().m_style;
-    style.xAxisHorizontal = 1;
     style.horizontalRightward = reversed ? 0 : 1;
     style.verticalUpward = 1;
     style.depth = 0;
     style.gradient = 0;
-    style.logarithmic = 0;
     style.colours[6] = kBorder;
     style.colours[7] = kRising;
     chart::AxisState& axis = chart.Axis();
@@ -43,21 +37,10 @@ struct StockChart {
     axis.yForward = 1;
     chart.Series().SetColor(1, kSeries);
   }
-  ~StockChart() { chart.SetDC(nullptr); }
   void Add(int32_t category, double minimum, double maximum, double start, double end) {
     const double values[4] = {minimum, maximum, start, end};
     chart.StockAddDataAt(1, category, values);
   }
-  void Draw() {
-    chart.Axis().firstVisibleCategory = chart.Series().GetLowIndex();
-    chart.Axis().lastVisibleCategory = chart.Series().GetHighIndex();
-    const int objects = PlatformGdiObjectCount();
-    chart.DrawSeries();
-    EXPECT_EQ(PlatformGdiObjectCount(), objects);
-  }
-
-  ChartOwner owner;
-  CXAxisChart& chart;
 };
 
 TEST(BarChartsDrawing, OpenTickHighLowLineAndCloseTick) {
