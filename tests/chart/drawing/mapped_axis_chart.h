@@ -11,6 +11,15 @@
 
 namespace chart_test {
 
+// X value c at c * x_scale + x_offset, value v at v * y_scale + y_offset.
+inline void SetMapping(chart::AxisState& axis, double x_scale, double x_offset, double y_scale,
+                       double y_offset) {
+  axis.xScale = x_scale;
+  axis.xOffset = x_offset;
+  axis.yScale = y_scale;
+  axis.yOffset = y_offset;
+}
+
 struct MappedAxisChart {
   MappedAxisChart(int32_t type, const DrawingCanvas& canvas)
       : owner(CreateChartObject(type)), chart(static_cast<CXAxisChart&>(*owner.chart)) {

@@ -21,11 +21,7 @@ struct MappedChart : MappedAxisChart {
               double y_scale, double y_offset)
       : MappedAxisChart(type, canvas) {
     chart.Applied().m_style.smoothing = 0;
-    chart::AxisState& axis = chart.Axis();
-    axis.xScale = x_scale;
-    axis.xOffset = x_offset;
-    axis.yScale = y_scale;
-    axis.yOffset = y_offset;
+    SetMapping(chart.Axis(), x_scale, x_offset, y_scale, y_offset);
     chart.Series().SetColor(1, kRed);
     chart.Series().SetThickness(0, 1);
   }

@@ -6,11 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "chart/axis_chart.h"
-#include "chart/chart_types.h"
 #include "exchange/chart_info.h"
 #include "framework/value.h"
-#include "support/chart_fakes.h"
+#include "mapped_axis_chart.h"
 
 namespace chart_test {
 namespace {
@@ -51,13 +49,9 @@ ChartOwner MakeChart(int32_t type, double x_scale, double x_offset, double y_sca
   ChartOwner owner(CreateChartObject(type));
   auto& chart = static_cast<CXAxisChart&>(*owner.chart);
   chart.Applied().m_style.xAxisHorizontal = 1;
-  chart::AxisState& axis = chart.Axis();
-  axis.xScale = x_scale;
-  axis.xOffset = x_offset;
-  axis.yScale = y_scale;
-  axis.yOffset = y_offset;
-  axis.xStep = x_step;
-  axis.yStep = y_step;
+  SetMapping(chart.Axis(), x_scale, x_offset, y_scale, y_offset);
+  chart.Axis().xStep = x_step;
+  chart.Axis().yStep = y_step;
   return owner;
 }
 

@@ -29,10 +29,7 @@ struct StockChart : MappedAxisChart {
     style.colours[6] = kBorder;
     style.colours[7] = kRising;
     chart::AxisState& axis = chart.Axis();
-    axis.xScale = reversed ? -40 : 40;
-    axis.xOffset = reversed ? 200 : 0;
-    axis.yScale = -2;
-    axis.yOffset = 300;
+    SetMapping(axis, reversed ? -40 : 40, reversed ? 200 : 0, -2, 300);
     axis.xForward = reversed ? 0 : 1;
     axis.yForward = 1;
     chart.Series().SetColor(1, kSeries);
