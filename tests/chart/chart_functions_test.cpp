@@ -165,13 +165,12 @@ TEST_F(ChartFunctions, TypesFoldAndChangeAtTheDraw) {
   EXPECT_EQ(Value(u"grType", {T(u"Ventes")}), N(0));
 }
 
-// Without a destination a draw copies the requested block, then fails;
-// a bitmap destination fails too until bitmaps are drawn.
+// Without a destination a draw copies the requested block, then fails, and
+// no bitmap is saved from it.
 TEST_F(ChartFunctions, DrawWithoutDestination) {
   host::CallResult r = Call(u"grDraw", {T(u"Ventes")});
   EXPECT_EQ(r.error.identifier, 60001u);
   EXPECT_EQ(r.error.message, u"Destination non d\u00e9finie ou invalide.");
-  EXPECT_EQ(ErrorOf(u"grDestinationBMP", {T(u"Ventes"), T(u"\\out.bmp")}), 0u);
   EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Ventes")}), 60001u);
   EXPECT_EQ(ErrorOf(u"grSaveBMP", {T(u"Ventes"), T(u"\\out.bmp")}), 60001u);
   EXPECT_EQ(ErrorOf(u"grEffaceDessin", {T(u"Ventes")}), 0u);

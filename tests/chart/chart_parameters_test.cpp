@@ -120,9 +120,9 @@ class ChartParameters : public chart_test::ChartComponent {
   }
 
   // Draws (the requested block becomes the applied one; no destination
-  // here) and answers the saved text.
-  std::u16string Saved(const char16_t* chart = u"Ventes") {
-    EXPECT_EQ(ErrorOf(u"grDraw", {T(chart)}), 60001u);
+  // unless the test gives one) and answers the saved text.
+  std::u16string Saved(const char16_t* chart = u"Ventes", uint32_t draw_error = 60001u) {
+    EXPECT_EQ(ErrorOf(u"grDraw", {T(chart)}), draw_error);
     return Value(u"grSaveParameter", {T(chart)}).text;
   }
   // grLoadParameter's answer, expecting no error.
@@ -283,7 +283,7 @@ class PersistedParameters : public ChartParameters {
     h.Persistence().Set(kKey, u"CheckSum", checksum);
     h.Persistence().Set(kKey, u"Parametres", Document(u"<Espacement>42</Espacement>"));
   }
-  std::string Spacing() { return Parse(Saved()).texts.at("Espacement"); }
+  std::string Spacing() { return Parse(Saved(u"Ventes", 0u)).texts.at("Espacement"); }
 };
 
 TEST_F(PersistedParameters, AppliedWhenTheChecksumMatches) {

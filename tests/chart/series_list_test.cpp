@@ -184,6 +184,8 @@ TEST(SeriesList, SourceNumbersAndKindsAreChecked) {
   EXPECT_EQ(list.SetSource(2, &unknown, &error), 0);
   EXPECT_EQ(error, 60003u);
   EXPECT_FALSE(list.Exists(2));
+  // The refused series leaves no slots behind.
+  EXPECT_EQ(list.GetCount(), 0);
   // The label series takes a source too, and answers 1 whatever its source
   // says.
   error = 60000;
@@ -244,6 +246,34 @@ TEST(SeriesList, ANewSourceKeepsTheAutoRefreshAndTheHandleSeesItsTexts) {
   EXPECT_EQ(list.Refresh(chart.chart), 1);
   EXPECT_EQ(S(list.GetLabels()->GetText(2)), u"Fév");
   EXPECT_EQ(error, 60000u);
+}
+
+// While its chart is busy (drawn), a series refuses a new source through its
+// handle, and a series deleted meanwhile stays alive until the chart is no
+// longer busy.
+TEST(SeriesList, ABusyChartsSeriesRefuseNewSourcesAndOutliveTheirDeletion) {
+  ChartOwner chart(CreateChartObject(1));
+  CXSeriesList& list = chart->Series();
+  list.AppendValue(1, 5.0);
+  list.AppendValue(2, 6.0);
+  CXNumericSeries* first = list.GetSeries(1, false);
+  ISeriesHandle* handle = first;
+  ISeriesHandle* labels = list.GetLabels();
+  const int32_t references = first->AddRef() - 1;
+  first->Release();
+
+  chart->BeginBusy();
+  chart->BeginBusy();  // nested marks count once
+  EXPECT_EQ(handle->SetSourceTexts(u"7;8", nullptr, nullptr), 0);
+  EXPECT_EQ(labels->SetSourceTexts(u"a;b", nullptr, nullptr), 0);
+  list.DeleteSeries(1);
+  EXPECT_EQ(first->AddRef(), 2);  // the chart's busy hold and this one
+  first->Release();
+  chart->EndBusy();
+  EXPECT_EQ(list.GetSeries(1, false)->SetSourceTexts(u"7;8", nullptr, nullptr), 0);
+  chart->EndBusy();
+  EXPECT_EQ(list.GetSeries(1, false)->SetSourceTexts(u"7;8", nullptr, nullptr), 1);
+  EXPECT_EQ(references, 1);
 }
 
 TEST(SeriesList, ThicknessForEverySeriesFillsTheEmptySlots) {

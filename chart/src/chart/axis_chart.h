@@ -59,6 +59,9 @@ class CXAxisChart : public CXChart {
   // Categories from the list's first to its last index, 0 when empty;
   // counted in 64 bits and never above the slots one series can hold.
   int64_t CountCategories();
+  // Slot 32 summed over the overlay chain, this chart first: the number of
+  // bars that share each category slot.
+  int32_t CountOverlaySeries();
 
   // The graduation and pixel mapping of the last drawing.
   chart::AxisState& Axis() { return m_axis; }

@@ -1,5 +1,7 @@
 #include "chart/chart.h"
 
+#include <new>
+
 #include "chart/chart_types.h"
 #include "chart/window_subclass.h"
 #include "framework/host_interfaces.h"
@@ -88,4 +90,26 @@ void CXChart::CopyFrom(CXChart& source) {
   SetOverlay(source.GetOverlay());
   m_hitInfo.Initialise(this);
   if (m_changed == 0) m_changed = source.m_changed;
+}
+
+void CXChart::BeginBusy() {
+  if (m_busyCount++ > 0) return;
+  const int32_t count = m_series.GetCount();
+  // Out of memory only leaves series unmarked: the chart's own busy state
+  // still refuses the script functions.
+  try {
+    m_busySeries.reserve(static_cast<size_t>(count) + 1);
+    for (int32_t i = 0; i < count; ++i) {
+      if (CXNumericSeries* series = m_series.GetAt(i)) m_busySeries.push_back(RefHolder<CXSeries>::Share(series));
+    }
+    if (CXTextSeries* labels = m_series.GetLabels()) m_busySeries.push_back(RefHolder<CXSeries>::Share(labels));
+  } catch (const std::bad_alloc&) {
+  }
+  for (const RefHolder<CXSeries>& series : m_busySeries) series->BeginBusy();
+}
+
+void CXChart::EndBusy() {
+  if (--m_busyCount > 0) return;
+  for (const RefHolder<CXSeries>& series : m_busySeries) series->EndBusy();
+  m_busySeries.clear();
 }

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "chart/chart_errors.h"
 #include "exchange/chart_info.h"
@@ -168,14 +169,28 @@ class CXChart {
   // Gives the applied destination window its procedure back and tells the
   // control; only for a control destination.
   void ReleaseWindow();
+  // ReleaseWindow for any destination kind: nothing when the applied window
+  // is gone (its entry forgets it).
+  void UnhookWindow();
+  // The rectangle drawing lays out in: (0, 0, width, height) of the applied
+  // control while its window lives (each side bounded), else the applied
+  // output rectangle, or (0, 0, 639, 479) when that one is empty.
+  ChartRect GetChartRect() const;
+  // Slot 39 of the applied control's second interface, for the data files;
+  // 0 unless the applied destination is a control.
+  intptr_t GetControlContext() const;
   // slot 5's body: the filled and outlined key box (drawing).
   void DrawLegendKeyBox(int32_t n, const ChartRect* rect);
 
   // ---- drawing state ----
   // A chart is busy while it is drawn; a busy chart refuses deletion, a
   // type change, source replacement and nested drawing.
-  void BeginBusy() { ++m_busyCount; }
-  void EndBusy() { --m_busyCount; }
+  // The series the chart holds when it becomes busy are held and marked
+  // busy with it until it is no longer busy, so that a source replaced
+  // through a series handle is refused too, and a series deleted meanwhile
+  // stays alive for the fill that reads it.
+  void BeginBusy();
+  void EndBusy();
   bool IsBusy() const { return m_busyCount > 0; }
   void* GetDC() const { return m_dc; }
   void SetDC(void* dc) { m_dc = dc; }
@@ -238,5 +253,6 @@ class CXChart {
   int32_t m_changed = 0;
   chart::ChartClass m_chartClass;
   int32_t m_busyCount = 0;
+  std::vector<RefHolder<CXSeries>> m_busySeries;
   chart::WindowSubclassEntry* m_subclassEntry = nullptr;
 };

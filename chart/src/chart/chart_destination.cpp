@@ -33,7 +33,10 @@ bool CXChart::IsDestinationValid() const {
 }
 
 void CXChart::ReleaseWindow() {
-  if (m_applied.m_destinationKind != kDestinationControl) return;
+  if (m_applied.m_destinationKind == kDestinationControl) UnhookWindow();
+}
+
+void CXChart::UnhookWindow() {
   void* window = m_applied.m_window;
   chart::WindowSubclassEntry* entry = chart::FindSubclassEntry(window);
   if (window != nullptr && !chart::IsLiveWindow(window)) {
@@ -47,8 +50,39 @@ void CXChart::ReleaseWindow() {
   }
   if (IXControl* control = m_applied.GetDestinationControl()) control->ReleaseWindow();
   if (entry != nullptr) {
-    chart::RestoreWindowProcedure(window, entry->previousProcedure);
+    chart::SetWindowProcedure(window, entry->previousProcedure);
     entry->window = nullptr;
     entry->previousProcedure = 0;
   }
+}
+
+namespace {
+
+// The default chart rectangle of a bitmap: 639 x 479 pixels.
+constexpr ChartRect kDefaultChartRect{0, 0, 639, 479};
+// A control's side beyond this many pixels counts as this many: hosts may
+// answer anything, and the layout adds depths and margins to it.
+constexpr int32_t kMaxControlSide = 32767;
+
+LONG BoundedSide(int32_t side) {
+  return side < 0 ? 0 : (side > kMaxControlSide ? kMaxControlSide : side);
+}
+
+bool IsEmptyRect(const ChartRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+}  // namespace
+
+ChartRect CXChart::GetChartRect() const {
+  IXControl* control = m_applied.GetDestinationControl();
+  if (m_applied.m_destinationKind == kDestinationControl && control != nullptr &&
+      chart::IsLiveWindow(m_applied.m_window)) {
+    return ChartRect{0, 0, BoundedSide(control->GetWidth()), BoundedSide(control->GetHeight())};
+  }
+  return IsEmptyRect(m_applied.m_outputRect) ? kDefaultChartRect : m_applied.m_outputRect;
+}
+
+intptr_t CXChart::GetControlContext() const {
+  IXControl* control = m_applied.GetDestinationControl();
+  if (m_applied.m_destinationKind != kDestinationControl || control == nullptr) return 0;
+  return SecondInterfaceOf(control)->GetControlContext();
 }

@@ -5,6 +5,19 @@
 
 #include "chart/axis_chart.h"
 
+namespace chart {
+
+// Where the bars sit inside each category slot: the width of one bar and
+// the gap between the slot's edges and its outer bars, both in pixels and
+// negative along a reversed X axis. Kept from the last drawing for the hit
+// test.
+struct BarGeometry {
+  double width = 0.0;
+  int32_t spacing = 0;
+};
+
+}  // namespace chart
+
 // The point-style ticks and scales shared by the column chart's base.
 class CXColumnBase : public CXAxisChart {
  public:
@@ -33,13 +46,15 @@ class CXColumnChart final : public CXColumnBase {
   int32_t GetBarSlotCount() override;                 // 32: the number of series
   int32_t IsBarLike() override;                       // 33: the axis body again
 
+  // The bar width and spacing of the last drawing.
+  const chart::BarGeometry& Bars() const { return m_bars; }
+
  private:
   template <class T>
   friend void DestroyInstance(T* object, unsigned flags);
   ~CXColumnChart() = default;
 
-  int32_t m_barWidth = 0;
-  int32_t m_barSpacing = 0;
+  chart::BarGeometry m_bars;
 };
 
 class CXStackedColumnChart final : public CXAxisChart {
@@ -56,13 +71,15 @@ class CXStackedColumnChart final : public CXAxisChart {
   void DrawValueLabels() override;
   int32_t GetBarSlotCount() override;                 // 32: 1
 
+  // The bar width and spacing of the last drawing.
+  const chart::BarGeometry& Bars() const { return m_bars; }
+
  private:
   template <class T>
   friend void DestroyInstance(T* object, unsigned flags);
   ~CXStackedColumnChart() = default;
 
-  int32_t m_barWidth = 0;
-  int32_t m_barSpacing = 0;
+  chart::BarGeometry m_bars;
 };
 
 class CXMinMaxChart final : public CXAxisChart {
@@ -80,11 +97,13 @@ class CXMinMaxChart final : public CXAxisChart {
   void DrawValueLabels() override;
   int32_t GetBarSlotCount() override;                 // 32: 1
 
+  // The bar width and spacing of the last drawing.
+  const chart::BarGeometry& Bars() const { return m_bars; }
+
  private:
   template <class T>
   friend void DestroyInstance(T* object, unsigned flags);
   ~CXMinMaxChart() = default;
 
-  int32_t m_barWidth = 0;
-  int32_t m_barSpacing = 0;
+  chart::BarGeometry m_bars;
 };

@@ -12,7 +12,8 @@
 #include "framework/string.h"
 #include "framework/value.h"
 #include "functions/chart_lookup.h"
-#include "render/chart_render.h"
+#include "interfaces/draw_request.h"
+#include "render/bitmap_saving.h"
 
 namespace {
 
@@ -98,12 +99,15 @@ void DestinationBMP(CXChartProxy& proxy, const WCHAR* name, const WCHAR* path) {
   });
 }
 
-// Drawing into a bitmap and saving it comes with the drawing: until then
-// the bitmap cannot be made.
+// The chart is drawn as it stands (nothing is applied or refreshed); a
+// chart being drawn cannot be drawn again.
 bool SaveBMP(CXChartProxy& proxy, const WCHAR* name, const WCHAR* path) {
   return OnChart(proxy, name, false, [&](CXChart& chart) {
-    chart.SetPendingError(chart.IsBusy() ? chart::kErrorInternal : chart::kErrorDestination);
-    return false;
+    if (chart.IsBusy()) {
+      chart.SetPendingError(chart::kErrorInternal);
+      return false;
+    }
+    return chart::SaveBitmap(chart, NameOf(path));
   });
 }
 
@@ -117,9 +121,7 @@ void Draw(CXChartProxy& proxy, const WCHAR* name) {
     return;
   }
   chart->BindVM(proxy.CurrentVM());
-  chart::ReadPersistedParameters(*chart);
-  ChangeChartType(chart, &proxy.Charts());
-  chart::RenderChart(*chart, 1);
+  chart::DrawRequested(chart, &proxy.Charts());
   RaisePending(proxy, *chart);
 }
 

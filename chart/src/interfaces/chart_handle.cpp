@@ -9,6 +9,7 @@
 #include "framework/destroy_instance.h"
 #include "framework/host_interfaces.h"
 #include "framework/host_locale.h"
+#include "interfaces/draw_request.h"
 #include "series/missing_value.h"
 #include "series/series_list.h"
 
@@ -92,7 +93,7 @@ void CXChartHandle::Draw(IXVM* vm, IXDatabase* database) {
   BindHost(vm, database);
   // The type change replaces the chart object; the handle follows it.
   CXChart* chart = m_chart;
-  ChangeChartType(chart, m_proxy != nullptr ? &m_proxy->Charts() : nullptr);
+  chart::DrawRequested(chart, m_proxy != nullptr ? &m_proxy->Charts() : nullptr);
 }
 
 void CXChartHandle::BindHost(IXVM* vm, IXDatabase* database) {

@@ -2,6 +2,9 @@
 
 #include "chart/busy_mark.h"
 #include "chart/chart.h"
+#include "drawing/value_labels.h"
+#include "render/bitmap_saving.h"
+#include "render/control_drawing.h"
 
 namespace chart {
 
@@ -10,13 +13,15 @@ namespace {
 constexpr int32_t kTypePie3D = 3;
 constexpr int32_t kTypeColumn3D = 4;
 
-// Draws the applied block into its destination: a control's window, or a
-// bitmap the host's image module saves. Neither is built yet, so every
-// destination fails.
+// Draws the applied block into its destination: a control's window (made
+// to run the chart's window procedure first), or a bitmap the host's image
+// module saves.
 bool DrawToDestination(CXChart& chart, int32_t refresh) {
   switch (chart.Applied().m_destinationKind) {
     case kDestinationControl:
+      return SubclassWindow(chart) && DrawToControl(chart, refresh);
     case kDestinationBitmap:
+      return SaveBitmap(chart, chart.Applied().m_bitmapPath.GetText());
     default:
       return false;
   }
@@ -30,6 +35,7 @@ bool RenderChart(CXChart& chart, int32_t refresh) {
   CXChartParams& requested = chart.Requested();
   const int32_t applied_kind = applied.m_destinationKind;
   const int32_t requested_kind = requested.m_destinationKind;
+  QueryExchangeRateObject(chart);
   chart.HitZones() = ChartHitZones{};
   // What lies under a point may have moved: the next full query tests again.
   chart.HitInfo().ForgetPoint();

@@ -1,13 +1,13 @@
 // render/: drawing a chart into its destination; above chart/ and series/,
 // below the component.
 //
-// RenderChart: the step every draw runs after the type change. It clears
-// the hit zones, gives back a window the chart no longer draws into, copies
-// the requested block onto the applied one, refreshes the series, sets the
-// 3D charts' default depth, then hands the chart to its destination. A
-// destination that fails (and every destination, until the drawing into
-// controls and bitmaps is built) leaves the requested destination at none
-// and 60001 pending.
+// RenderChart: the step every draw runs after the type change. It asks the
+// host for the exchange-rate object, clears the hit zones, gives back a
+// window the chart no longer draws into, copies the requested block onto
+// the applied one, refreshes the series, sets the 3D charts' default depth,
+// then draws into the destination: a control's window or a saved bitmap. A
+// destination that is missing or fails leaves the requested destination at
+// none and 60001 pending.
 #pragma once
 
 #include <cstdint>

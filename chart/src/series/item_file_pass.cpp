@@ -60,7 +60,7 @@ void CXSeriesList::RefreshItemFiles(CXChart* chart) {
   if (database == nullptr) return;
   const RefHolder<IXFormatSettings> settings = CXSeriesSource::AskFormatSettings(chart);
   const bool attach = CXItemSource::ShouldAttach(chart);
-  if (attach) database->Attach(chart->GetVM(), 0);
+  if (attach) database->Attach(chart->GetVM(), chart->GetControlContext());
   std::vector<RefHolder<CXSeries>> collected;
   std::vector<CXWString> files;
   auto collect = [&](CXSeries* series) {

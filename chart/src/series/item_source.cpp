@@ -154,7 +154,7 @@ int32_t CXItemSource::Fill(CXChart* chart, int32_t) {
   if (database == nullptr) return 1;
   const RefHolder<IXFormatSettings> settings = AskFormatSettings(chart);
   const bool attach = ShouldAttach(chart);
-  if (attach) database->Attach(chart->GetVM(), 0);
+  if (attach) database->Attach(chart->GetVM(), chart->GetControlContext());
   const WCHAR* file = m_file.GetText();
   intptr_t position = 0;
   const bool saved = database->SavePosition(&position, file, 0) != 0;

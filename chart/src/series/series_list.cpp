@@ -192,15 +192,22 @@ int32_t CXSeriesList::SetSource(int32_t n, const SourceDescription* description,
     Slots()[n - 1]->SetSource(description, error);
     return 1;
   }
+  // A refused source leaves the list as it was: the slots made for the
+  // new series go again.
+  const int32_t old_count = GetCount();
+  auto refuse = [&] {
+    while (GetCount() > old_count) m_slots.RemoveAt(GetCount() - 1);
+    return 0;
+  };
   if (!ExtendTo(n)) {
     *error = chart::kErrorInternal;
-    return 0;
+    return refuse();
   }
   CXNumericSeries* series = MakeSeries(n, description, error);
-  if (series == nullptr) return 0;
+  if (series == nullptr) return refuse();
   if (*error != chart::kErrorNone) {
     series->DeletingDestructor(1);
-    return 0;
+    return refuse();
   }
   series->AddRef();
   Slots()[n - 1] = series;

@@ -52,7 +52,11 @@ class FakeControl : public IXControl {
   }
   int32_t GetKind() override { return 8; }
   void* GetWindow() override { return window; }
+  int32_t GetWidth() override { return 0; }
+  int32_t GetHeight() override { return 0; }
+  HDC GetDrawingDC() override { return nullptr; }
   void ReleaseWindow() override { log.push_back("ReleaseWindow"); }
+  void Refresh(int32_t, int32_t) override { log.push_back("Refresh"); }
 
   int32_t refs = 0;
   void* window = nullptr;
