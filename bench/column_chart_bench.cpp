@@ -5,23 +5,15 @@
 // same size. The two processes are timed side by side in one run
 // (interleaved.h).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "gnuplot_runner.h"
 #include "interleaved.h"
 #include "ratio_table.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,61 +28,6 @@ std::vector<double> MakeValues() {
   std::vector<double> values;
   for (int i = 0; i < kColumns; ++i) values.push_back(50.0 + 40.0 * std::sin(i / 7.0) + (i % 5) * 3.0);
   return values;
-}
-
-// The work folder of one run, removed at the end.
-class WorkFolder {
- public:
-  WorkFolder() {
-    char pattern[] = "/tmp/quill-columns-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) m_path = pattern;
-  }
-  ~WorkFolder() {
-    for (const std::string& file : m_files) std::remove(Path(file).c_str());
-    if (!m_path.empty()) rmdir(m_path.c_str());
-  }
-  bool IsReady() const { return !m_path.empty(); }
-  std::string Path(const std::string& file) const { return m_path + "/" + file; }
-  void Write(const std::string& file, const std::string& text) {
-    std::ofstream(Path(file)) << text;
-    Track(file);
-  }
-  void Track(const std::string& file) { m_files.push_back(file); }
-  // Removes the file; answers whether it had been written with some bytes.
-  bool TakeOutput(const std::string& file) const {
-    struct stat info {};
-    const bool written = stat(Path(file).c_str(), &info) == 0 && info.st_size > 0;
-    std::remove(Path(file).c_str());
-    return written;
-  }
-
- private:
-  std::string m_path;
-  std::vector<std::string> m_files;
-};
-
-// Runs the program to its end with its output thrown away and the extra
-// environment entries; answers its exit status, or -1 when it could not
-// run.
-int RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& extra_environment) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& entry : extra_environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
 }
 
 std::string ChartScript(const std::vector<double>& values) {
@@ -118,7 +55,7 @@ std::string GnuplotScript(const WorkFolder& folder) {
 }
 
 void BM_RatioColumnChartProcess(benchmark::State& state) {
-  WorkFolder folder;
+  WorkFolder folder("quill-columns");
   if (!folder.IsReady()) {
     state.SkipWithError("cannot make a work folder");
     return;
