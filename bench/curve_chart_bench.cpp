@@ -14,16 +14,11 @@
 #include <vector>
 
 #include "gnuplot_runner.h"
-#include "interleaved.h"
-#include "ratio_table.h"
 
 namespace {
 
 constexpr int kPoints = 10000;
 constexpr int kRounds = 7;
-// The chart component's default bitmap, right and bottom exclusive.
-constexpr int kWidth = 639;
-constexpr int kHeight = 479;
 
 std::vector<double> MakeValues() {
   std::mt19937 random(20261219);
@@ -36,30 +31,16 @@ std::vector<double> MakeValues() {
 }
 
 std::string ChartScript(const std::vector<double>& values) {
-  std::string script = "grCreate(\"courbe\", grCurve)\ngrSmoothing(\"courbe\", True)\n";
-  char line[96];
-  for (double value : values) {
-    std::snprintf(line, sizeof line, "grAddData(\"courbe\", 1, %.6f)\n", value);
-    script += line;
-  }
-  script += "grDestinationBMP(\"courbe\", \"curve.png\")\n";
-  script += "grDraw(\"courbe\")\n";
-  return script;
+  return "grCreate(\"courbe\", grCurve)\ngrSmoothing(\"courbe\", True)\n" +
+         AddDataAndDrawScript("courbe", values, "curve.png");
 }
 
-std::string GnuplotScript(const WorkFolder& folder) {
-  char header[256];
-  std::snprintf(header, sizeof header, "set terminal pngcairo size %d,%d\nset output '%s'\n", kWidth,
-                kHeight, folder.Path("gnuplot.png").c_str());
-  return header + ("plot '" + folder.Path("values.txt") + "' using 1:2 smooth csplines with lines title 'series 1'\n");
+// gnuplot's own cubic spline smoothing, after its terminal.
+std::string GnuplotPlot(const std::string& data_path) {
+  return "plot '" + data_path + "' using 1:2 smooth csplines with lines title 'series 1'\n";
 }
 
 void BM_RatioSmoothedCurveProcess(benchmark::State& state) {
-  WorkFolder folder("quill-curve");
-  if (!folder.IsReady()) {
-    state.SkipWithError("cannot make a work folder");
-    return;
-  }
   const std::vector<double> values = MakeValues();
   std::string data;
   char line[64];
@@ -67,33 +48,8 @@ void BM_RatioSmoothedCurveProcess(benchmark::State& state) {
     std::snprintf(line, sizeof line, "%zu %.6f\n", i + 1, values[i]);
     data += line;
   }
-  folder.Write("values.txt", data);
-  folder.Write("chart.txt", ChartScript(values));
-  folder.Write("plot.gp", GnuplotScript(folder));
-  folder.Track("curve.png");
-  folder.Track("gnuplot.png");
-  const std::vector<std::string> chart_run = {QUILL_RUN_PROGRAM, folder.Path("chart.txt"),
-                                              QUILL_CHART_COMPONENT};
-  const std::vector<std::string> chart_environment = {"QUILL_FILE_ROOT=" + folder.Path("")};
-  const std::vector<std::string> gnuplot_run = {"gnuplot", folder.Path("plot.gp")};
-  // Both must have written their picture before they are timed.
-  RunProcess(chart_run, chart_environment);
-  RunProcess(gnuplot_run, {});
-  if (!folder.TakeOutput("curve.png")) {
-    state.SkipWithError("quillrun wrote no PNG");
-    return;
-  }
-  if (!folder.TakeOutput("gnuplot.png")) {
-    state.SkipWithError("gnuplot wrote no PNG (is gnuplot-nox installed?)");
-    return;
-  }
-  for (auto _ : state) {
-    InterleavedTimes times = TimeInterleaved(
-        kRounds, [&] { RunProcess(chart_run, chart_environment); },
-        [&] { RunProcess(gnuplot_run, {}); });
-    AddRatioRow({"smoothed 10,000-point curve saved as 639x479 PNG, whole process", "quillrun",
-                 "gnuplot", "ms", times.component_seconds * 1e3, times.anchor_seconds * 1e3, 1.0 / 3.0});
-  }
+  RunChartRace(state, {"quill-curve", data, ChartScript(values), "curve.png", GnuplotPlot, kRounds,
+                       "smoothed 10,000-point curve saved as 639x479 PNG, whole process"});
 }
 
 }  // namespace

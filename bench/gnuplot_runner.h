@@ -3,6 +3,9 @@
 // and pictures of one run, and a program run to its end as a whole process.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,3 +34,33 @@ class WorkFolder {
 // away and the extra environment entries ("NAME=value"); answers its exit
 // status, or -1 when it could not run.
 int RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& extra_environment);
+
+// Call script lines: each value added to series 1 of the chart, then the
+// chart drawn into a bitmap saved as picture.
+std::string AddDataAndDrawScript(const std::string& chart, const std::vector<double>& values,
+                                 const std::string& picture);
+// The chart component draws a bitmap destination into its default chart
+// rectangle, right and bottom exclusive; gnuplot is asked for the same.
+constexpr int kChartBitmapWidth = 639;
+constexpr int kChartBitmapHeight = 479;
+// gnuplot's first lines: the pngcairo terminal of the chart's bitmap size
+// writing the folder's "gnuplot.png".
+std::string GnuplotTerminal(const WorkFolder& folder);
+
+// One chart benchmark: quillrun running the chart script against the chart
+// component (the work folder as the file root) against gnuplot running the
+// pngcairo terminal and then the plot lines over the data, both whole
+// processes interleaved over rounds, once each has written its picture.
+struct ChartRace {
+  std::string folder_name;
+  std::string data;          // gnuplot's "values.txt"
+  std::string chart_script;  // draws into picture
+  std::string picture;
+  // gnuplot's lines after the terminal, given the data file's path.
+  std::function<std::string(const std::string& data_path)> plot;
+  int rounds;
+  std::string measure;  // the ratio row's measure
+};
+// Adds the ratio row (target: a third of gnuplot's time), or skips with the
+// reason when a folder or a picture is missing.
+void RunChartRace(benchmark::State& state, const ChartRace& race);
