@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "drawing/primitives.h"
 #include "framework/destroy_instance.h"
 #include "platform/core.h"
 #include "platform/gdi.h"
@@ -13,20 +14,6 @@ constexpr int kDefaultDpi = 96;
 
 // |v| without overflow at INT_MIN.
 int32_t SaturatedAbs(int32_t v) { return v == INT_MIN ? INT_MAX : (v < 0 ? -v : v); }
-
-// (a·b ± c/2) / c rounded half away from zero, in 64 bits; -1 when c is 0
-// or the result leaves 32 bits.
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
-  if (c == 0) return -1;
-  int64_t product = int64_t{a} * b;
-  int64_t half = c / 2;
-  if (half < 0) half = -half;
-  const bool negative = (product < 0) != (c < 0);
-  int64_t result = ((product < 0 ? -product : product) + half) / (c < 0 ? -int64_t{c} : int64_t{c});
-  if (negative) result = -result;
-  if (result < INT_MIN || result > INT_MAX) return -1;
-  return static_cast<int32_t>(result);
-}
 
 }  // namespace
 
@@ -62,7 +49,7 @@ void LogfontFromDescription(const CXFontDescription& description, ChartLogFont& 
   // The host's description may come without a terminator: 31 units at most.
   for (int i = 0; i < kFontFaceLength - 1 && description.m_faceName[i] != 0; ++i)
     logfont.lfFaceName[i] = description.m_faceName[i];
-  logfont.lfHeight = -MulDivRound(SaturatedAbs(description.m_size), ScreenDpiY(), 72);
+  logfont.lfHeight = -chart::MulDivRound(SaturatedAbs(description.m_size), ScreenDpiY(), 72);
   const int32_t style = description.m_style;
   logfont.lfWeight = (style & kFontBold) ? 700 : 400;
   logfont.lfItalic = (style & kFontItalic) ? 1 : 0;

@@ -1,8 +1,8 @@
 // A pen, brush or font selected into a device context for one scope: the
 // previous object of its kind goes back in and the object is deleted at
-// the end (stock objects survive the deletion). On DC 0, or when the object
-// could not be made, nothing is selected and the drawing calls in between
-// fail harmlessly.
+// the end (the hollow stock brush included: the platform answers success
+// and keeps it). On DC 0, or when the object could not be made, nothing is
+// selected and the drawing calls in between fail harmlessly.
 #pragma once
 
 #include "platform/gdi.h"
@@ -11,13 +11,9 @@ namespace chart {
 
 class GdiSelection {
  public:
-  GdiSelection(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object) {
-    if (m_object != nullptr) m_previous = SelectObject(m_dc, m_object);
-  }
-  ~GdiSelection() {
-    if (m_previous != nullptr) SelectObject(m_dc, m_previous);
-    if (m_object != nullptr) DeleteObject(m_object);
-  }
+  // Takes over object (null: nothing happens).
+  GdiSelection(HDC dc, HGDIOBJ object);
+  ~GdiSelection();
   GdiSelection(const GdiSelection&) = delete;
   GdiSelection& operator=(const GdiSelection&) = delete;
 
@@ -37,6 +33,17 @@ class SolidPen : public GdiSelection {
 class SolidBrush : public GdiSelection {
  public:
   SolidBrush(HDC dc, COLORREF colour) : GdiSelection(dc, CreateSolidBrush(colour)) {}
+};
+
+// A solid pen and a solid brush, both selected for one scope.
+class SolidPenBrush {
+ public:
+  SolidPenBrush(HDC dc, int pen_width, COLORREF pen_colour, COLORREF brush_colour)
+      : m_pen(dc, pen_width, pen_colour), m_brush(dc, brush_colour) {}
+
+ private:
+  SolidPen m_pen;
+  SolidBrush m_brush;
 };
 
 }  // namespace chart

@@ -16,6 +16,14 @@ class CXChart;
 
 namespace chart {
 
+// The chart's drawing device context (null while it has none).
+HDC ChartDC(const CXChart& chart);
+// The applied depth of the relief as the drawing uses it: its magnitude,
+// at most kMaxDepth (blocks set through the handle or persisted parameters
+// can carry any value).
+constexpr int32_t kMaxDepth = 1 << 15;
+int32_t AppliedDepth(const CXChart& chart);
+
 // Polygon (left, top), (right, top), (right, bottom), (left, bottom) with
 // the selected pen and brush.
 void FillQuad(CXChart& chart, int32_t left, int32_t top, int32_t right, int32_t bottom);

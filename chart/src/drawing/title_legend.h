@@ -12,6 +12,17 @@ class CXChart;
 
 namespace chart {
 
+// The hit zones the title and the legend record.
+enum : int32_t { kHitZoneTitle = 0, kHitZoneLegend = 5 };
+
+// Legend positions (applied style word 12).
+enum : int32_t { kLegendNone = 0, kLegendRight = 1, kLegendLeft = 2, kLegendTop = 3, kLegendBottom = 4 };
+
+// The style colours of the legend: its outline and key outlines, and its
+// background (-1: none, the box is outlined only).
+enum : int32_t { kLegendColour = 4, kLegendBackgroundColour = 5 };
+constexpr COLORREF kNoLegendBackground = 0xFFFFFFFFu;
+
 struct LegendLayout {
   ChartRect box{};
   int32_t rows = 0;
