@@ -3,6 +3,7 @@
 // pixels the mapping gives.
 #include <gtest/gtest.h>
 
+#include "drawing/primitives.h"
 #include "mapped_axis_chart.h"
 #include "series/missing_value.h"
 
@@ -104,6 +105,39 @@ TEST(CandleStickDrawing, ShadowsRunFromTheBodyToTheLowAndTheHigh) {
   EXPECT_EQ(canvas.Count(kBorder, 40, 80, 41, 91), 11);
   EXPECT_EQ(canvas.Pixel(40, 121), kWhite);
   EXPECT_EQ(canvas.Pixel(40, 79), kWhite);
+}
+
+// Rising (end at or above start) bodies take colour 7, falling ones the
+// series colour; both are outlined in the border colour.
+TEST(CandleStickDrawing, BodiesSpanStartToEndInTheirColour) {
+  DrawingCanvas canvas(200, 160);
+  StockChart stock(kCandleStick, canvas, false);
+  stock.Add(1, 90, 110, 95, 105);
+  stock.Add(2, 90, 110, 105, 95);
+  stock.Draw();
+  // Category 1: columns 28 .. 52, rows 90 .. 110; category 2: 68 .. 92.
+  for (auto [left, fill] : {std::pair{28, kRising}, {68, kSeries}}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(canvas.Count(kBorder, left, 90, left + 25, 91), 25);
+    EXPECT_EQ(canvas.Count(kBorder, left, 110, left + 25, 111), 25);
+    EXPECT_EQ(canvas.Count(kBorder, left, 91, left + 1, 110), 19);
+    EXPECT_EQ(canvas.Count(kBorder, left + 24, 91, left + 25, 110), 19);
+    EXPECT_EQ(canvas.Count(fill, left + 1, 91, left + 24, 110), 23 * 19);
+    EXPECT_EQ(canvas.Pixel(left - 1, 100), kWhite);
+    EXPECT_EQ(canvas.Pixel(left + 25, 100), kWhite);
+  }
+}
+
+// With relief the flat body of a point that ends where it starts shows its
+// rising colour on its top face.
+TEST(CandleStickDrawing, AnUnchangedPointIsRising) {
+  DrawingCanvas canvas(200, 160);
+  StockChart stock(kCandleStick, canvas, false);
+  stock.chart.Applied().m_style.depth = 3;
+  stock.Add(1, 90, 110, 100, 100);
+  stock.Draw();
+  EXPECT_GT(canvas.Count(chart::LightenColor(kRising)), 0);
+  EXPECT_EQ(canvas.Count(chart::LightenColor(kSeries)), 0);
 }
 
 }  // namespace
