@@ -65,7 +65,8 @@ std::string AddDataAndDrawScript(const std::string& chart, const std::vector<dou
     std::snprintf(line, sizeof line, "grAddData(\"%s\", 1, %.6f)\n", chart.c_str(), value);
     script += line;
   }
-  script += "grDestinationBMP(\"" + chart + "\", \"" + picture + "\")\n";
+  // A rooted handheld path: the picture lands at the top of the file root.
+  script += "grDestinationBMP(\"" + chart + "\", \"\\" + picture + "\")\n";
   script += "grDraw(\"" + chart + "\")\n";
   return script;
 }

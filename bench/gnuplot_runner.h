@@ -36,7 +36,7 @@ class WorkFolder {
 int RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& extra_environment);
 
 // Call script lines: each value added to series 1 of the chart, then the
-// chart drawn into a bitmap saved as picture.
+// chart drawn into a bitmap saved as picture at the top of the file root.
 std::string AddDataAndDrawScript(const std::string& chart, const std::vector<double>& values,
                                  const std::string& picture);
 // The chart component draws a bitmap destination into its default chart

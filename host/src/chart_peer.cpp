@@ -43,6 +43,9 @@ void* ChartPeer::FindChart(void* manager, const std::u16string& name) {
   return CallSlot<void*>(manager, 11, name.c_str());
 }
 
+void* ChartPeer::NewNumericSeries(void* manager) { return CallSlot<void*>(manager, 12); }
+void* ChartPeer::NewTextSeries(void* manager) { return CallSlot<void*>(manager, 15); }
+
 void* ChartPeer::NumericSeriesFromBlock(void* manager, const void* block, void* handle) {
   return CallSlot<void*>(manager, 13, block, intptr_t{0}, static_cast<void*>(nullptr), handle);
 }
@@ -66,6 +69,26 @@ int32_t ChartPeer::HitZone(void* handle, int32_t x, int32_t y, int32_t zone, int
                            zone);
 }
 
+std::u16string ChartPeer::Title(void* handle, int32_t index) {
+  return TextOrEmpty(CallSlot<const char16_t*>(handle, 22, index));
+}
+
+int32_t ChartPeer::GetFont(void* handle, int32_t index, void** block) {
+  return CallSlot<int32_t>(handle, 24, index, block);
+}
+
+int32_t ChartPeer::SetFont(void* handle, int32_t index, const void* block) {
+  return CallSlot<int32_t>(handle, 25, index, block);
+}
+
+int32_t ChartPeer::GetBlock(void* handle, int32_t slot, void** block) {
+  return CallSlot<int32_t>(handle, slot, block);
+}
+
+int32_t ChartPeer::SetBlock(void* handle, int32_t slot, const void* block) {
+  return CallSlot<int32_t>(handle, slot, block);
+}
+
 int32_t ChartPeer::SetTitle(void* handle, int32_t index, const std::u16string& text) {
   return CallSlot<int32_t>(handle, 23, index, text.c_str());
 }
@@ -80,6 +103,30 @@ void* ChartPeer::AddSourceSeries(void* handle, int32_t index, int32_t kind, cons
                                  const char16_t* text2, const char16_t* text3) {
   const SourceBlock block{sizeof(SourceBlock), kind, {text1, text2, text3}};
   return CallSlot<void*>(handle, 34, index, static_cast<const void*>(&block));
+}
+
+int32_t ChartPeer::ReplaceSeries(void* handle, int32_t index, void* series) {
+  return CallSlot<int32_t>(handle, 35, index, series);
+}
+
+int32_t ChartPeer::RemoveSeries(void* handle, void* series) {
+  return CallSlot<int32_t>(handle, 36, series);
+}
+
+int32_t ChartPeer::DeleteSeries(void* handle, int32_t index) {
+  return CallSlot<int32_t>(handle, 37, index);
+}
+
+int32_t ChartPeer::DeleteAllSeries(void* handle) { return CallSlot<int32_t>(handle, 38); }
+
+int32_t ChartPeer::SetShowFlags(void* handle, const int32_t flags[4], int32_t count) {
+  return CallSlot<int32_t>(handle, 42, flags, count);
+}
+
+void* ChartPeer::CategoryLabels(void* handle) { return CallSlot<void*>(handle, 43); }
+
+int32_t ChartPeer::SetCategoryLabels(void* handle, void* series) {
+  return CallSlot<int32_t>(handle, 44, series);
 }
 
 int32_t ChartPeer::GetShowFlags(void* handle, int32_t flags[4], int32_t count) {

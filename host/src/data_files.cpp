@@ -131,8 +131,9 @@ IXItemReader* HostDatabase::GetItemReader(LPCWSTR file, LPCWSTR item) {
   return new (std::nothrow) HostItemReader(this, TextOf(file), TextOf(item));
 }
 
-int32_t HostDatabase::Attach(IXVM*, intptr_t) {
+int32_t HostDatabase::Attach(IXVM*, intptr_t control_context) {
   ++m_attachCalls;
+  m_attachContexts.push_back(control_context);
   return ++m_attached;
 }
 

@@ -29,6 +29,10 @@ void* HostServices::CreateObject(void* owner, int32_t component_number, int32_t 
   return m_host->Register(owner, component_number, name);
 }
 
+HMODULE HostServices::GetLibraryHandle(int32_t which, CXError* error) {
+  return m_host->ExchangeRates().Handle();
+}
+
 void* HostServices::QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
                                          int32_t component_number, CXError* error) {
   return m_host->QueryComponentObject(name);

@@ -27,7 +27,7 @@ class HostServices : public IXHost {
   void* GetModule(int32_t a, int32_t b, LPCWSTR name, CXError* error) override;
   void* CreateObject(void* owner, int32_t component_number, int32_t a, int32_t b, LPCWSTR name,
                      CXError* error) override;
-  HMODULE GetLibraryHandle(int32_t which, CXError* error) override { return nullptr; }
+  HMODULE GetLibraryHandle(int32_t which, CXError* error) override;
   void* QueryComponentObject(int32_t a, int32_t b, int32_t c, int32_t d, LPCWSTR name,
                              int32_t component_number, CXError* error) override;
 

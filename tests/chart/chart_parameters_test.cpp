@@ -4,11 +4,13 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "host/chart_peer.h"
 #include "support/chart_component.h"
 
 namespace {
@@ -297,6 +299,27 @@ TEST_F(PersistedParameters, AppliedWhenTheChecksumMatches) {
 }
 
 // The checksum wraps modulo 2^32 and is compared as signed decimal text.
+// Another component's draw through the chart handle applies them too, and
+// draws into the control.
+TEST_F(PersistedParameters, AppliedWhenAHandleDraws) {
+  Seed(host::UTF8ToUTF16(std::to_string(Checksum(1, u"Ventes"))));
+  h.Program().chartProxy = component->Proxy();
+  {
+    host::ChartPeer peer(*component);
+    void* manager = peer.Manager(h.VM(), nullptr, false);
+    ASSERT_NE(manager, nullptr);
+    void* handle = host::ChartPeer::FindChart(manager, u"Ventes");
+    ASSERT_NE(handle, nullptr);
+    host::ChartPeer::Draw(handle, h.VM());
+    host::ChartPeer::ReleaseChart(manager, handle);
+    host::ChartPeer::ManagerRelease(manager);
+  }
+  // The saved text is the applied block's: the handle's draw applied it.
+  EXPECT_EQ(Parse(Value(u"grSaveParameter", {T(u"Ventes")}).text).texts.at("Espacement"), "42");
+  const std::vector<int32_t>& calls = h.FindControl(u"FEN_Stats.IMG_Ventes").Control().SlotCalls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), 132), 1);
+}
+
 TEST_F(PersistedParameters, TheChecksumOfALongTitleWraps) {
   const std::u16string title(40000, u'\uFFFD');
   Value(u"grTitle", {T(u"Ventes"), T(title.c_str())});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_records.h"
 #include "framework/value.h"
 #include "host/chart_peer.h"
 #include "support/chart_component.h"
@@ -93,6 +94,116 @@ TEST_F(ChartPeers, HandleEdgeCases) {
   EXPECT_EQ(ChartPeer::SetTitle(handle, 10, u"x"), 0);
   EXPECT_EQ(ChartPeer::SetTitle(handle, 0, u"Titre"), 1);
   EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
+}
+
+// A block getter is given a block of the caller's own, whose size word
+// says how much it knows; it answers the chart's own block in its place.
+template <class Block>
+Block* ChartBlock(void* handle, int32_t slot) {
+  Block mine{};
+  mine.size = sizeof(Block);
+  Block* place = &mine;
+  if (ChartPeer::GetBlock(handle, slot, reinterpret_cast<void**>(&place)) != 1) return nullptr;
+  return place;
+}
+
+// Copies the chart's block of the getter slot, changes the copy and writes
+// it back through the next slot; answers the chart's block (null when
+// either slot refused).
+template <class Block, class Change>
+Block* RewriteBlock(void* handle, int32_t slot, Change change) {
+  Block* own = ChartBlock<Block>(handle, slot);
+  if (own == nullptr) return nullptr;
+  Block copy = *own;
+  change(copy);
+  return ChartPeer::SetBlock(handle, slot + 1, &copy) == 1 ? own : nullptr;
+}
+
+// The blocks, titles and show flags a peer writes through the handle are the
+// chart's requested settings; the getters hand out the chart's own blocks.
+TEST_F(ChartPeers, BlocksTitlesAndShowFlagsWriteTheRequestedSettings) {
+  void* handle = ChartPeer::CreateChart(manager, u"Blocs", 1);
+  ASSERT_NE(handle, nullptr);
+  ChartStyleBlock* style = RewriteBlock<ChartStyleBlock>(handle, 28, [](ChartStyleBlock& b) {
+    b.type = 2;
+    b.legendPosition = 3;
+  });
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->legendPosition, 3);
+  ErrorOf(u"grDraw", {T(u"Blocs")});  // the drawing makes the type change
+  EXPECT_EQ(Value(u"grType", {T(u"Blocs")}), N(2));
+  style = ChartBlock<ChartStyleBlock>(handle, 28);  // the new chart object's block
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->legendPosition, 3);
+
+  ChartAxisBlock* axis = RewriteBlock<ChartAxisBlock>(handle, 26, [](ChartAxisBlock& b) {
+    b.yBoundsGiven = 1;
+    b.yMaximum = 250.0;
+  });
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->yMaximum, 250.0);
+  Chart3DBlock* depth = RewriteBlock<Chart3DBlock>(handle, 30, [](Chart3DBlock& b) { b.word4 = 7; });
+  ASSERT_NE(depth, nullptr);
+  EXPECT_EQ(depth->word4, 7);
+
+  ChartFontRecord mine{};
+  mine.size = sizeof(ChartFontRecord);
+  ChartFontRecord* font = &mine;
+  EXPECT_EQ(ChartPeer::GetFont(handle, 4, reinterpret_cast<void**>(&font)), 0);
+  ASSERT_EQ(ChartPeer::GetFont(handle, 2, reinterpret_cast<void**>(&font)), 1);
+  ChartFontRecord new_font = *font;
+  new_font.font.lfHeight = -30;
+  EXPECT_EQ(ChartPeer::SetFont(handle, 4, &new_font), 0);
+  ASSERT_EQ(ChartPeer::SetFont(handle, 2, &new_font), 1);
+  EXPECT_EQ(font->font.lfHeight, -30);
+
+  ASSERT_EQ(ChartPeer::SetTitle(handle, 0, u"Titre"), 1);
+  EXPECT_EQ(ChartPeer::Title(handle, 0), u"Titre");
+  EXPECT_EQ(ChartPeer::Title(handle, 10), u"");
+  const int32_t flags[4] = {1, 0, 1, 0};
+  EXPECT_EQ(ChartPeer::SetShowFlags(handle, flags, 3), 0);
+  ASSERT_EQ(ChartPeer::SetShowFlags(handle, flags, 4), 1);
+  int32_t read[4] = {};
+  ASSERT_EQ(ChartPeer::GetShowFlags(handle, read, 4), 1);
+  EXPECT_EQ(std::vector<int32_t>(read, read + 4), std::vector<int32_t>(flags, flags + 4));
+  EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
+}
+
+// Series made by the manager take slots of a chart, and leave them by handle
+// or by index; text series become the category labels.
+TEST_F(ChartPeers, SeriesSlotsAndCategoryLabels) {
+  void* handle = ChartPeer::CreateChart(manager, u"Slots", 1);
+  ASSERT_NE(handle, nullptr);
+  void* first = ChartPeer::NewNumericSeries(manager);
+  void* second = ChartPeer::NewNumericSeries(manager);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(ChartPeer::ReplaceSeries(handle, 0, first), 1);
+  ASSERT_EQ(ChartPeer::ReplaceSeries(handle, 2, second), 1);
+  EXPECT_EQ(ChartPeer::SeriesCount(handle), 3);
+  void* held = ChartPeer::GetSeries(handle, 2);
+  EXPECT_EQ(held, second);
+  ChartPeer::SeriesRelease(held);
+  ASSERT_EQ(ChartPeer::RemoveSeries(handle, first), 1);
+  EXPECT_EQ(ChartPeer::RemoveSeries(handle, first), 0);  // no longer held
+  EXPECT_EQ(ChartPeer::SeriesCount(handle), 2);
+  EXPECT_EQ(ChartPeer::GetSeries(handle, 1), second);  // later series move down
+  ChartPeer::SeriesRelease(second);
+  EXPECT_EQ(ChartPeer::DeleteSeries(handle, 1), 1);
+  EXPECT_EQ(ChartPeer::GetSeries(handle, 1), nullptr);
+  ASSERT_EQ(ErrorOf(u"grAddData", {T(u"Slots"), N(3), N(4)}), 0u);
+  EXPECT_EQ(ChartPeer::DeleteAllSeries(handle), 1);
+  EXPECT_EQ(ChartPeer::SeriesCount(handle), 0);
+
+  void* texts = ChartPeer::NewTextSeries(manager);
+  ASSERT_NE(texts, nullptr);
+  EXPECT_EQ(ChartPeer::SetCategoryLabels(handle, first), 0);  // holds no texts
+  ASSERT_EQ(ChartPeer::SetCategoryLabels(handle, texts), 1);
+  void* labels = ChartPeer::CategoryLabels(handle);
+  EXPECT_EQ(labels, texts);
+  ChartPeer::SeriesRelease(labels);
+  ChartPeer::SeriesRelease(first);
+  EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
+  EXPECT_EQ(ChartPeer::SeriesRelease(texts), 0);  // the deleted chart let go of it
 }
 
 TEST_F(ChartPeers, SourceSeriesReadBackAndRebuiltFromTheirBlock) {

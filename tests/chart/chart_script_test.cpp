@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/call_script.h"
+#include "platform/window.h"
 #include "support/chart_component.h"
 #include "support/chart_fakes.h"
 
@@ -49,6 +50,47 @@ TEST(HostControlArgument, SlotsByNumber) {
   chart_test::SlotOf<Kind>(&element, 2)(&element);
   EXPECT_EQ(element.RefCount(), 0);
   EXPECT_EQ(element.Control().RefCount(), 0);
+}
+
+// A picture control lives over a platform window: its window, size and
+// drawing context, the recorded slots 120, 121 and 132, and the context of
+// its second interface, all called by number.
+TEST(HostControlArgument, WindowSlotsByNumber) {
+  host::HostControl control(host::kControlKindPicture);
+  using Get = void* (*)(void*);
+  using Answer = int32_t (*)(void*);
+  using Refresh = void (*)(void*, int32_t, int32_t);
+  void* window = chart_test::SlotOf<Get>(&control, 7)(&control);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(chart_test::SlotOf<Get>(&control, 7)(&control), window);
+  EXPECT_EQ(chart_test::SlotOf<Answer>(&control, 21)(&control), host::HostControl::kDefaultWidth);
+  EXPECT_EQ(chart_test::SlotOf<Answer>(&control, 22)(&control), host::HostControl::kDefaultHeight);
+  HDC dc = static_cast<HDC>(chart_test::SlotOf<Get>(&control, 120)(&control));
+  ASSERT_NE(dc, nullptr);
+  chart_test::SlotOf<Answer>(&control, 121)(&control);
+  chart_test::SlotOf<Refresh>(&control, 132)(&control, 0, 1);
+  EXPECT_EQ(control.SlotCalls(), (std::vector<int32_t>{120, 121, 132}));
+  // Drawn into its context, the pixels are the window's.
+  PatBlt(dc, 0, 0, 2, 2, BLACKNESS);
+  EXPECT_EQ(control.Pixel(1, 1), 0u);
+  ASSERT_TRUE(control.Resize(50, 20));
+  EXPECT_EQ(chart_test::SlotOf<Answer>(&control, 21)(&control), 50);
+  EXPECT_EQ(chart_test::SlotOf<Answer>(&control, 22)(&control), 20);
+
+  void* second = reinterpret_cast<void**>(static_cast<IXControl*>(&control)) + 1;
+  using Context = intptr_t (*)(void*);
+  EXPECT_EQ(chart_test::SlotOf<Context>(second, 39)(second), reinterpret_cast<intptr_t>(&control));
+  control.SetControlContext(42);
+  EXPECT_EQ(chart_test::SlotOf<Context>(second, 39)(second), 42);
+
+  // Closed, the control has no window any more; other kinds never have one.
+  EXPECT_TRUE(control.CloseWindow());
+  EXPECT_FALSE(IsWindow(static_cast<HWND>(window)));
+  EXPECT_EQ(chart_test::SlotOf<Get>(&control, 7)(&control), nullptr);
+  EXPECT_EQ(chart_test::SlotOf<Answer>(&control, 21)(&control), 0);
+  host::HostControl text(5);
+  EXPECT_EQ(chart_test::SlotOf<Get>(&text, 7)(&text), nullptr);
+  EXPECT_EQ(chart_test::SlotOf<Get>(&text, 120)(&text), nullptr);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST(ChartTypes, ClassSlotsAnswerByNumber) {
     // Before any drawing the X scale is 0: no value under a pixel.
     EXPECT_EQ(SlotOf<PixelSlot>(chart.chart, 1)(chart.chart, 40), -1.0) << c.type;
     // Undrawn, every tick sits at 0: the label of category 0, or for a
-    // scatter chart the X value's text, which needs the drawing's masks.
+    // scatter chart the X value's text (0, printed without a mask).
     chart->SetCategoryLabel(0, u"Zéro");
     CXWString label(u"old");
     SlotOf<TickLabelSlot>(chart.chart, 14)(chart.chart, 3, &label, nullptr);
-    EXPECT_EQ(std::u16string(label.GetText()), c.category_ticks ? u"Zéro" : u"") << c.type;
+    EXPECT_EQ(std::u16string(label.GetText()), c.category_ticks ? u"Zéro" : u"0") << c.type;
     SlotOf<SetOverlaySlot>(chart.chart, 12)(chart.chart, curve.chart);
     EXPECT_EQ(SlotOf<OverlaySlot>(chart.chart, 10)(chart.chart), curve.chart) << c.type;
   }

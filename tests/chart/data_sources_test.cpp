@@ -242,6 +242,25 @@ TEST_F(ItemSources, AKeyedSourceReadsEveryRecordAndRestoresThePosition) {
   EXPECT_EQ(vm.Program().database.LiveReaders(), 0);
 }
 
+// Reading the data files for a chart drawn into a control passes the
+// control's context (slot 39 of its second interface) to Attach.
+TEST_F(ItemSources, ReadingForAControlPassesItsContext) {
+  ASSERT_EQ(SetSource(1, kSourceItem, u"Orders", u"Amount", u"Id"), 60000u);
+  ASSERT_EQ(SetSource(2, kSourceItem, u"Orders", u"Amount"), 60000u);
+  host::HostControl control(host::kControlKindPicture);
+  control.SetControlContext(0x5150);
+  chart->SetDestinationControl(&control);
+  chart->ApplyRequested();
+  vm.Program().database.ClearAttachContexts();
+  EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+  EXPECT_EQ(vm.Program().database.AttachContexts(), (std::vector<intptr_t>{0x5150, 0x5150}));
+  CXChart::ClearDestination(chart->Requested());
+  CXChart::ClearDestination(chart->Applied());
+  vm.Program().database.ClearAttachContexts();
+  EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+  EXPECT_EQ(vm.Program().database.AttachContexts(), (std::vector<intptr_t>{0, 0}));
+}
+
 // Sources without a key share one reading of their file; a name that
 // differs in letter case from the first one seen is not read in that pass.
 TEST_F(ItemSources, UnkeyedSourcesShareOneReadingOfTheirFile) {

@@ -27,6 +27,7 @@
 #include "exchange/chart_info.h"
 #include "chart/chart_params.h"
 #include "chart/chart_records.h"
+#include "framework/exchange_rate.h"
 #include "framework/host_interfaces.h"
 #include "framework/ref_holder.h"
 #include "framework/wide_string.h"
@@ -207,6 +208,9 @@ class CXChart {
   void* GetUserWord() const { return m_userWord; }
   void SetUserWord(void* word) { m_userWord = word; }
   chart::WindowSubclassEntry* GetSubclassEntry() const { return m_subclassEntry; }
+  // The host's exchange-rate object (host memory, never released).
+  const ExchangeRateObject* GetExchangeRate() const { return m_exchangeRate; }
+  void SetExchangeRate(const ExchangeRateObject* object) { m_exchangeRate = object; }
 
   // ---- the chart handle ----
   // The handle points back through its own chart pointer, whose address it
@@ -239,7 +243,7 @@ class CXChart {
   int32_t m_valuesPerPoint;
   ChartRect m_plotRect{};
   ChartRect m_extentRect{};
-  void* m_exchangeRate = nullptr;
+  const ExchangeRateObject* m_exchangeRate = nullptr;
   RefHolder<IXVM> m_vm;
   RefHolder<IXDatabase> m_database;
   RefHolder<IXPersistence> m_persistence;

@@ -32,12 +32,22 @@ int32_t CXPieChart::GetSeriesOffset(int32_t a) {
   return Saturate(int64_t{a} * (GetSeriesCount() / GetValuesPerPoint()));
 }
 
+int64_t CXPieChart::CategoryOfEntry(int32_t n) {
+  return int64_t{n} + Series().GetLowIndex() - 1;
+}
+
 const WCHAR* CXPieChart::GetSeriesLabel(int32_t n) {
   const CXTextSeries* labels = Series().GetLabels();
   if (labels == nullptr) return u"";
-  const int64_t index = int64_t{n} - Series().GetLowIndex() + 1;
+  const int64_t index = CategoryOfEntry(n);
   if (index < INT_MIN || index > INT_MAX) return u"";
   return labels->GetText(static_cast<int32_t>(index));
+}
+
+void CXPieChart::DrawLegendKey(int32_t n, const ChartRect* rect) {
+  const int64_t category = CategoryOfEntry(n);
+  if (category < INT_MIN || category > INT_MAX) return;
+  DrawLegendKeyBox(static_cast<int32_t>(category), rect);
 }
 
 int32_t CXPieChart::NextLegendSeries(int32_t n) {

@@ -41,7 +41,7 @@ void DrawLegend(CXChart& chart, ChartRect& plot) {
   HDC dc = ChartDC(chart);
   const COLORREF* colours = chart.Applied().m_style.colours;
   const COLORREF background = colours[kLegendBackgroundColour];
-  GdiSelection pen(dc, CreatePen(PS_SOLID, 1, colours[kLegendColour]));
+  SolidPen pen(dc, 1, colours[kLegendColour]);
   GdiSelection brush(dc, background == kNoLegendBackground ? GetStockObject(HOLLOW_BRUSH)
                                                            : CreateSolidBrush(background));
   CXFontSelector font(chart, dc, kFontLegend, true);

@@ -11,7 +11,7 @@ void CXChart::DrawLegendKeyBox(int32_t n, const ChartRect* rect) {
   HDC dc = chart::ChartDC(*this);
   const COLORREF colour = GetSeriesColor(n);
   const bool gradient = Applied().m_style.gradient != 0;
-  chart::GdiSelection pen(dc, CreatePen(PS_SOLID, 1, Applied().m_style.colours[chart::kLegendColour]));
+  chart::SolidPen pen(dc, 1, Applied().m_style.colours[chart::kLegendColour]);
   if (gradient) {
     chart::GradientFillRect(*this, rect->left, rect->top, rect->right, rect->bottom,
                             chart::LightenColor(chart::LightenColor(colour)), colour);

@@ -52,8 +52,7 @@ void GradientBands(CXChart& chart, int32_t left, int32_t top, int32_t right, int
 HDC ChartDC(const CXChart& chart) { return static_cast<HDC>(chart.GetDC()); }
 
 int32_t AppliedDepth(const CXChart& chart) {
-  const int64_t depth = chart.Applied().m_style.depth;
-  return static_cast<int32_t>(std::min<int64_t>(depth < 0 ? -depth : depth, kMaxDepth));
+  return std::clamp(chart.Applied().m_style.depth, int32_t{0}, kMaxDepth);
 }
 
 void FillQuad(CXChart& chart, int32_t left, int32_t top, int32_t right, int32_t bottom) {

@@ -18,10 +18,11 @@ namespace chart {
 
 // The chart's drawing device context (null while it has none).
 HDC ChartDC(const CXChart& chart);
-// The applied depth of the relief as the drawing uses it: its magnitude,
-// at most kMaxDepth (blocks set through the handle or persisted parameters
-// can carry any value).
-constexpr int32_t kMaxDepth = 1 << 15;
+// The applied depth of the relief as the drawing uses it: the chart handle
+// and persisted parameters can hand over any value, so a negative depth
+// draws flat and a huge one stops at kMaxDepth, which keeps coordinates
+// plus the depth inside 32 bits.
+constexpr int32_t kMaxDepth = int32_t{1} << 26;
 int32_t AppliedDepth(const CXChart& chart);
 
 // Polygon (left, top), (right, top), (right, bottom), (left, bottom) with

@@ -12,7 +12,7 @@
 #include "chart/column_charts.h"
 #include "chart/point_charts.h"
 #include "chart/stock_charts.h"
-#include "kinds/log_scale.h"
+#include "kinds/plot_values.h"
 
 namespace {
 
@@ -34,10 +34,8 @@ void WidenBySeries(const CXSeriesList& list, int32_t n, bool logarithmic, ValueB
   const CXNumericSeries* series = list.GetAt(n - 1);
   if (series == nullptr || !series->HasIndexes()) return;
   for (int64_t index = series->GetLowIndex(); index <= series->GetHighIndex(); ++index) {
-    double value = 0.0;
     double placed = 0.0;
-    if (series->GetValue(static_cast<int32_t>(index), &value, nullptr) != 0 &&
-        chart::AxisValue(value, logarithmic, &placed)) {
+    if (chart::ReadPlotValue(list, logarithmic, n, static_cast<int32_t>(index), &placed)) {
       bounds.Widen(placed);
     }
   }
@@ -102,10 +100,8 @@ double LargestStack(CXAxisChart& chart) {
     const int64_t from = std::max<int64_t>(series->GetLowIndex(), low);
     const int64_t to = std::min<int64_t>(series->GetHighIndex(), low + categories - 1);
     for (int64_t index = from; index <= to; ++index) {
-      double value = 0.0;
       double placed = 0.0;
-      if (series->GetValue(static_cast<int32_t>(index), &value, nullptr) != 0 &&
-          chart::AxisValue(value, logarithmic, &placed)) {
+      if (chart::ReadPlotValue(list, logarithmic, n, static_cast<int32_t>(index), &placed)) {
         totals[static_cast<size_t>(index - low)] += std::fabs(placed);
       }
     }

@@ -30,7 +30,9 @@ class ChartPeer {
   static void* CreateChart(void* manager, const std::u16string& name, int32_t type);  // 9
   static int32_t ReleaseChart(void* manager, void* handle);             // 10
   static void* FindChart(void* manager, const std::u16string& name);    // 11
+  static void* NewNumericSeries(void* manager);                         // 12
   static void* NumericSeriesFromBlock(void* manager, const void* block, void* handle);  // 13
+  static void* NewTextSeries(void* manager);                            // 15
 
   // Chart handle slots.
   static int32_t HandleAddRef(void* handle);                            // 6
@@ -40,13 +42,27 @@ class ChartPeer {
   static std::u16string Name(void* handle);                             // 12
   static void Draw(void* handle, IXVM* vm);                             // 17
   static int32_t HitZone(void* handle, int32_t x, int32_t y, int32_t zone, int32_t out[4]);  // 21
+  static std::u16string Title(void* handle, int32_t index);             // 22
   static int32_t SetTitle(void* handle, int32_t index, const std::u16string& text);  // 23
+  // The parameter blocks: slot 24 font record index, 26 axis, 28 style, 30
+  // 3D hand out the chart's own block; the next slot of each copies one in.
+  static int32_t GetFont(void* handle, int32_t index, void** block);    // 24
+  static int32_t SetFont(void* handle, int32_t index, const void* block);  // 25
+  static int32_t GetBlock(void* handle, int32_t slot, void** block);    // 26, 28, 30
+  static int32_t SetBlock(void* handle, int32_t slot, const void* block);  // 27, 29, 31
   static void* GetSeries(void* handle, int32_t index);                  // 32
   static int32_t SeriesCount(void* handle);                             // 33
   // Slot 34 with a block of {size, kind, text1, text2, text3}.
   static void* AddSourceSeries(void* handle, int32_t index, int32_t kind, const char16_t* text1,
                                const char16_t* text2 = nullptr, const char16_t* text3 = nullptr);
+  static int32_t ReplaceSeries(void* handle, int32_t index, void* series);  // 35
+  static int32_t RemoveSeries(void* handle, void* series);              // 36
+  static int32_t DeleteSeries(void* handle, int32_t index);             // 37
+  static int32_t DeleteAllSeries(void* handle);                         // 38
   static int32_t GetShowFlags(void* handle, int32_t flags[4], int32_t count);  // 41
+  static int32_t SetShowFlags(void* handle, const int32_t flags[4], int32_t count);  // 42
+  static void* CategoryLabels(void* handle);                            // 43
+  static int32_t SetCategoryLabels(void* handle, void* series);         // 44
 
   // Series handle slots.
   static int32_t SeriesRelease(void* series);                           // 7

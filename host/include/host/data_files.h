@@ -56,6 +56,9 @@ class HostDatabase final : public IXDatabase {
   int32_t RefCount() const { return m_refCount; }
   int32_t Attached() const { return m_attached; }
   int32_t AttachCalls() const { return m_attachCalls; }
+  // The control context of every Attach, in call order.
+  const std::vector<intptr_t>& AttachContexts() const { return m_attachContexts; }
+  void ClearAttachContexts() { m_attachContexts.clear(); }
   int32_t LiveReaders() const { return m_liveReaders; }
   const std::vector<std::u16string>& Declared() const { return m_declared; }
 
@@ -69,6 +72,7 @@ class HostDatabase final : public IXDatabase {
   int32_t m_refCount = 0;
   int32_t m_attached = 0;
   int32_t m_attachCalls = 0;
+  std::vector<intptr_t> m_attachContexts;
   int32_t m_liveReaders = 0;
 };
 

@@ -75,6 +75,7 @@
 
 #include "framework/component.h"
 #include "framework/host_interfaces.h"
+#include "host/exchange_rates.h"
 #include "host/format_settings.h"
 #include "host/program_data.h"
 #include "host/host_controls.h"
@@ -266,6 +267,8 @@ class Host {
 
   // The persisted values that IXHost slot 9 "Persistance" serves.
   PersistenceStore& Persistence() { return m_persistence; }
+  // The library that IXHost slot 11 hands out, with its exchange rates.
+  ExchangeRateLibrary& ExchangeRates() { return m_exchangeRates; }
 
   // The answer of the host's Execution 3053 for a key.
   void SetExecutionAnswer(uint32_t key, uint32_t answer);
@@ -303,6 +306,7 @@ class Host {
   std::atomic<int> m_refused{0};
   Component* m_xmlDoc = nullptr;
   PersistenceStore m_persistence;
+  ExchangeRateLibrary m_exchangeRates;
   std::vector<std::pair<uint32_t, uint32_t>> m_executionAnswers;
   std::vector<ExecutionCall> m_executionCalls;
   std::vector<std::pair<std::u16string, std::unique_ptr<HostElement>>> m_controls;

@@ -468,14 +468,17 @@ TEST(AxisGraduation, ScalesMapTheRangesOntoThePlot) {
     double x_offset;
     double y_scale;
     double y_offset;
+    // The screen point of (X origin, Y origin); on category slots the X
+    // origin's slot edge.
+    POINT crossing;
   };
   // Plot (10, 20) - (310, 220), categories 1..3, values 0..12.
   const Case cases[] = {
-      {"column", kColumn, 1, 1, 1, 100, -40, -200.0 / 12, 220},
-      {"column leftward, downward", kColumn, 1, 0, 0, -100, 360, 200.0 / 12, 20},
-      {"horizontal column", kColumn, 0, 1, 1, -200.0 / 3, 220 + 100.0 / 3,
-       300.0 / 12, 10},
-      {"curve", kCurve, 1, 1, 1, 150, -140, -200.0 / 12, 220},
+      {"column", kColumn, 1, 1, 1, 100, -40, -200.0 / 12, 220, {10, 220}},
+      {"column leftward, downward", kColumn, 1, 0, 0, -100, 360, 200.0 / 12, 20, {310, 20}},
+      {"horizontal column", kColumn, 0, 1, 1, -200.0 / 3, 220 + 100.0 / 3, 300.0 / 12, 10,
+       {10, 220}},
+      {"curve", kCurve, 1, 1, 1, 150, -140, -200.0 / 12, 220, {10, 220}},
   };
   for (const Case& c : cases) {
     ChartOwner owner(CreateChartObject(c.type));
@@ -493,7 +496,17 @@ TEST(AxisGraduation, ScalesMapTheRangesOntoThePlot) {
     EXPECT_NEAR(axis.xOffset, c.x_offset, 1e-9) << c.name;
     EXPECT_NEAR(axis.yScale, c.y_scale, 1e-9) << c.name;
     EXPECT_NEAR(axis.yOffset, c.y_offset, 1e-9) << c.name;
+    EXPECT_EQ(axis.crossingX, c.crossing.x) << c.name;
+    EXPECT_EQ(axis.crossingY, c.crossing.y) << c.name;
   }
+  // All values negative: the axes cross at the top of the plot.
+  ChartOwner owner(CreateChartObject(kColumn));
+  CXAxisChart& chart = AsAxis(owner);
+  chart.PlotRect() = ChartRect{10, 20, 310, 220};
+  AddValues(chart, 1, {-3, -7});
+  Graduate(chart);
+  EXPECT_EQ(chart.Axis().crossingX, 10);
+  EXPECT_EQ(chart.Axis().crossingY, 20);
 }
 
 // A zero-width range keeps the pixel length as its scale.

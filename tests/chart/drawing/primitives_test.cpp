@@ -89,17 +89,17 @@ TEST(DrawingPrimitives, DepthFaceRisesByTheAppliedDepthWithItsOwnColours) {
   EXPECT_EQ(PlatformGdiObjectCount(), before);
 }
 
-// A depth from the handle or persisted parameters can be anything: the
-// magnitude is used, and a huge one is capped.
-TEST(DrawingPrimitives, AppliedDepthIsAMagnitudeWithACap) {
+// A depth from the handle or persisted parameters can be anything: a
+// negative one draws flat, a huge one is capped.
+TEST(DrawingPrimitives, AppliedDepthIsCappedBothWays) {
   CanvasChart drawn(10, 10);
-  const int32_t depths[][2] = {{0, 0}, {7, 7}, {-7, 7}, {INT_MIN, chart::kMaxDepth},
+  const int32_t depths[][2] = {{0, 0}, {7, 7}, {-7, 0}, {INT_MIN, 0},
                                {INT_MAX, chart::kMaxDepth}};
   for (const auto& d : depths) {
     drawn.Applied().m_style.depth = d[0];
     EXPECT_EQ(chart::AppliedDepth(drawn.Chart()), d[1]) << d[0];
   }
-  drawn.Applied().m_style.depth = INT_MIN;
+  drawn.Applied().m_style.depth = INT_MAX;
   chart::DrawDepthFace(drawn.Chart(), INT_MAX - 1, 0, INT_MAX, 5, kBlue, kRed);
 }
 

@@ -28,6 +28,7 @@ class DrawingCanvas {
   DrawingCanvas& operator=(const DrawingCanvas&) = delete;
 
   HDC Dc() const { return m_dc; }
+  HBITMAP Bitmap() const { return m_bitmap; }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   void Clear() { PatBlt(m_dc, 0, 0, m_width, m_height, WHITENESS); }
