@@ -181,6 +181,17 @@ TEST_F(WindowProcedure, TheQuietHostModeAnswersZeroAndPassesNothingOn) {
   EXPECT_EQ(c.chart->GetChangedFlag(), 1);
 }
 
+// A window that runs WndProcChamp without any chart's entry gets the
+// platform's default handling: no chart work and no previous procedure.
+TEST_F(WindowProcedure, AWindowWithoutEntryGetsTheDefaultHandling) {
+  HWND window = PlatformCreateWindow(RecordingProcedure, 30, 20);
+  SetWindowLongW(window, GWL_WNDPROC, kChartProcedure);
+  EXPECT_EQ(SendMessageW(window, WM_PAINT, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(window, WM_SIZE, 0, 0), 0);
+  EXPECT_TRUE(DestroyWindow(window));
+  EXPECT_TRUE(gRecorder.messages.empty());
+}
+
 // The window's own procedure runs host code (a script event) that deletes
 // the chart or destroys the window; WndProcChamp must not touch either
 // afterwards. The sanitizer build turns any use of freed memory into a
