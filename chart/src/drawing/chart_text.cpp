@@ -32,8 +32,8 @@ bool MeasureIn(HDC dc, const WCHAR* text, SIZE& size) {
                                &size) != FALSE;
 }
 
-// The midpoint of two coordinates, as the platform's integer division
-// gives it, without overflow.
+// The midpoint of two coordinates (integer division, toward zero), without
+// overflow.
 LONG Midpoint(LONG a, LONG b) { return static_cast<LONG>((int64_t{a} + b) / 2); }
 
 // Keeps the DC's background mode transparent for a while.

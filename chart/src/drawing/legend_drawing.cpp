@@ -36,7 +36,6 @@ void DrawLegend(CXChart& chart, ChartRect& plot) {
   if (position < kLegendRight || position > kLegendBottom) return;
   LegendLayout layout;
   ComputeLegendRect(chart, layout, plot, true);
-  if (layout.columns <= 0) return;
 
   HDC dc = ChartDC(chart);
   const COLORREF* colours = chart.Applied().m_style.colours;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "component/font_description.h"
 #include "drawing/primitives.h"
 #include "support/canvas_chart.h"
 
@@ -32,6 +33,30 @@ int InkOutside(const CanvasChart& drawn, const ChartRect& box, int width, int he
     }
   }
   return count;
+}
+
+// Points at the screen's 96 dpi, rounded to the nearest pixel, whatever
+// the size's sign; the style bits give weight and underline.
+TEST(ChartFonts, DescriptionsGivePixelHeightsAndStyles) {
+  struct Case {
+    int32_t size, style;
+    LONG height, weight;
+    BYTE underline;
+  };
+  const Case cases[] = {{12, 1, -16, 400, 0}, {-12, 10, -16, 700, 1}, {9, 8, -12, 700, 0},
+                        {10, 2, -13, 400, 1}, {0, 0, 0, 400, 0}};
+  for (const Case& c : cases) {
+    CXFontDescription* description = new CXFontDescription();
+    description->m_size = c.size;
+    description->m_style = c.style;
+    ChartLogFont font;
+    LogfontFromDescription(*description, font);
+    EXPECT_EQ(font.lfHeight, c.height) << c.size;
+    EXPECT_EQ(font.lfWeight, c.weight) << c.style;
+    EXPECT_EQ(font.lfUnderline, c.underline) << c.style;
+    EXPECT_EQ(font.lfItalic, 0);
+    description->DeletingDestructor(1);
+  }
 }
 
 TEST(ChartFonts, SelectorSelectsTheRecordsFontAndColourThenPutsThemBack) {

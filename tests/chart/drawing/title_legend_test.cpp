@@ -204,6 +204,19 @@ TEST_F(LegendFixture, HollowLegendKeepsThePlotAndDrawsOnlyEntriesThatFit) {
   EXPECT_LE(drawn, 4);
 }
 
+// A chart without entries still gets its (empty) legend box.
+TEST_F(LegendFixture, ALegendWithoutEntriesIsAnEmptyBox) {
+  Make({}, 100, 100);
+  const int before_objects = PlatformGdiObjectCount();
+  for (int32_t position : {chart::kLegendRight, chart::kLegendTop}) {
+    m_chart->Applied().m_style.legendPosition = position;
+    ChartRect plot{0, 0, 100, 100};
+    chart::DrawLegend(*m_chart, plot);
+    EXPECT_FALSE(RectIs(plot, ChartRect{0, 0, 100, 100})) << position;
+  }
+  EXPECT_EQ(PlatformGdiObjectCount(), before_objects);
+}
+
 // A key with the style's gradient: from the colour lightened twice at the
 // top down to the colour, outlined in the legend colour.
 TEST_F(LegendFixture, GradientKeyRunsFromTheLightTintToTheColour) {
