@@ -11,9 +11,11 @@
 #include "component/chart_environment.h"
 #include "core/host_settings.h"
 #include "host/host.h"
+#include "platform/core.h"
 #include "platform/window.h"
 #include "render/chart_render.h"
 #include "render/window_procedure.h"
+#include "support/chart_component.h"
 #include "support/probe_chart.h"
 
 namespace {
@@ -236,6 +238,33 @@ TEST_F(WindowProcedure, HostCodeInThePreviousProcedureMayDeleteTheChartOrItsWind
     EXPECT_EQ(c.control.RefCount(), 0);
     gRecorder = Recorder{};
   }
+}
+
+// Through the script functions and the loaded library: the window runs the
+// library's exported procedure from the first draw, redraws after a resize,
+// and once it is destroyed the next draw fails with 60001.
+class ControlScripts : public chart_test::ChartComponent {};
+
+TEST_F(ControlScripts, TheLibrarysProcedureRedrawsUntilTheWindowGoes) {
+  using chart_test::HostValue;
+  using chart_test::N;
+  using chart_test::T;
+  host::HostControl& control = h.FindControl(u"IMG_Ventes").Control();
+  Value(u"grCreate", {T(u"Ventes"), N(1)});
+  EXPECT_EQ(ErrorOf(u"grDestinationControl", {T(u"Ventes"), HostValue::Control(u"IMG_Ventes")}), 0u);
+  EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Ventes")}), 0u);
+  HWND window = control.Window();
+  ASSERT_NE(window, nullptr);
+  const FARPROC exported = GetProcAddressA(component->Module(), "WndProcChamp");
+  ASSERT_NE(exported, nullptr);
+  EXPECT_EQ(GetWindowLongW(window, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(exported));
+  EXPECT_EQ(control.SlotCalls(), (std::vector<int32_t>{121, 120, 132}));
+  control.ClearSlotCalls();
+  ASSERT_TRUE(control.Resize(200, 150));
+  EXPECT_EQ(control.SlotCalls(), (std::vector<int32_t>{121, 120}));
+  EXPECT_TRUE(control.CloseWindow());
+  EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Ventes")}), 60001u);
+  EXPECT_EQ(control.RefCount(), 0);
 }
 
 }  // namespace
