@@ -116,6 +116,22 @@ TEST_F(WindowProcedure, DrawsIntoTheControlAndSubclassesItsWindowOnce) {
   EXPECT_EQ(chart::FindSubclassEntry(c.window), nullptr);
 }
 
+// Procedures are compared whole: one that shares only the low bits of
+// WndProcChamp's address is another procedure, which the chart replaces and
+// gives back. (It is never called: no message is sent while it is in.)
+TEST_F(WindowProcedure, AProcedureSharingOnlyLowBitsIsReplaced) {
+  ControlChart c(environment);
+  const LONG_PTR high_bit = LONG_PTR{1} << (sizeof(LONG_PTR) * 8 - 2);
+  const LONG_PTR lookalike = kChartProcedure ^ high_bit;
+  SetWindowLongW(c.window, GWL_WNDPROC, lookalike);
+  ASSERT_TRUE(chart::RenderChart(*c.chart, 0));
+  EXPECT_EQ(GetWindowLongW(c.window, GWL_WNDPROC), kChartProcedure);
+  EXPECT_EQ(c.chart->GetSubclassEntry()->previousProcedure, lookalike);
+  c.chart->ReleaseWindow();
+  EXPECT_EQ(GetWindowLongW(c.window, GWL_WNDPROC), lookalike);
+  SetWindowLongW(c.window, GWL_WNDPROC, kRecording);
+}
+
 TEST_F(WindowProcedure, AResizeMarksTheChartForThePaintThatFollows) {
   ControlChart c(environment);
   ASSERT_TRUE(chart::RenderChart(*c.chart, 1));
