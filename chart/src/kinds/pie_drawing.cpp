@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsEmptyRect(const ChartRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+bool IsEmptyRect(const ChartRect& rect) {
+  return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));

@@ -18,7 +18,7 @@ constexpr int32_t kVerticalPart = 12;
 constexpr int32_t kLabelGap = 4;
 constexpr int32_t kFitMargin = 3;
 // Labels of sectors smaller than a thirtieth of the turn may be dropped.
-constexpr double kSmallSectorAngle = 6.28318530718 / 30;
+constexpr double kSmallSectorAngle = kPieTwoPi / 30;
 
 bool IsShown(CXPieChart& chart, int32_t flag) { return chart.Applied().m_showFlags[flag] != 0; }
 

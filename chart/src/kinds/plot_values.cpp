@@ -1,7 +1,6 @@
 #include "kinds/plot_values.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "chart/chart.h"
 #include "kinds/log_scale.h"
@@ -12,8 +11,7 @@ namespace chart {
 bool ReadPlotValue(const CXSeriesList& list, bool logarithmic, int32_t n, int32_t index,
                    double* value) {
   double stored = 0.0;
-  if (list.GetValue(n, index, &stored) == 0) return false;
-  return AxisValue(stored, logarithmic, value);
+  return list.GetValue(n, index, &stored) != 0 && AxisValue(stored, logarithmic, value);
 }
 
 bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_series,
@@ -24,16 +22,10 @@ bool ReadStockValues(const CXSeriesList& list, bool logarithmic, int32_t first_s
   return true;
 }
 
-int32_t CountCategories(const CXSeriesList& list) {
-  const int64_t count = int64_t{list.GetHighIndex()} - list.GetLowIndex() + 1;
-  if (count <= 0) return 0;
-  return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
-}
-
 int32_t PenWidth(int32_t thickness) { return std::clamp(thickness, 0, kMaxPenWidth); }
 
 int32_t MarkerSize(const CXChart& chart) {
-  return std::clamp(chart.Applied().m_style.scatterPointSize, 0, 20);
+  return std::clamp(chart.Applied().m_style.scatterPointSize, 0, kMaxMarkerSize);
 }
 
 }  // namespace chart

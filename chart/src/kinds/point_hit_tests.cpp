@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "chart/point_charts.h"
+#include "kinds/pixel_conversion.h"
 #include "kinds/plot_values.h"
 
 void CXCurveChart::HitTest(int32_t x, int32_t y) {

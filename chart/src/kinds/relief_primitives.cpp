@@ -7,15 +7,12 @@
 #include "chart/axis_chart.h"
 #include "drawing/gdi_selection.h"
 #include "drawing/primitives.h"
-#include "kinds/relief_depth.h"
 
 namespace {
 
 constexpr int kAxisZoneMargin = 4;
 constexpr int kZoneHorizontalAxis = 3;
 constexpr int kZoneVerticalAxis = 4;
-
-HDC DcOf(const CXChart& chart) { return static_cast<HDC>(chart.GetDC()); }
 
 // An edge from..to along one screen axis, at a fixed coordinate across it.
 void DrawEdge(CXAxisChart& chart, bool horizontal, int32_t from, int32_t to, int32_t at,
@@ -29,10 +26,10 @@ void DrawEdge(CXAxisChart& chart, bool horizontal, int32_t from, int32_t to, int
         ChartRect{start.x - kAxisZoneMargin, start.y - kAxisZoneMargin, end.x + kAxisZoneMargin,
                   end.y + kAxisZoneMargin};
   }
-  if (chart::ReliefDepth(chart) == 0) {
+  if (chart::AppliedDepth(chart) == 0) {
     // The third point makes the line cover to as well: cosmetic lines
     // leave out their last point.
-    const HDC dc = DcOf(chart);
+    const HDC dc = chart::ChartDC(chart);
     chart::SolidPen pen(dc, 0, line);
     const POINT points[] = {start, end, point(to - 1)};
     Polyline(dc, points, 3);
@@ -100,20 +97,19 @@ void CXAxisChart::DrawBarBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, COL
   const int32_t right = std::max(x1, x2);
   const int32_t top = std::min(y1, y2);
   const int32_t bottom = std::max(y1, y2);
-  const HDC dc = DcOf(*this);
-  {
+  const HDC dc = chart::ChartDC(*this);
+  if (Applied().m_style.gradient != 0) {
+    chart::GradientFillRect(*this, left, top, right, bottom,
+                            chart::LightenColor(chart::LightenColor(fill)), fill);
     chart::SolidPen pen(dc, 1, outline);
-    if (Applied().m_style.gradient != 0) {
-      chart::GradientFillRect(*this, left, top, right, bottom,
-                              chart::LightenColor(chart::LightenColor(fill)), fill);
-      chart::GdiSelection hollow(dc, GetStockObject(HOLLOW_BRUSH));
-      chart::FillQuad(*this, left, top, right, bottom);
-    } else {
-      chart::SolidBrush brush(dc, fill);
-      chart::FillQuad(*this, left, top, right, bottom);
-    }
+    chart::GdiSelection hollow(dc, GetStockObject(HOLLOW_BRUSH));
+    chart::FillQuad(*this, left, top, right, bottom);
+  } else {
+    chart::SolidPen pen(dc, 1, outline);
+    chart::SolidBrush brush(dc, fill);
+    chart::FillQuad(*this, left, top, right, bottom);
   }
-  if (chart::ReliefDepth(*this) > 0) {
+  if (chart::AppliedDepth(*this) > 0) {
     DrawHorizontalEdge(left, right, top, fill, chart::LightenColor(fill), outline);
     DrawVerticalEdge(top, bottom, right, fill, chart::DarkenColor(fill), outline);
   }

@@ -3,14 +3,14 @@
 // and, when linking is on, joined by a line broken where a value is
 // missing.
 #include "chart/point_charts.h"
+#include "drawing/gdi_selection.h"
 #include "kinds/plot_values.h"
 #include "kinds/polyline_buffer.h"
 #include "kinds/polyline_drawing.h"
-#include "kinds/selected_object.h"
 
 void CXScatterChart::DrawSeries() {
   HDC dc = static_cast<HDC>(GetDC());
-  CXPolylineBuffer buffer(chart::CountCategories(Series()));
+  CXPolylineBuffer buffer(static_cast<int32_t>(CountCategories()));
   const ChartStyleBlock& style = Applied().m_style;
   const bool logarithmic = style.logarithmic != 0;
   const bool smoothing = style.smoothing != 0;
@@ -19,9 +19,8 @@ void CXScatterChart::DrawSeries() {
   const int32_t count = Series().GetCount();
   for (int32_t d = 1; d <= count; d += GetValuesPerPoint()) {
     const COLORREF colour = GetSeriesColor(d);
-    chart::CXSelectedObject pen(
-        dc, CreatePen(PS_SOLID, chart::PenWidth(Series().GetThickness(d)), colour));
-    chart::CXSelectedObject brush(dc, CreateSolidBrush(colour));
+    chart::SolidPen pen(dc, chart::PenWidth(Series().GetThickness(d)), colour);
+    chart::SolidBrush brush(dc, colour);
     for (int64_t c = Axis().firstVisibleCategory; c <= Axis().lastVisibleCategory; ++c) {
       const int32_t category = static_cast<int32_t>(c);
       double x = 0.0;

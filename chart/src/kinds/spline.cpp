@@ -4,7 +4,7 @@
 #include <new>
 
 #include "framework/allocation_failures.h"
-#include "kinds/plot_values.h"
+#include "kinds/pixel_conversion.h"
 #include "kinds/polyline_buffer.h"
 
 namespace chart {

@@ -6,6 +6,7 @@
 
 #include "chart/stock_charts.h"
 #include "drawing/primitives.h"
+#include "kinds/pixel_conversion.h"
 #include "kinds/plot_values.h"
 
 namespace {

@@ -45,6 +45,18 @@ void Graduate(CXAxisChart& chart) {
   chart.ComputeScales();
 }
 
+// One scatter point on a 300 x 200 plot, graduated with X bounds and an X
+// step.
+void GraduateScatterWithin(CXAxisChart& chart, double x_minimum, double x_maximum,
+                           double x_step) {
+  chart.PlotRect() = ChartRect{0, 0, 300, 200};
+  chart.ScatterAddDataXY(1, 1, 1);
+  chart.SetBounds(x_minimum, x_maximum, 1);
+  chart.ApplyRequested();
+  chart.Applied().m_axis.xStep = x_step;
+  Graduate(chart);
+}
+
 void AddValues(CXChart& chart, int32_t series, std::initializer_list<double> values) {
   for (double value : values) chart.AddData(series, value);
 }
@@ -209,6 +221,44 @@ TEST(AxisGraduation, AxisMaskWithoutDecimalsRoundsTheStepUp) {
   EXPECT_NEAR(chart::ComputeStep(0.3, 300, false, false, decimals.get()), 0.05, 1e-15);
   EXPECT_NEAR(chart::ComputeStep(0.3, 300, false, false, empty.get()), 0.05, 1e-15);
   EXPECT_DOUBLE_EQ(chart::ComputeStep(0.0, 300, false, false, nullptr), 1.0);
+}
+
+// The chart's axis mask (text 9) decides whole steps for the value axis.
+TEST(AxisGraduation, ChartAxisMaskDecidesWholeSteps) {
+  struct Case {
+    const char* name;
+    const char16_t* mask;
+    double step;
+  };
+  const Case cases[] = {
+      {"no mask", u"", 0.05}, {"two decimals", u"9,99", 0.05}, {"no decimals", u"99", 1.0}};
+  for (const Case& c : cases) {
+    ChartOwner owner(CreateChartObject(kColumn));
+    CXAxisChart& chart = AsAxis(owner);
+    chart.PlotRect() = ChartRect{0, 0, 200, 300};
+    AddValues(chart, 1, {0.3});
+    chart.Applied().m_texts[kTextAxisMask].Assign(c.mask);
+    Graduate(chart);
+    EXPECT_NEAR(chart.Axis().yStep, c.step, 1e-12) << c.name;
+  }
+}
+
+// Scatter X tick labels are value texts of the tick values, the end ticks
+// reading the bounds.
+TEST(AxisGraduation, ScatterTickLabelsAreValueTexts) {
+  ChartOwner owner(CreateChartObject(kScatter));
+  CXAxisChart& chart = AsAxis(owner);
+  GraduateScatterWithin(chart, -1.25, 2, 0.5);
+  ASSERT_EQ(chart.Axis().xFirstTick, -3);
+  const char16_t* expected[] = {u"-1.25", u"-1", u"-0.5", u"0", u"0.5", u"1", u"1.5", u"2"};
+  CXWString text;
+  for (int32_t i = -3; i <= 4; ++i) {
+    chart.GetXTickLabel(i, &text, nullptr);
+    EXPECT_EQ(std::u16string(text.GetText()), expected[i + 3]) << i;
+  }
+  const chart::ValueMask whole(new CXNumericMask(u"99"));
+  chart.GetXTickLabel(4, &text, whole.get());
+  EXPECT_EQ(std::u16string(text.GetText()), u"2");
 }
 
 // A range too small or too large for the arithmetic still gives a usable
@@ -442,12 +492,7 @@ TEST(AxisGraduation, TickValuesPutTheEndTicksOnTheBounds) {
 
   ChartOwner scatter(CreateChartObject(kScatter));
   CXAxisChart& points = AsAxis(scatter);
-  points.PlotRect() = ChartRect{0, 0, 300, 200};
-  points.ScatterAddDataXY(1, 2, 1);
-  points.SetBounds(-3, 7, 1);
-  points.ApplyRequested();
-  points.Applied().m_axis.xStep = 2;
-  Graduate(points);
+  GraduateScatterWithin(points, -3, 7, 2);
   EXPECT_EQ(points.Axis().xFirstTick, -2);
   EXPECT_EQ(points.Axis().xLastTick, 4);
   EXPECT_DOUBLE_EQ(points.GetXTickValue(-2), -3.0);

@@ -177,5 +177,94 @@ TEST_F(FlatEdges, CategoryAndValueEdgesFollowTheScreenDirections) {
   }
 }
 
+class ReliefFaces : public FlatEdges {
+ protected:
+  void SetUp() override {
+    FlatEdges::SetUp();
+    m_chart.Applied().m_style.depth = 5;
+    m_chart.Applied().m_style.gradient = 0;
+    m_chart.Axis().crossingX = -100;
+    m_chart.Axis().crossingY = -100;
+  }
+};
+
+// With depth an edge is a face going back and up by the depth, outlined.
+TEST_F(ReliefFaces, EdgesBecomeFacesSplitWhereTheOtherAxisCrosses) {
+  // (10, 30) (15, 25) (35, 25) (30, 30)
+  m_chart.DrawHorizontalEdge(10, 30, 30, kLine, kFace, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 28), kFace);
+  EXPECT_EQ(m_canvas.Pixel(20, 30), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 25), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(12, 26), kWhite);
+  EXPECT_EQ(m_canvas.Pixel(22, 28), kFace);
+  EXPECT_EQ(m_canvas.Count(kLine), 0);
+  // Crossed at x 20: the part left of the axis comes last, its right side
+  // (20, 30)-(25, 25) outlined over the other part.
+  m_canvas.Clear();
+  m_chart.Axis().crossingX = 20;
+  m_chart.DrawHorizontalEdge(10, 30, 30, kLine, kFace, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(22, 28), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(27, 28), kFace);
+
+  // (40, 5) (45, 0) (45, 30) (40, 35)
+  m_canvas.Clear();
+  m_chart.DrawVerticalEdge(5, 35, 40, kLine, kFace, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(42, 20), kFace);
+  EXPECT_EQ(m_canvas.Pixel(40, 20), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(45, 20), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(42, 30), kFace);
+  m_chart.Axis().crossingY = 20;
+  m_chart.DrawVerticalEdge(5, 35, 40, kLine, kFace, kOutline);
+  // The lower part comes last: its top side (40, 20)-(45, 15) lies over
+  // the upper part.
+  EXPECT_EQ(m_canvas.Pixel(42, 18), kOutline);
+}
+
+TEST_F(ReliefFaces, BarBoxesFillInsideTheirOutlineWithTopAndSideFaces) {
+  const COLORREF fill = RGB(100, 100, 100);
+  m_chart.Applied().m_style.depth = 0;
+  // Corners in any order: columns 10..30 and rows 8..30, both included.
+  m_chart.DrawBarBox(30, 8, 10, 30, fill, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 20), fill);
+  EXPECT_EQ(m_canvas.Pixel(10, 20), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(30, 20), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 8), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 30), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(31, 20), kWhite);
+  EXPECT_EQ(m_canvas.Pixel(20, 31), kWhite);
+  EXPECT_EQ(m_canvas.Count(fill), 19 * 21);
+
+  m_canvas.Clear();
+  m_chart.Applied().m_style.depth = 5;
+  m_chart.DrawBarBox(10, 30, 30, 8, fill, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 20), fill);
+  EXPECT_EQ(m_canvas.Pixel(20, 6), RGB(164, 164, 164));  // top face, lighter
+  EXPECT_EQ(m_canvas.Pixel(33, 20), RGB(36, 36, 36));    // right face, darker
+
+  // A horizontal chart takes the value pixels across.
+  m_canvas.Clear();
+  m_chart.Applied().m_style.depth = 0;
+  m_chart.Applied().m_style.xAxisHorizontal = 0;
+  m_chart.DrawBar(10, 20, 30, 50, fill, kOutline);
+  EXPECT_EQ(m_canvas.Pixel(35, 20), fill);
+  EXPECT_EQ(m_canvas.Pixel(15, 35), kWhite);
+}
+
+// The gradient runs from the fill lightened twice at the top to the fill
+// at the bottom, inside the outline.
+TEST_F(ReliefFaces, GradientBarsLightenUpward) {
+  const COLORREF fill = RGB(100, 40, 0);
+  m_chart.Applied().m_style.depth = 0;
+  m_chart.Applied().m_style.gradient = 1;
+  m_chart.DrawBarBox(10, 5, 30, 35, fill, kOutline);
+  const COLORREF top = m_canvas.Pixel(20, 6);
+  const COLORREF bottom = m_canvas.Pixel(20, 34);
+  EXPECT_GT(GetRValue(top), GetRValue(bottom) + 80);
+  EXPECT_GT(GetGValue(top), GetGValue(bottom) + 80);
+  EXPECT_NEAR(GetRValue(bottom), 100, 8);
+  EXPECT_EQ(m_canvas.Pixel(10, 20), kOutline);
+  EXPECT_EQ(m_canvas.Pixel(20, 35), kOutline);
+}
+
 }  // namespace
 }  // namespace chart_test

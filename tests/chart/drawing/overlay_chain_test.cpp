@@ -125,8 +125,8 @@ TEST_F(OverlayChainTest, MergesFromTheFarEndInward) {
   EXPECT_EQ(a.Axis().firstVisibleCategory, 1);
   EXPECT_EQ(a.Axis().lastVisibleCategory, 8);
 
-  c.Axis().xFirstTick = -3;
-  b.Axis().xLastTick = 12;
+  c.m_xTicks[0] = -3;
+  b.m_xTicks[1] = 12;
   a.Axis().xMinimum = 0.5;
   c.Axis().xMaximum = 40;
   chart::MergeXTicks(a);

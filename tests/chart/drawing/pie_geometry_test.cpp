@@ -67,7 +67,8 @@ TEST(PieGeometry, PolarCoordinatesRunClockwiseFromTwelve) {
     int32_t x, y;
     double angle, distance;
   };
-  for (const Case& c : {Case{10, 10, 0.0, 0.0}, Case{10, 5, 0.0, 5.0}, Case{15, 10, kPieHalfPi, 5.0},
+  for (const Case& c : {Case{10, 10, 0.0, 0.0}, Case{10, 5, 0.0, 5.0},
+                        Case{15, 10, kPieHalfPi, 5.0},
                         Case{10, 15, kPiePi, 5.0}, Case{5, 10, kPieThreeHalfPi, 5.0},
                         Case{13, 6, std::atan(0.75), 5.0},
                         Case{13, 14, kPiePi - std::atan(0.75), 5.0},

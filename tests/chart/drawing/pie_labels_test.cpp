@@ -72,21 +72,29 @@ TEST_F(PieLabels, LabelsHangFromTheirMidAnglesAndNarrowTheCircle) {
   EXPECT_EQ(counts[3], 0);
 }
 
-TEST_F(PieLabels, TextsAreTheLabelsShown) {
+TEST_F(PieLabels, TextsAreTheLabelValueAndPercentShown) {
   SetValues(1, {1, 3});
   Pie().SetCategoryLabel(2, u"Deux");
   Canvas().Attach(Pie());
-  const auto label_of = [&](int32_t category) {
+  Pie().Geometry().total = 4;
+  const auto texts_of = [&](int32_t category) {
     chart::PieLabelTexts texts(Pie());
     chart::ForEachPieSector(Pie(), [&](const chart::PieSector& sector) {
       if (sector.category == category) texts.Build(sector);
     });
-    return std::u16string(texts.Text(0).GetText());
+    return std::vector<std::u16string>{texts.Text(0).GetText(), texts.Text(1).GetText(),
+                                       texts.Text(2).GetText()};
   };
-  EXPECT_EQ(label_of(2), u"");
+  using Texts = std::vector<std::u16string>;
+  EXPECT_EQ(texts_of(2), (Texts{u"", u"", u""}));
   Applied().m_showFlags[kShowLabel] = 1;
-  EXPECT_EQ(label_of(2), u"Deux");
-  EXPECT_EQ(label_of(1), u"");
+  Applied().m_showFlags[kShowPercent] = 1;
+  // The default percent mask "999%".
+  EXPECT_EQ(texts_of(2), (Texts{u"Deux", u"", u"75%"}));
+  Applied().m_showFlags[kShowValue] = 1;
+  Applied().m_showFlags[kShowLabel] = 0;
+  Applied().m_texts[kTextPercentMask].Empty();
+  EXPECT_EQ(texts_of(1), (Texts{u"", u"1", u"25"}));
 }
 
 // A small sector's label that covers most of the previous label is
@@ -149,6 +157,27 @@ TEST_F(PieLabels, TitleAndLegendComeFirstWithTheSectorsColours) {
   EXPECT_EQ(Canvas().Count(SectorColour(1)), 0);
   EXPECT_EQ(Canvas().Count(SectorColour(2)), 0);
   EXPECT_EQ(At(kPi / 2, 0.5), SectorColour(3));
+}
+
+// All values 0: the title and the legend, and no circle.
+TEST_F(PieLabels, ZerosDrawOnlyTitleAndLegend) {
+  SetValues(1, {0, 0});
+  Applied().m_texts[kTextTitle].Assign(u"Ventes");
+  Applied().m_style.titlePosition = 3;
+  Applied().m_style.legendPosition = 1;
+  Applied().m_style.gradient = 0;
+  Draw();
+  const ChartRect& title = Pie().HitZones().zones[0];
+  const ChartRect& legend = Pie().HitZones().zones[5];
+  EXPECT_GT(title.bottom, title.top);
+  EXPECT_GT(legend.right, legend.left);
+  const int sector_pixels = Canvas().Count(SectorColour(1)) + Canvas().Count(SectorColour(2));
+  EXPECT_GT(sector_pixels, 0);
+  const auto count_in_legend = [&](COLORREF colour) {
+    return Canvas().Count(colour, legend.left, legend.top, legend.right, legend.bottom);
+  };
+  EXPECT_EQ(count_in_legend(SectorColour(1)) + count_in_legend(SectorColour(2)), sector_pixels);
+  EXPECT_EQ(Geometry().radius, 0);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(PiePicture, MatchesTheReviewedPicture) {
   ASSERT_TRUE(host::EncodeBitmap(canvas.Bitmap(), true, drawn));
   if (drawn != ReadFile(kReference)) {
     // What was drawn, to look at beside the reference.
-    std::ofstream("pie_reference.actual.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(drawn.data()), static_cast<std::streamsize>(drawn.size()));
+    std::ofstream out("pie_reference.actual.png", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(drawn.data()),
+              static_cast<std::streamsize>(drawn.size()));
     ADD_FAILURE() << "differs from " << kReference << "; see pie_reference.actual.png";
   }
 }

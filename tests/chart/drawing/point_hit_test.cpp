@@ -6,11 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "chart/axis_chart.h"
-#include "chart/chart_types.h"
 #include "exchange/chart_info.h"
 #include "framework/value.h"
-#include "support/chart_fakes.h"
+#include "mapped_axis_chart.h"
 
 namespace chart_test {
 namespace {
@@ -51,13 +49,9 @@ ChartOwner MakeChart(int32_t type, double x_scale, double x_offset, double y_sca
   ChartOwner owner(CreateChartObject(type));
   auto& chart = static_cast<CXAxisChart&>(*owner.chart);
   chart.Applied().m_style.xAxisHorizontal = 1;
-  chart::AxisState& axis = chart.Axis();
-  axis.xScale = x_scale;
-  axis.xOffset = x_offset;
-  axis.yScale = y_scale;
-  axis.yOffset = y_offset;
-  axis.xStep = x_step;
-  axis.yStep = y_step;
+  SetMapping(chart.Axis(), x_scale, x_offset, y_scale, y_offset);
+  chart.Axis().xStep = x_step;
+  chart.Axis().yStep = y_step;
   return owner;
 }
 
@@ -104,14 +98,10 @@ TEST(CurveHitTest, FindsTheNearestSeriesWithinHalfAStep) {
 TEST(ScatterHitTest, FindsTheNearestPointWithinHalfAStep) {
   ChartOwner owner = MakeChart(kScatter, 10, 50, -10, 150, 2, 2);
   auto& chart = static_cast<CXAxisChart&>(*owner.chart);
-  CXSeriesList& list = chart.Series();
-  list.SetValue(1, 1, 2);
-  list.SetValue(2, 1, 3);
-  list.SetValue(1, 2, 4);
-  list.SetValue(2, 2, 1);
-  list.SetValue(3, 1, 10);
-  list.SetValue(4, 1, 10);
-  list.SetValue(3, 2, 7);  // no Y: never found
+  chart.ScatterAddDataXYAt(1, 1, 2, 3);
+  chart.ScatterAddDataXYAt(1, 2, 4, 1);
+  chart.ScatterAddDataXYAt(2, 1, 10, 10);
+  chart.Series().SetValue(3, 2, 7);  // no Y: never found
   chart.Axis().firstVisibleCategory = 1;
   chart.Axis().lastVisibleCategory = 2;
   ExpectHit(Probe(chart, 71, 121), 1, 1, {2, 3});

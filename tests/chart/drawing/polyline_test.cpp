@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kinds/pixel_conversion.h"
 #include "kinds/polyline_buffer.h"
 #include "kinds/polyline_drawing.h"
 #include "support/drawing_canvas.h"
@@ -16,7 +17,7 @@ namespace chart_test {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr double kPixelLimit = 67108864.0;  // 2^26
+constexpr double kPixelLimit = chart::kPixelLimit;
 
 TEST(PolylineBuffer, HoldsItsCapacityAndRefusesMore) {
   CXPolylineBuffer buffer(2);
