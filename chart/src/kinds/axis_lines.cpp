@@ -68,12 +68,14 @@ void DrawTick(CXAxisChart& chart, bool on_vertical_axis, int32_t position) {
 
 void CXAxisChart::DrawXTicks() {
   const bool on_vertical_axis = !chart::IsXAxisHorizontal(*this);
-  chart::ForEachXTick(*this, [&](int32_t, int32_t pixel) { chart::DrawTick(*this, on_vertical_axis, pixel); });
+  chart::ForEachXTick(
+      *this, [&](int32_t, int32_t pixel) { chart::DrawTick(*this, on_vertical_axis, pixel); });
 }
 
 void CXAxisChart::DrawYTicks() {
   const bool on_vertical_axis = chart::IsXAxisHorizontal(*this);
-  chart::ForEachYTick(*this, [&](int32_t, int32_t pixel) { chart::DrawTick(*this, on_vertical_axis, pixel); });
+  chart::ForEachYTick(
+      *this, [&](int32_t, int32_t pixel) { chart::DrawTick(*this, on_vertical_axis, pixel); });
 }
 
 void CXColumnChart::DrawXTicks() { chart::DrawCategoryBoundaryTicks(*this); }

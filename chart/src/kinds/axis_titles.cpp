@@ -86,8 +86,9 @@ void DrawAxisTitles(CXAxisChart& chart, const ChartRect& outer) {
   const ChartRect& plot = chart.PlotRect();
   const AxisState& axis = chart.Axis();
   if (!horizontal_title.IsEmpty()) {
-    DrawAxisTitle(chart, horizontal_title, ChartRect{plot.left, outer.top, plot.right, outer.bottom},
-                  true, axis.horizontalAxisAtTop != 0, kZoneHorizontalAxisTitle);
+    DrawAxisTitle(chart, horizontal_title,
+                  ChartRect{plot.left, outer.top, plot.right, outer.bottom}, true,
+                  axis.horizontalAxisAtTop != 0, kZoneHorizontalAxisTitle);
   }
   if (!vertical_title.IsEmpty()) {
     DrawAxisTitle(chart, vertical_title, ChartRect{outer.left, plot.top, outer.right, plot.bottom},

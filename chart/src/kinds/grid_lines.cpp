@@ -33,7 +33,8 @@ void DrawHorizontalGridLine(CXAxisChart& chart, int32_t y) {
 // The pen of the walls' back frame and the grid lines.
 class GridPen : public SolidPen {
  public:
-  explicit GridPen(const CXChart& chart) : SolidPen(DrawingDc(chart), 0, StyleColour(chart, kColourGrid)) {}
+  explicit GridPen(const CXChart& chart)
+      : SolidPen(DrawingDc(chart), 0, StyleColour(chart, kColourGrid)) {}
 };
 
 // The bar charts' X grid lines, at the category boundaries.
@@ -70,8 +71,9 @@ void DrawWalls(CXAxisChart& chart) {
   chart.DrawHorizontalEdge(plot.left, plot.right, plot.bottom, line, face, line);
   const int32_t d = ReliefDepth(chart);
   GridPen pen(chart);
-  const POINT back_frame[] = {
-      {plot.left + d, plot.top - d}, {plot.right + d, plot.top - d}, {plot.right + d, plot.bottom - d}};
+  const POINT back_frame[] = {{plot.left + d, plot.top - d},
+                              {plot.right + d, plot.top - d},
+                              {plot.right + d, plot.bottom - d}};
   Polyline(DrawingDc(chart), back_frame, static_cast<int>(std::size(back_frame)));
 }
 

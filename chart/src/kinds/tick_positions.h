@@ -28,16 +28,18 @@ void ForEachTick(int32_t first, int32_t last, double scale, double offset, TickV
 template <class Visit>
 void ForEachXTick(CXAxisChart& chart, Visit&& visit) {
   const AxisState& axis = chart.Axis();
-  ForEachTick(axis.xFirstTick, axis.xLastTick, axis.xScale, axis.xOffset,
-              [&](int32_t tick) { return chart.GetXTickValue(tick); }, visit);
+  ForEachTick(
+      axis.xFirstTick, axis.xLastTick, axis.xScale, axis.xOffset,
+      [&](int32_t tick) { return chart.GetXTickValue(tick); }, visit);
 }
 
 // visit(tick number, pixel along Y) for each Y tick, first to last.
 template <class Visit>
 void ForEachYTick(CXAxisChart& chart, Visit&& visit) {
   const AxisState& axis = chart.Axis();
-  ForEachTick(axis.yFirstTick, axis.yLastTick, axis.yScale, axis.yOffset,
-              [&](int32_t tick) { return chart.GetYTickValue(tick); }, visit);
+  ForEachTick(
+      axis.yFirstTick, axis.yLastTick, axis.yScale, axis.yOffset,
+      [&](int32_t tick) { return chart.GetYTickValue(tick); }, visit);
 }
 
 // visit(pixel along X) at the lower edge of each X tick's category slot

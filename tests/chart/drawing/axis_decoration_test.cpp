@@ -111,6 +111,38 @@ TEST_F(AxisDecoration, FlatWallsFrameThePlot) {
   EXPECT_EQ(m_canvas.Count(kGrid), 101 + 160 + 159 + 100);
 }
 
+TEST_F(AxisDecoration, DeepWallsShowTheirFacesAndTheBackFrame) {
+  m_chart.Applied().m_axis.xGridLines = 1;
+  SetDepth(10);
+  chart::DrawWalls(m_chart);
+  // Faces of the left wall and the floor, filled in the side colour.
+  EXPECT_EQ(m_canvas.Pixel(25, 70), kGridSide);
+  EXPECT_EQ(m_canvas.Pixel(100, 115), kGridSide);
+  // The back frame at (30, 10), (190, 10), (190, 110).
+  EXPECT_EQ(RowCount(kGrid, 10, 30, 190), 160);
+  EXPECT_EQ(ColumnCount(kGrid, 190, 10, 110), 100);
+}
+
+TEST_F(AxisDecoration, TicksOnAnAxisAtTheTopOrRightPointIntoThePlotWithADiagonal) {
+  SetDepth(10);
+  m_chart.Axis().horizontalAxisAtTop = 1;
+  m_chart.Axis().verticalAxisAtRight = 1;
+  m_chart.Axis().crossingX = 160;
+  m_chart.Axis().crossingY = 30;
+  chart::DrawTick(m_chart, false, 70);
+  chart::DrawTick(m_chart, true, 80);
+  // Down from the top axis: the face (70, 30)-(70, 33) and the diagonal
+  // from (70, 30) to (80, 20).
+  EXPECT_EQ(m_canvas.Pixel(70, 31), kAxis);
+  EXPECT_EQ(m_canvas.Pixel(75, 25), kAxis);
+  EXPECT_EQ(m_canvas.Pixel(70, 35), kWhite);
+  // Left from the right axis: the face (157, 80)-(160, 80) and the diagonal
+  // from (160, 80) to (170, 70).
+  EXPECT_EQ(m_canvas.Pixel(158, 80), kAxis);
+  EXPECT_EQ(m_canvas.Pixel(165, 75), kAxis);
+  EXPECT_EQ(m_canvas.Pixel(155, 80), kWhite);
+}
+
 TEST_F(AxisDecoration, AxesRecordTheirHitZones) {
   m_chart.Axis().crossingY = 100;
   chart::DrawAxes(m_chart);

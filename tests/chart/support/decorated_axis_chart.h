@@ -1,14 +1,14 @@
 // An axis chart whose graduation a test sets by hand, drawn into a canvas:
-// X tick i lies at the value i and carries the label "L<i>", and the style
+// X tick i lies at the value i and carries the label "Label <i>", and the style
 // block's axis and grid colours are distinct, so that each decoration's
 // pixels can be told apart.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "chart/axis_chart.h"
 #include "framework/destroy_instance.h"
 #include "support/drawing_canvas.h"
-
-#include <gtest/gtest.h>
 
 namespace chart_test {
 
@@ -31,7 +31,7 @@ class DecoratedChart final : public CXAxisChart {
   void DeletingDestructor(unsigned flags) override { DestroyInstance(this, flags); }
   double GetXTickValue(int32_t i) override { return i; }
   void GetXTickLabel(int32_t i, CXWString* out, void*) override {
-    *out = CXWString(CXWString::kFormat, u"L%d", i);
+    *out = CXWString(CXWString::kFormat, u"Label %d", i);
   }
   void DrawSeries() override {}
 };
