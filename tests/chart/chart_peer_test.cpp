@@ -186,7 +186,9 @@ TEST_F(ChartPeers, SeriesSlotsAndCategoryLabels) {
   ASSERT_EQ(ChartPeer::RemoveSeries(handle, first), 1);
   EXPECT_EQ(ChartPeer::RemoveSeries(handle, first), 0);  // no longer held
   EXPECT_EQ(ChartPeer::SeriesCount(handle), 2);
-  EXPECT_EQ(ChartPeer::GetSeries(handle, 1), second);  // later series move down
+  held = ChartPeer::GetSeries(handle, 1);
+  EXPECT_EQ(held, second);  // later series move down
+  ChartPeer::SeriesRelease(held);
   ChartPeer::SeriesRelease(second);
   EXPECT_EQ(ChartPeer::DeleteSeries(handle, 1), 1);
   EXPECT_EQ(ChartPeer::GetSeries(handle, 1), nullptr);

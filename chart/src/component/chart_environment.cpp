@@ -39,3 +39,7 @@ void CXChartEnvironment::SetHeldVM(IXVM* vm) {
   m_heldVM = vm;
   if (previous != nullptr) previous->Release();
 }
+
+CXChart* CXChartEnvironment::FindChart(const WCHAR* name) const {
+  return m_owner != nullptr ? m_owner->FindChart(name) : nullptr;
+}

@@ -10,6 +10,7 @@
 #include "platform/gdi.h"
 #include "platform/types.h"
 
+class CXChart;
 class CXChartProxy;
 class IXHost;
 class IXVM;
@@ -40,6 +41,8 @@ class CXChartEnvironment {
   bool IsNotStarted() const { return m_notStarted != 0; }
   IXHost* GetHost() const { return m_host; }
   CXChartProxy* GetOwner() const { return m_owner; }
+  // The owning proxy's chart of that name; null without an owner or chart.
+  CXChart* FindChart(const WCHAR* name) const;
 
  private:
   GradientFillProc m_gradientFill = nullptr;

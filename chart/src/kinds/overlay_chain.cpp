@@ -4,7 +4,6 @@
 
 #include "chart/axis_chart.h"
 #include "component/chart_environment.h"
-#include "component/chart_proxy.h"
 
 namespace chart {
 
@@ -15,9 +14,8 @@ namespace {
 CXChart* FindNamedOverlay(CXChart& chart) {
   const CXWString& name = chart.Applied().m_overlayName;
   if (name.IsEmpty()) return nullptr;
-  CXChartEnvironment* environment = chart.GetEnvironment();
-  CXChartProxy* proxy = environment != nullptr ? environment->GetOwner() : nullptr;
-  return proxy != nullptr ? proxy->FindChart(name.GetText()) : nullptr;
+  const CXChartEnvironment* environment = chart.GetEnvironment();
+  return environment != nullptr ? environment->FindChart(name.GetText()) : nullptr;
 }
 
 CXAxisChart* NextLinked(CXAxisChart& chart) { return dynamic_cast<CXAxisChart*>(chart.GetOverlay()); }
