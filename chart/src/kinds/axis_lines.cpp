@@ -1,6 +1,6 @@
 // The two axes and their tick marks. A tick is a 3-pixel relief edge from
 // the axis into the plot; on an axis at the top or the right it also gets a
-// diagonal toward the back, which the relief hides on the other sides.
+// diagonal from the axis toward the back wall.
 #include "chart/axis_chart.h"
 #include "chart/column_charts.h"
 #include "drawing/gdi_selection.h"

@@ -30,21 +30,7 @@ void DrawHorizontalGridLine(CXAxisChart& chart, int32_t y) {
   Polyline(DrawingDc(chart), points, static_cast<int>(std::size(points)));
 }
 
-// The pen of the walls' back frame and the grid lines.
-class GridPen : public SolidPen {
- public:
-  explicit GridPen(const CXChart& chart)
-      : SolidPen(DrawingDc(chart), 0, StyleColour(chart, kColourGrid)) {}
-};
-
-// The bar charts' X grid lines, at the category boundaries.
-void DrawCategoryBoundaryGridLines(CXAxisChart& chart) {
-  GridPen pen(chart);
-  ForEachCategoryBoundary(chart, [&](int32_t pixel) { DrawXGridLineAt(chart, pixel); });
-}
-
-}  // namespace
-
+// A grid line at a pixel along X, and one at a pixel along Y.
 void DrawXGridLineAt(CXAxisChart& chart, int32_t position) {
   if (IsXAxisHorizontal(chart)) {
     DrawVerticalGridLine(chart, position);
@@ -60,6 +46,21 @@ void DrawYGridLineAt(CXAxisChart& chart, int32_t position) {
     DrawVerticalGridLine(chart, position);
   }
 }
+
+// The pen of the walls' back frame and the grid lines.
+class GridPen : public SolidPen {
+ public:
+  explicit GridPen(const CXChart& chart)
+      : SolidPen(DrawingDc(chart), 0, StyleColour(chart, kColourGrid)) {}
+};
+
+// The bar charts' X grid lines, at the category boundaries.
+void DrawCategoryBoundaryGridLines(CXAxisChart& chart) {
+  GridPen pen(chart);
+  ForEachCategoryBoundary(chart, [&](int32_t pixel) { DrawXGridLineAt(chart, pixel); });
+}
+
+}  // namespace
 
 void DrawWalls(CXAxisChart& chart) {
   const ChartAxisBlock& block = chart.Applied().m_axis;
