@@ -14,6 +14,7 @@
 #include "series/item_source.h"
 #include "series/missing_value.h"
 #include "series/series_list.h"
+#include "series/text_series.h"
 #include "support/chart_fakes.h"
 #include "support/program_fakes.h"
 
@@ -63,6 +64,9 @@ class DataSources : public ::testing::Test {
     return values;
   }
 
+  // Made first and gone last: its string heap makes the text handles that
+  // arrays hand out, which the chart's series keep texts of.
+  host::Host running_host;
   chart_test::ProgramVM vm;
   chart_test::GateHost gate_host;
   CXChartEnvironment environment;
@@ -339,6 +343,53 @@ TEST_F(DataSources, ArraysFillByElementColumnAndMember) {
   EXPECT_EQ(Values(3), (std::vector<double>{7.0, 8.0}));
   EXPECT_EQ(arrays.Find(u"Simple")->Release(), 0);
   EXPECT_EQ(huge.RefusedLocators(), 0);
+}
+
+// Elements are read as numbers by value series and as texts by the labels,
+// through the array's own conversion: texts that hold numbers give them,
+// other texts the missing value; numbers are written in their shortest
+// form; the labels of a date array go through the program's date mask.
+TEST_F(DataSources, ArrayElementsReadAsNumbersAndAsTexts) {
+  host::HostFormatSettings settings;
+  vm.formatSettings = &settings;
+  host::ArrayVariables& arrays = vm.Program().arrays;
+  arrays.Add(u"Textes", host::HostArrayVariable::kOneDimension).elements = {
+      u"12", u" 3.5 ", u"abc", u"", 2.25, u"1,5"};
+  arrays.Add(u"Grille", host::HostArrayVariable::kTwoDimensions).rows = {{u"a", u"10"},
+                                                                         {u"b", u"x"}};
+  arrays.Add(u"Objets", host::HostArrayVariable::kOfObjects).objects = {
+      {{u"Nom", u"Jan"}, {u"Prix", u"7"}}, {{u"Nom", u"F\u00E9v"}, {u"Prix", 8.0}}};
+  host::HostArrayVariable& dates = arrays.Add(u"Dates", host::HostArrayVariable::kOneDimension);
+  dates.elements = {u"20240131", u"20240229"};
+  dates.SetElementType(kHostTypeDate);
+  constexpr double kMissing = -1e300;
+  struct Case {
+    const WCHAR* variable;
+    const WCHAR* text2;
+    std::vector<double> values;
+    std::vector<std::u16string> labels;
+  } cases[] = {
+      {u"Textes", nullptr, {12, 3.5, kMissing, kMissing, 2.25, kMissing},
+       {u"12", u" 3.5 ", u"abc", u"", u"2.25", u"1,5"}},
+      {u"Grille", u"2", {10, kMissing}, {u"10", u"x"}},
+      {u"Grille", u"1", {kMissing, kMissing}, {u"a", u"b"}},
+      {u"Objets", u"Prix", {7, 8}, {u"7", u"8"}},
+      {u"Objets", u"Nom", {kMissing, kMissing}, {u"Jan", u"F\u00E9v"}},
+      {u"Dates", nullptr, {kMissing, kMissing}, {u"31/01/2024", u"29/02/2024"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::UTF16ToUTF8(S(c.variable) + u"/" + S(c.text2)));
+    ASSERT_EQ(SetSource(1, kSourceArray, c.variable, c.text2), 60000u);
+    ASSERT_EQ(SetSource(-1, kSourceArray, c.variable, c.text2), 60000u);
+    EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+    EXPECT_EQ(Values(1), c.values);
+    const CXTextSeries* labels = chart->Series().GetLabels();
+    std::vector<std::u16string> texts;
+    for (int32_t i = 1; i <= labels->GetHighIndex(); ++i) texts.push_back(S(labels->GetText(i)));
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(arrays.Find(c.variable)->Release(), 0);  // every reference given back
+  }
+  EXPECT_EQ(settings.RefCount(), 0);
 }
 
 // ---- list boxes and table columns ----
