@@ -409,6 +409,55 @@ TEST_F(DataSources, ControlChecks) {
   EXPECT_EQ(vm.Program().controls.HeldReferences(), 0);
 }
 
+// The data type the gate gives for a control's rows makes its cells dates
+// (20002) or times (20003), which labels show through the program's masks;
+// other types, and elements of kind 7, leave the texts as they are.
+TEST_F(DataSources, DateAndTimeColumnsShowThroughTheProgramsMasks) {
+  host::HostFormatSettings settings;
+  vm.formatSettings = &settings;
+  host::ListControls& controls = vm.Program().controls;
+  const std::vector<DataCell> days{u"20240131", u"20240229"};
+  controls.AddTable(u"TABLE", {{u"JOUR", days},
+                               {u"HEURE", {u"103000", u"221500"}},
+                               {u"CODE", days},
+                               {u"BRUT", days}});
+  auto type_of = [&](const char16_t* name, int32_t data_type, int32_t kind) {
+    auto* element = static_cast<host::HostListElement*>(controls.Find(name));
+    element->dataType = data_type;
+    element->kind = kind;
+    element->Release();
+  };
+  type_of(u"TABLE.JOUR", 20002, 0);
+  type_of(u"TABLE.HEURE", 20003, 0);
+  type_of(u"TABLE.CODE", 5, 0);
+  type_of(u"TABLE.BRUT", 20002, 7);
+  controls.AddList(u"Jours", days);
+  type_of(u"Jours", 20002, 0);
+  struct Case {
+    int32_t kind;
+    const WCHAR* control;
+    std::vector<std::u16string> labels;
+  } cases[] = {
+      {kSourceTableColumn, u"TABLE.JOUR", {u"31/01/2024", u"29/02/2024"}},
+      {kSourceTableColumn, u"TABLE.HEURE", {u"10:30:00", u"22:15:00"}},
+      {kSourceTableColumn, u"TABLE.CODE", {u"20240131", u"20240229"}},
+      {kSourceTableColumn, u"TABLE.BRUT", {u"20240131", u"20240229"}},
+      {kSourceListBox, u"Jours", {u"31/01/2024", u"29/02/2024"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::UTF16ToUTF8(c.control));
+    ASSERT_EQ(SetSource(-1, c.kind, c.control), 60000u);
+    EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+    const CXTextSeries* labels = chart->Series().GetLabels();
+    std::vector<std::u16string> texts;
+    for (int32_t i = 1; i <= labels->GetHighIndex(); ++i) texts.push_back(S(labels->GetText(i)));
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(controls.HeldReferences(), 0);
+    EXPECT_EQ(controls.GateObject().RefCount(), 0);
+  }
+  EXPECT_EQ(settings.RefCount(), 0);
+}
+
 TEST_F(DataSources, ListsAndTableColumnsFillRowByRow) {
   host::ListControls& controls = vm.Program().controls;
   controls.AddList(u"Liste", {1.0, DataCell{}, 3.0});
