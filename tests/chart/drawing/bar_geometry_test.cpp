@@ -53,6 +53,22 @@ TEST(BarGeometry, EachClassCountsItsBars) {
   }
 }
 
+// Overlaid charts share the slot: a curve adds no bar, a stacked chart one;
+// a chain that loops back is counted once.
+TEST(BarGeometry, OverlaysAddTheirBars) {
+  ChartOwner columns = MakeBarChart(1);
+  ChartOwner curve(CreateChartObject(2));
+  ChartOwner stacked = MakeBarChart(9);
+  for (int32_t series = 1; series <= 3; ++series) Axes(columns).Series().SetValue(series, 0, 1.0);
+  Axes(columns).SetOverlay(curve.chart);
+  EXPECT_EQ(Axes(columns).CountOverlaySeries(), 3);
+  Axes(curve).SetOverlay(stacked.chart);
+  Axes(stacked).SetOverlay(columns.chart);
+  EXPECT_EQ(Axes(columns).CountOverlaySeries(), 4);
+  EXPECT_EQ(Axes(stacked).CountOverlaySeries(), 4);
+  for (const ChartOwner* owner : {&columns, &curve, &stacked}) Axes(*owner).SetOverlay(nullptr);
+}
+
 // Positions accumulate as doubles: 6.67-px bars land on the pixels the
 // unrounded sums give, the same forward as backward, with no drift over
 // many categories.
