@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,6 +23,7 @@
 #include "platform/gdi.h"
 #include "platform/settings.h"
 #include "support/chart_component.h"
+#include "support/chart_peer_fixture.h"
 
 namespace chart_test {
 namespace {
@@ -282,6 +284,92 @@ INSTANTIATE_TEST_SUITE_P(EveryFunction, OutOfMemoryCalls, ::testing::Range<size_
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// ---- the manager and chart handle slots another component calls ----
+
+class OutOfMemoryPeers : public WithChartPeer<OutOfMemoryCharts> {
+ protected:
+  void TearDown() override {
+    ReleaseHandle();
+    WithChartPeer::TearDown();
+  }
+
+  // Fresh charts, and the column chart's handle.
+  void PrepareHandle() {
+    ReleaseHandle();
+    Prepare({});
+    handle = ChartPeer::FindChart(manager, kColumns);
+    ASSERT_NE(handle, nullptr);
+  }
+  void ReleaseHandle() {
+    if (handle != nullptr) ChartPeer::ReleaseChart(manager, handle);
+    handle = nullptr;
+  }
+
+  void* handle = nullptr;
+};
+
+// A chart made, or null and no chart of the name.
+TEST_F(OutOfMemoryPeers, CreateChartAnswersAChartOrNull) {
+  const int objects = PlatformGdiObjectCount();
+  const int runs = RunWithFailingAllocations([&](FailureMode, int) {
+    void* created = ChartPeer::CreateChart(manager, u"Peer", 1);
+    UncountedAllocations checking;
+    EXPECT_EQ(PlatformGdiObjectCount(), objects);
+    if (created == nullptr) {
+      EXPECT_EQ(Value(u"grExist", {T(u"Peer")}), B(false)) << "a chart nobody holds";
+      return false;
+    }
+    EXPECT_EQ(ChartPeer::Name(created), u"Peer");
+    EXPECT_EQ(ChartPeer::IsOwner(created), 1);
+    EXPECT_EQ(ChartPeer::ReleaseChart(manager, created), 0);
+    EXPECT_EQ(Value(u"grExist", {T(u"Peer")}), B(false));
+    return true;
+  });
+  EXPECT_GT(runs, 2);
+}
+
+// A series added and answered, or null and the series unchanged.
+TEST_F(OutOfMemoryPeers, AddSourceSeriesAnswersTheSeriesOrNull) {
+  PrepareHandle();
+  const int count = ChartPeer::SeriesCount(handle);
+  const int runs = RunWithFailingAllocations(
+      [&](FailureMode, int) {
+        void* series = ChartPeer::AddSourceSeries(handle, count, 0, u"1;2;3");
+        UncountedAllocations checking;
+        if (series == nullptr) {
+          EXPECT_EQ(ChartPeer::SeriesCount(handle), count) << "a series added but not answered";
+          return false;
+        }
+        EXPECT_EQ(ChartPeer::SeriesCount(handle), count + 1);
+        EXPECT_EQ(ChartPeer::SourceText1(series), u"1;2;3");
+        ChartPeer::SeriesRelease(series);
+        return true;
+      },
+      [&] { PrepareHandle(); });
+  EXPECT_GT(runs, 2);
+}
+
+// The draw slot answers nothing: whatever fails, it leaves no object behind
+// and the next draw, with nothing failing, draws the whole chart.
+TEST_F(OutOfMemoryPeers, DrawLeavesNothingBehind) {
+  PrepareHandle();
+  ChartPeer::Draw(handle, h.VM());
+  const int objects = PlatformGdiObjectCount();
+  const std::string expected = Picture();
+  const int runs = RunWithFailingAllocations(
+      [&](FailureMode, int) {
+        ChartPeer::Draw(handle, h.VM());
+        UncountedAllocations checking;
+        EXPECT_EQ(PlatformGdiObjectCount(), objects);
+        ClearControl();
+        ChartPeer::Draw(handle, h.VM());
+        EXPECT_TRUE(Picture() == expected) << "a failed draw left the chart unable to draw";
+        return true;
+      },
+      [&] { PrepareHandle(); });
+  EXPECT_GT(runs, 2);
+}
 
 }  // namespace
 }  // namespace chart_test
