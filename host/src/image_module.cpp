@@ -83,6 +83,11 @@ bool EncodePNG(int width, int height, const std::vector<COLORREF>& pixels, std::
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_pHYs(png, info, kPixelsPerMetre, kPixelsPerMetre, PNG_RESOLUTION_METER);
+  // Charts are flat colours and vertical gradients: the row-above filter
+  // alone and light compression keep the files small at a fraction of the
+  // cost of trying every filter on every row.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_level(png, 3);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     const COLORREF* source = &pixels[static_cast<size_t>(y) * width];

@@ -61,9 +61,4 @@ void DrawTick(CXAxisChart& chart, bool on_vertical_axis, int32_t position);
 void DrawTickLabel(CXAxisChart& chart, bool on_horizontal_axis, int32_t position,
                    const CXWString& text, bool horizontal);
 
-// One grid line at the pixel position along X (or along Y): along the back
-// wall, then forward to the front edge along the floor or the left wall.
-void DrawXGridLineAt(CXAxisChart& chart, int32_t position);
-void DrawYGridLineAt(CXAxisChart& chart, int32_t position);
-
 }  // namespace chart

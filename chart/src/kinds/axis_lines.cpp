@@ -1,6 +1,6 @@
 // The two axes and their tick marks. A tick is a 3-pixel relief edge from
 // the axis into the plot; on an axis at the top or the right it also gets a
-// diagonal toward the back, which the relief hides on the other sides.
+// diagonal from the axis toward the back wall.
 #include "chart/axis_chart.h"
 #include "chart/column_charts.h"
 #include "drawing/gdi_selection.h"
@@ -16,7 +16,7 @@ constexpr int32_t kTickLength = 3;
 
 // The line from the axis toward the back, d pixels up and right.
 void DrawTickDiagonal(CXAxisChart& chart, int32_t x, int32_t y) {
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   const HDC dc = DrawingDc(chart);
   SolidPen pen(dc, 1, StyleColour(chart, kColourAxis));
   DrawLine(dc, x, y, x + d, y - d);

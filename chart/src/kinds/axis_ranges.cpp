@@ -13,6 +13,7 @@
 #include "chart/point_charts.h"
 #include "chart/stock_charts.h"
 #include "kinds/plot_values.h"
+#include "kinds/user_bounds.h"
 
 namespace {
 
@@ -128,20 +129,18 @@ void CXAxisChart::ComputeYRange() {
   axis.yMaximum = bounds.maximum > 0.0 ? bounds.maximum : 0.0;
 }
 
-// A bound that is not finite (it can arrive through the chart handle's
-// block or persisted parameters) is taken as not given.
 void CXAxisChart::ApplyUserBounds() {
   const ChartAxisBlock& user = Applied().m_axis;
   chart::AxisState& axis = Axis();
-  if (user.xMaximumGiven != 0 && std::isfinite(user.xMaximum)) {
+  if (chart::HasUserXMaximum(user)) {
     axis.xMaximum = user.xMaximum;
     if (!(axis.xMinimum < axis.xMaximum)) axis.xMinimum = axis.xMaximum;
   }
-  if (user.xMinimumGiven != 0 && std::isfinite(user.xMinimum)) {
+  if (chart::HasUserXMinimum(user)) {
     axis.xMinimum = user.xMinimum;
     if (!(axis.xMaximum > axis.xMinimum)) axis.xMaximum = axis.xMinimum;
   }
-  if (user.yBoundsGiven != 0 && std::isfinite(user.yMinimum) && std::isfinite(user.yMaximum)) {
+  if (chart::HasUserYBounds(user)) {
     axis.yMinimum = user.yMinimum;
     axis.yMaximum = user.yMaximum > user.yMinimum ? user.yMaximum : user.yMinimum;
   }

@@ -11,6 +11,7 @@
 #include "drawing/value_labels.h"
 #include "kinds/graduation_step.h"
 #include "kinds/tick_numbers.h"
+#include "kinds/user_bounds.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void ComputeCategoryXTicks(CXAxisChart& chart, double extra) {
   axis.xFirstTick = span.first;
   axis.xLastTick = span.last;
   const double start = std::ceil(axis.xMinimum);
-  if (user.xMinimumGiven == 0) axis.xMinimum = start;
-  if (user.xMaximumGiven == 0 && span.exact) {
+  if (!chart::HasUserXMinimum(user)) axis.xMinimum = start;
+  if (!chart::HasUserXMaximum(user) && span.exact) {
     axis.xMaximum = start + (span.last + extra) * span.step - extra;
   }
 }
@@ -99,8 +100,8 @@ void CXScatterChart::ComputeXTicks() {
   axis.xFirstTick = span.first;
   axis.xLastTick = span.last;
   if (!span.exact) return;
-  if (user.xMinimumGiven == 0) axis.xMinimum = span.first * span.step;
-  if (user.xMaximumGiven == 0) axis.xMaximum = span.last * span.step;
+  if (!chart::HasUserXMinimum(user)) axis.xMinimum = span.first * span.step;
+  if (!chart::HasUserXMaximum(user)) axis.xMaximum = span.last * span.step;
 }
 
 void CXAxisChart::ComputeYTicks() {
@@ -109,7 +110,7 @@ void CXAxisChart::ComputeYTicks() {
   axis.yStep = span.step;
   axis.yFirstTick = span.first;
   axis.yLastTick = span.last;
-  if (!span.exact || Applied().m_axis.yBoundsGiven != 0) return;
+  if (!span.exact || chart::HasUserYBounds(Applied().m_axis)) return;
   axis.yMinimum = span.first * span.step;
   axis.yMaximum = span.last * span.step;
 }

@@ -77,8 +77,8 @@ void FitTickLabels(CXAxisChart& chart) {
 
   // X labels stacked along X (turned, or on a vertical X axis) need their
   // height between two ticks; an automatic step grows until they get it.
-  const bool x_labels_across = (axis.xLabelsHorizontal != 0) != x_horizontal;
-  if (!x_automatic || !x_labels_across || !(x_gap < x_labels.height)) return;
+  const bool x_labels_stacked = (axis.xLabelsHorizontal != 0) != x_horizontal;
+  if (!x_automatic || !x_labels_stacked || !(x_gap < x_labels.height)) return;
   axis.xStep = UsableStep(axis.xStep * RoundStep(x_gap, x_labels.height, false, true, nullptr));
   MergeXTicks(chart);
   ApplyOverChain(chart, &CXAxisChart::ComputeXOrigin);
@@ -87,7 +87,7 @@ void FitTickLabels(CXAxisChart& chart) {
 void DrawTickLabel(CXAxisChart& chart, bool on_horizontal_axis, int32_t position,
                    const CXWString& text, bool horizontal) {
   const AxisState& axis = chart.Axis();
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   if (on_horizontal_axis) {
     // Turned labels are placed as if at most half the plot high.
     if (axis.horizontalAxisAtTop != 0) {

@@ -180,6 +180,22 @@ TEST_F(AxisDecoration, FlatTicksAreThreePixelLinesIntoThePlot) {
   EXPECT_EQ(m_canvas.Count(kAxis), 5 * 4 + 6 * 4 - 1);  // the two ticks at (40, 120) share it
 }
 
+TEST_F(AxisDecoration, HorizontalChartPutsXTicksOnTheVerticalAxis) {
+  m_chart.Applied().m_style.xAxisHorizontal = 0;
+  // X down the screen at y = 30 + 20 i, Y across at x = 40 + 10 v.
+  m_chart.Axis().xScale = 20.0;
+  m_chart.Axis().xOffset = 30.0;
+  m_chart.Axis().yScale = 10.0;
+  m_chart.Axis().yOffset = 40.0;
+  m_chart.DrawXTicks();
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(RowCount(kAxis, 30 + 20 * i, 40, 44), 4) << i;
+  EXPECT_EQ(m_canvas.Count(kAxis), 5 * 4);
+  m_canvas.Clear();
+  m_chart.DrawYTicks();
+  for (int v = 0; v <= 10; v += 2) EXPECT_EQ(ColumnCount(kAxis, 40 + 10 * v, 117, 121), 4) << v;
+  EXPECT_EQ(m_canvas.Count(kAxis), 6 * 4);
+}
+
 TEST_F(AxisDecoration, FlatTicksOnTheTopAxisHaveNoDiagonal) {
   m_chart.Axis().horizontalAxisAtTop = 1;
   m_chart.Axis().crossingY = 30;

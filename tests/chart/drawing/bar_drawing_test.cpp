@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/column_charts.h"
 #include "drawing/primitives.h"
 #include "support/bar_canvas.h"
 
@@ -72,6 +73,34 @@ TEST(BarDrawing, ColumnsHangAndLeaveGaps) {
   EXPECT_EQ(bars.Canvas().Pixel(13, 80), kWhite);
   EXPECT_EQ(bars.Canvas().Pixel(20, 60), kColours[1]);
   EXPECT_EQ(bars.Canvas().Count(kColours[2], 0, 0, 40, 150), 0);
+}
+
+// Values far beyond the plot saturate to pixels the platform clips: the
+// columns run off the canvas, and thousands of narrow categories still
+// draw each bar once.
+TEST(BarDrawing, ExtremeValuesAndManyCategoriesDrawSoundBars) {
+  BarCanvas bars(1);
+  bars.Set(1, 0, 1e300);
+  bars.Set(2, 0, -1e300);
+  bars.Set(3, 0, 1e-300);
+  bars.DrawSeries();
+  const DrawingCanvas& canvas = bars.Canvas();
+  EXPECT_EQ(canvas.Pixel(13, 0), kColours[0]);
+  EXPECT_EQ(canvas.Pixel(13, 89), kColours[0]);
+  EXPECT_EQ(canvas.Pixel(20, 149), kColours[1]);
+  EXPECT_EQ(canvas.Pixel(27, 90), kOutline);  // a column of no height
+  EXPECT_EQ(canvas.Pixel(27, 89), kWhite);
+
+  BarCanvas narrow(1);
+  narrow.Chart().Axis().xScale = 0.04;
+  narrow.Chart().Axis().xOffset = 0.02;
+  narrow.Chart().Axis().lastVisibleCategory = 4999;
+  for (int32_t c = 0; c < 5000; ++c) narrow.Set(1, c, 2.0);
+  narrow.DrawSeries();
+  // 25 categories to a pixel, each bar 0.04 px wide with no gaps.
+  EXPECT_EQ(static_cast<CXColumnChart&>(narrow.Chart()).Bars().spacing, 0);
+  EXPECT_EQ(narrow.Canvas().Count(kOutline, 0, 80, 200, 81), 200);
+  EXPECT_EQ(narrow.Canvas().Pixel(0, 80), kOutline);
 }
 
 // A reversed X axis lays the slot out from its right edge: series 1 at the

@@ -238,4 +238,26 @@ TEST_F(BitmapScripts, DrawAndSaveThroughTheImageModule) {
   EXPECT_EQ(host::LiveImageObjects(), 0);
 }
 
+// A procedure filling a series while its chart is drawn cannot save that
+// chart as a bitmap: 60015, and nothing is written.
+TEST_F(BitmapScripts, NotWhileTheChartIsDrawn) {
+  using chart_test::N;
+  using chart_test::T;
+  uint32_t inner_error = 0;
+  h.Program().procedures.Add(u"Sauve", [&](const std::vector<host::ProcedureArgument>&, CXValue*) {
+    host::CallResult r = component->Call(u"grSaveBMP", {T(u"Ventes"), T(u"\\inner.bmp")});
+    inner_error = r.hasError ? r.error.identifier : 0;
+    return true;
+  });
+  Value(u"grCreate", {T(u"Ventes"), N(1)});
+  ASSERT_EQ(ErrorOf(u"grSourceSeries", {T(u"Ventes"), N(1), N(1), T(u"Sauve")}), 0u);
+  EXPECT_EQ(ErrorOf(u"grDestinationBMP", {T(u"Ventes"), T(u"\\outer.bmp")}), 0u);
+  // The inner call's error stays on the proxy the two calls share, so the
+  // outer draw is judged by the file it wrote.
+  Call(u"grDraw", {T(u"Ventes")});
+  EXPECT_EQ(inner_error, 60015u);
+  EXPECT_FALSE(std::filesystem::exists(root.Path("inner.bmp")));
+  EXPECT_TRUE(std::filesystem::exists(root.Path("outer.bmp")));
+}
+
 }  // namespace

@@ -60,7 +60,8 @@ TEST(BarChartsDrawing, OpenTickHighLowLineAndCloseTick) {
   }
 }
 
-TEST(StockDrawing, ItemsOutOfOrderOrWithAMissingValueAreNotDrawn) {
+// Only the first group is drawn, and only its items in order.
+TEST(StockDrawing, ItemsOutOfOrderMissingAValueOrOfALaterGroupAreNotDrawn) {
   for (int32_t type : {kCandleStick, kBarCharts}) {
     SCOPED_TRACE(type);
     DrawingCanvas canvas(200, 160);
@@ -69,6 +70,8 @@ TEST(StockDrawing, ItemsOutOfOrderOrWithAMissingValueAreNotDrawn) {
     stock.Add(2, 110, 90, 100, 100);  // minimum above the maximum
     stock.Add(3, 90, 110, 95, 105);
     stock.chart.Series().SetValue(4, 3, MissingValue());
+    const double second_group[4] = {90, 110, 95, 105};
+    stock.chart.StockAddDataAt(2, 4, second_group);
     stock.Draw();
     EXPECT_EQ(canvas.Count(kWhite), 200 * 160);
   }

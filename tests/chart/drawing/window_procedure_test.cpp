@@ -11,9 +11,11 @@
 #include "component/chart_environment.h"
 #include "core/host_settings.h"
 #include "host/host.h"
+#include "platform/core.h"
 #include "platform/window.h"
 #include "render/chart_render.h"
 #include "render/window_procedure.h"
+#include "support/chart_component.h"
 #include "support/probe_chart.h"
 
 namespace {
@@ -114,6 +116,22 @@ TEST_F(WindowProcedure, DrawsIntoTheControlAndSubclassesItsWindowOnce) {
   EXPECT_EQ(chart::FindSubclassEntry(c.window), nullptr);
 }
 
+// Procedures are compared whole: one that shares only the low bits of
+// WndProcChamp's address is another procedure, which the chart replaces and
+// gives back. (It is never called: no message is sent while it is in.)
+TEST_F(WindowProcedure, AProcedureSharingOnlyLowBitsIsReplaced) {
+  ControlChart c(environment);
+  const LONG_PTR high_bit = LONG_PTR{1} << (sizeof(LONG_PTR) * 8 - 2);
+  const LONG_PTR lookalike = kChartProcedure ^ high_bit;
+  SetWindowLongW(c.window, GWL_WNDPROC, lookalike);
+  ASSERT_TRUE(chart::RenderChart(*c.chart, 0));
+  EXPECT_EQ(GetWindowLongW(c.window, GWL_WNDPROC), kChartProcedure);
+  EXPECT_EQ(c.chart->GetSubclassEntry()->previousProcedure, lookalike);
+  c.chart->ReleaseWindow();
+  EXPECT_EQ(GetWindowLongW(c.window, GWL_WNDPROC), lookalike);
+  SetWindowLongW(c.window, GWL_WNDPROC, kRecording);
+}
+
 TEST_F(WindowProcedure, AResizeMarksTheChartForThePaintThatFollows) {
   ControlChart c(environment);
   ASSERT_TRUE(chart::RenderChart(*c.chart, 1));
@@ -181,6 +199,17 @@ TEST_F(WindowProcedure, TheQuietHostModeAnswersZeroAndPassesNothingOn) {
   EXPECT_EQ(c.chart->GetChangedFlag(), 1);
 }
 
+// A window that runs WndProcChamp without any chart's entry gets the
+// platform's default handling: no chart work and no previous procedure.
+TEST_F(WindowProcedure, AWindowWithoutEntryGetsTheDefaultHandling) {
+  HWND window = PlatformCreateWindow(RecordingProcedure, 30, 20);
+  SetWindowLongW(window, GWL_WNDPROC, kChartProcedure);
+  EXPECT_EQ(SendMessageW(window, WM_PAINT, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(window, WM_SIZE, 0, 0), 0);
+  EXPECT_TRUE(DestroyWindow(window));
+  EXPECT_TRUE(gRecorder.messages.empty());
+}
+
 // The window's own procedure runs host code (a script event) that deletes
 // the chart or destroys the window; WndProcChamp must not touch either
 // afterwards. The sanitizer build turns any use of freed memory into a
@@ -225,6 +254,33 @@ TEST_F(WindowProcedure, HostCodeInThePreviousProcedureMayDeleteTheChartOrItsWind
     EXPECT_EQ(c.control.RefCount(), 0);
     gRecorder = Recorder{};
   }
+}
+
+// Through the script functions and the loaded library: the window runs the
+// library's exported procedure from the first draw, redraws after a resize,
+// and once it is destroyed the next draw fails with 60001.
+class ControlScripts : public chart_test::ChartComponent {};
+
+TEST_F(ControlScripts, TheLibrarysProcedureRedrawsUntilTheWindowGoes) {
+  using chart_test::HostValue;
+  using chart_test::N;
+  using chart_test::T;
+  host::HostControl& control = h.FindControl(u"IMG_Ventes").Control();
+  Value(u"grCreate", {T(u"Ventes"), N(1)});
+  EXPECT_EQ(ErrorOf(u"grDestinationControl", {T(u"Ventes"), HostValue::Control(u"IMG_Ventes")}), 0u);
+  EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Ventes")}), 0u);
+  HWND window = control.Window();
+  ASSERT_NE(window, nullptr);
+  const FARPROC exported = GetProcAddressA(component->Module(), "WndProcChamp");
+  ASSERT_NE(exported, nullptr);
+  EXPECT_EQ(GetWindowLongW(window, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(exported));
+  EXPECT_EQ(control.SlotCalls(), (std::vector<int32_t>{121, 120, 132}));
+  control.ClearSlotCalls();
+  ASSERT_TRUE(control.Resize(200, 150));
+  EXPECT_EQ(control.SlotCalls(), (std::vector<int32_t>{121, 120}));
+  EXPECT_TRUE(control.CloseWindow());
+  EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Ventes")}), 60001u);
+  EXPECT_EQ(control.RefCount(), 0);
 }
 
 }  // namespace
