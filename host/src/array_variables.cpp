@@ -1,7 +1,10 @@
 #include "host/array_variables.h"
 
+#include <cstring>
 #include <string>
 
+#include "framework/value.h"
+#include "host/host_conversion.h"
 #include "host_strings.h"
 
 namespace host {
@@ -52,23 +55,48 @@ const ArrayElement* HostArrayVariable::ElementAt(const void* locator) {
   }
 }
 
+namespace {
+
+// A text element read as a number by the host's conversion rules.
+bool NumberOfText(const std::u16string& text, double* number) {
+  const char16_t* characters = text.c_str();
+  alignas(8) unsigned char buffer[kHostConversionBufferSize];
+  if (HostConvert(&characters, kHostTypeWideText, buffer, kHostTypeDouble) >= 100) return false;
+  std::memcpy(number, buffer, sizeof *number);
+  return true;
+}
+
+// A number element as the host writes it (shortest C-locale form).
+std::u16string TextOfNumber(double number) {
+  alignas(8) unsigned char buffer[kHostConversionBufferSize];
+  if (HostConvert(&number, kHostTypeDouble, buffer, kHostTypeWideText) >= 100) return u"";
+  const char16_t* characters = nullptr;
+  std::memcpy(&characters, buffer, sizeof characters);
+  std::u16string text = characters != nullptr ? characters : u"";
+  HostEndConversion(buffer, kHostTypeWideText);
+  return text;
+}
+
+}  // namespace
+
 int32_t HostArrayVariable::GetDoubleElement(double* value, const void* locator, CXError*) {
   const ArrayElement* element = ElementAt(locator);
-  const double* number = element != nullptr ? std::get_if<double>(element) : nullptr;
-  if (number == nullptr || value == nullptr) return 0;
-  *value = *number;
-  return 1;
+  if (element == nullptr || value == nullptr) return 0;
+  if (const double* number = std::get_if<double>(element)) {
+    *value = *number;
+    return 1;
+  }
+  // Dates and times do not convert to numbers, whatever their digits.
+  const int32_t code = m_elementType & 0xFF;
+  if (code == kHostTypeDate || code == kHostTypeTime) return 0;
+  return NumberOfText(std::get<std::u16string>(*element), value) ? 1 : 0;
 }
 
 int32_t HostArrayVariable::GetTextElement(const WCHAR** text, const void* locator, CXError*) {
   const ArrayElement* element = ElementAt(locator);
   if (element == nullptr || text == nullptr) return 0;
-  std::u16string shown;
-  if (const std::u16string* t = std::get_if<std::u16string>(element)) {
-    shown = *t;
-  } else {
-    for (const char c : std::to_string(std::get<double>(*element))) shown.push_back(static_cast<char16_t>(c));
-  }
+  const std::u16string* own = std::get_if<std::u16string>(element);
+  const std::u16string shown = own != nullptr ? *own : TextOfNumber(std::get<double>(*element));
   *text = static_cast<const WCHAR*>(MakeStringHandle(shown));
   return 1;
 }

@@ -52,12 +52,6 @@ bool HostControl::Resize(int width, int height) {
   return m_window != nullptr && MoveWindow(m_window, 0, 0, width, height, TRUE);
 }
 
-bool HostControl::Paint() {
-  if (m_window == nullptr) return false;
-  SendMessageW(m_window, WM_PAINT, 0, 0);
-  return true;
-}
-
 bool HostControl::CloseWindow() {
   m_closed = true;
   if (m_window == nullptr) return false;

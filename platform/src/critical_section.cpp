@@ -1,13 +1,23 @@
 // Critical sections: the owner's thread number is the lock word itself, so
 // that entering a free section is one compare-and-swap and leaving it one
-// exchange, with no call below. The owning thread may enter again without
+// plain store, with no call below. The owning thread may enter again without
 // blocking (a recursion count). A thread that finds the section taken spins
 // briefly, then sleeps on the lock word (a futex) until the owner leaves.
+//
+// A leave must not miss a thread going to sleep: the leaver stores the free
+// word and then reads the waiter count, the sleeper raises the count and then
+// reads the word, and one of the two must see the other's store. That needs a
+// full barrier on both sides. The leaver's side, taken on every call, is made
+// free by putting both halves on the sleeper's side: the process-wide barrier
+// (membarrier) makes every running thread pass a full barrier, so a leave
+// that stored before it is seen and one that stores after it reads the raised
+// count. Where the kernel refuses it, the leave pays the barrier itself.
 //
 // The owner field is read without the lock by threads that do not hold it,
 // so it is accessed atomically; a thread that reads its own number there is
 // the owner, as only the owner stores its number.
 #include <linux/futex.h>
+#include <linux/membarrier.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -17,6 +27,27 @@
 namespace {
 
 constexpr int kSpins = 100;
+
+// Registers the process for the expedited process-wide barrier; false when
+// the kernel does not offer it.
+bool RegisterProcessBarrier() {
+  long commands = syscall(SYS_membarrier, MEMBARRIER_CMD_QUERY, 0, 0);
+  if (commands < 0 || (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) == 0) return false;
+  return syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+}
+
+// Decided while the library loads, before any thread but the first runs, so
+// that leavers and sleepers never disagree on which side pays the barrier.
+const bool gHasProcessBarrier = RegisterProcessBarrier();
+
+// The sleeper's half of the barrier pair (see the top of the file).
+void SleeperBarrier() {
+  if (gHasProcessBarrier) {
+    syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0);
+  } else {
+    __atomic_thread_fence(__ATOMIC_SEQ_CST);
+  }
+}
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -48,11 +79,12 @@ void TakeContended(LPCRITICAL_SECTION cs, DWORD me) {
     if (OwnerOf(cs) == 0 && TryTake(cs, me)) return;
     Pause();
   }
-  // Announced before the last look at the word: a leave that stores 0 after
-  // this either is seen below or sees the waiter and wakes it.
+  // Announced before each look at the word: a leave that stores 0 after
+  // the barrier sees the waiter and wakes it; one before it is seen here.
   __atomic_add_fetch(&cs->waiters, 1, __ATOMIC_SEQ_CST);
   for (;;) {
     if (TryTake(cs, me)) break;
+    SleeperBarrier();
     DWORD seen = OwnerOf(cs);
     if (seen != 0) WaitWhile(cs, seen);
   }
@@ -99,7 +131,14 @@ PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
 PLATFORM_API void LeaveCriticalSection(LPCRITICAL_SECTION cs) {
   if (OwnerOf(cs) != platform::CurrentThreadNumber() || cs->recursion <= 0) return;
   if (--cs->recursion == 0) {
-    __atomic_store_n(&cs->owner_thread, 0, __ATOMIC_SEQ_CST);
-    if (__atomic_load_n(&cs->waiters, __ATOMIC_SEQ_CST) != 0) WakeOne(cs);
+    if (gHasProcessBarrier) {
+      __atomic_store_n(&cs->owner_thread, 0, __ATOMIC_RELEASE);
+      // Keeps the compiler from reading the count before the store; the
+      // processor's side is the sleeper's barrier.
+      __atomic_signal_fence(__ATOMIC_SEQ_CST);
+    } else {
+      __atomic_store_n(&cs->owner_thread, 0, __ATOMIC_SEQ_CST);
+    }
+    if (__atomic_load_n(&cs->waiters, __ATOMIC_RELAXED) != 0) WakeOne(cs);
   }
 }

@@ -9,6 +9,7 @@
 #include "chart/chart_records.h"
 #include "framework/value.h"
 #include "host/chart_peer.h"
+#include "host/host.h"
 #include "support/chart_component.h"
 
 namespace {
@@ -76,6 +77,55 @@ TEST_F(ChartPeers, FoundChartsGetNonOwningHandles) {
   EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 1);
   EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
   EXPECT_EQ(Value(u"grExist", {T(u"Ventes")}), B(true));
+}
+
+// A second program has a proxy and charts of its own. A handle of one of
+// its charts released through the first program's manager is only
+// released: neither that chart nor a chart of the same name in the first
+// program goes.
+TEST_F(ChartPeers, ReleasingAnotherProgramsHandleDeletesNothing) {
+  host::ScriptProgram program(*component);
+  ASSERT_TRUE(program.IsStarted());
+  h.Program().chartProxy = program.Proxy();
+  void* other_manager = peer->Manager(h.VM(), nullptr, false);
+  h.Program().chartProxy = component->Proxy();
+  ASSERT_NE(other_manager, nullptr);
+  ASSERT_NE(other_manager, manager);
+  auto exists_there = [&](const char16_t* name) {
+    return program.Call(u"grExist", {T(name)}).value == B(true);
+  };
+  struct Case {
+    const char16_t* name;
+    bool here_too;  // the first program has a chart of that name
+    int32_t extra_references;
+  } cases[] = {{u"Sales", true, 0}, {u"Solo", false, 0}, {u"Ventes", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::UTF16ToUTF8(c.name));
+    void* mine = c.here_too ? ChartPeer::CreateChart(manager, c.name, 1) : nullptr;
+    void* theirs = ChartPeer::CreateChart(other_manager, c.name, 1);
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_EQ(ChartPeer::Name(theirs), c.name);
+    for (int32_t i = 0; i < c.extra_references; ++i) ChartPeer::HandleAddRef(theirs);
+    EXPECT_EQ(ChartPeer::ReleaseChart(manager, theirs), c.extra_references);
+    EXPECT_TRUE(exists_there(c.name));
+    EXPECT_EQ(Value(u"grExist", {T(c.name)}), B(c.here_too));
+    if (c.extra_references > 0) {
+      EXPECT_EQ(ChartPeer::IsAttached(theirs), 1);
+      EXPECT_EQ(ChartPeer::ReleaseChart(other_manager, theirs), 0);
+      EXPECT_FALSE(exists_there(c.name));  // its own manager deletes it
+    }
+    if (mine != nullptr) {
+      EXPECT_EQ(ChartPeer::IsAttached(mine), 1);
+      EXPECT_EQ(ChartPeer::ReleaseChart(manager, mine), 0);
+    }
+  }
+  // The second program's charts, handles released, are still its own.
+  void* found = ChartPeer::FindChart(other_manager, u"Sales");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(ChartPeer::IsOwner(found), 0);
+  EXPECT_EQ(ChartPeer::ReleaseChart(other_manager, found), 0);
+  EXPECT_TRUE(exists_there(u"Sales"));
+  ChartPeer::ManagerRelease(other_manager);
 }
 
 TEST_F(ChartPeers, HandleEdgeCases) {

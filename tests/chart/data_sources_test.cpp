@@ -14,6 +14,7 @@
 #include "series/item_source.h"
 #include "series/missing_value.h"
 #include "series/series_list.h"
+#include "series/text_series.h"
 #include "support/chart_fakes.h"
 #include "support/program_fakes.h"
 
@@ -63,6 +64,9 @@ class DataSources : public ::testing::Test {
     return values;
   }
 
+  // Made first and gone last: its string heap makes the text handles that
+  // arrays hand out, which the chart's series keep texts of.
+  host::Host running_host;
   chart_test::ProgramVM vm;
   chart_test::GateHost gate_host;
   CXChartEnvironment environment;
@@ -341,6 +345,53 @@ TEST_F(DataSources, ArraysFillByElementColumnAndMember) {
   EXPECT_EQ(huge.RefusedLocators(), 0);
 }
 
+// Elements are read as numbers by value series and as texts by the labels,
+// through the array's own conversion: texts that hold numbers give them,
+// other texts the missing value; numbers are written in their shortest
+// form; the labels of a date array go through the program's date mask.
+TEST_F(DataSources, ArrayElementsReadAsNumbersAndAsTexts) {
+  host::HostFormatSettings settings;
+  vm.formatSettings = &settings;
+  host::ArrayVariables& arrays = vm.Program().arrays;
+  arrays.Add(u"Textes", host::HostArrayVariable::kOneDimension).elements = {
+      u"12", u" 3.5 ", u"abc", u"", 2.25, u"1,5"};
+  arrays.Add(u"Grille", host::HostArrayVariable::kTwoDimensions).rows = {{u"a", u"10"},
+                                                                         {u"b", u"x"}};
+  arrays.Add(u"Objets", host::HostArrayVariable::kOfObjects).objects = {
+      {{u"Nom", u"Jan"}, {u"Prix", u"7"}}, {{u"Nom", u"F\u00E9v"}, {u"Prix", 8.0}}};
+  host::HostArrayVariable& dates = arrays.Add(u"Dates", host::HostArrayVariable::kOneDimension);
+  dates.elements = {u"20240131", u"20240229"};
+  dates.SetElementType(kHostTypeDate);
+  constexpr double kMissing = -1e300;
+  struct Case {
+    const WCHAR* variable;
+    const WCHAR* text2;
+    std::vector<double> values;
+    std::vector<std::u16string> labels;
+  } cases[] = {
+      {u"Textes", nullptr, {12, 3.5, kMissing, kMissing, 2.25, kMissing},
+       {u"12", u" 3.5 ", u"abc", u"", u"2.25", u"1,5"}},
+      {u"Grille", u"2", {10, kMissing}, {u"10", u"x"}},
+      {u"Grille", u"1", {kMissing, kMissing}, {u"a", u"b"}},
+      {u"Objets", u"Prix", {7, 8}, {u"7", u"8"}},
+      {u"Objets", u"Nom", {kMissing, kMissing}, {u"Jan", u"F\u00E9v"}},
+      {u"Dates", nullptr, {kMissing, kMissing}, {u"31/01/2024", u"29/02/2024"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::UTF16ToUTF8(S(c.variable) + u"/" + S(c.text2)));
+    ASSERT_EQ(SetSource(1, kSourceArray, c.variable, c.text2), 60000u);
+    ASSERT_EQ(SetSource(-1, kSourceArray, c.variable, c.text2), 60000u);
+    EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+    EXPECT_EQ(Values(1), c.values);
+    const CXTextSeries* labels = chart->Series().GetLabels();
+    std::vector<std::u16string> texts;
+    for (int32_t i = 1; i <= labels->GetHighIndex(); ++i) texts.push_back(S(labels->GetText(i)));
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(arrays.Find(c.variable)->Release(), 0);  // every reference given back
+  }
+  EXPECT_EQ(settings.RefCount(), 0);
+}
+
 // ---- list boxes and table columns ----
 
 TEST_F(DataSources, ControlChecks) {
@@ -356,6 +407,55 @@ TEST_F(DataSources, ControlChecks) {
   EXPECT_EQ(SetSource(1, kSourceListBox, u"Liste"), 60015u);
   chart->SetEnvironment(&environment);
   EXPECT_EQ(vm.Program().controls.HeldReferences(), 0);
+}
+
+// The data type the gate gives for a control's rows makes its cells dates
+// (20002) or times (20003), which labels show through the program's masks;
+// other types, and elements of kind 7, leave the texts as they are.
+TEST_F(DataSources, DateAndTimeColumnsShowThroughTheProgramsMasks) {
+  host::HostFormatSettings settings;
+  vm.formatSettings = &settings;
+  host::ListControls& controls = vm.Program().controls;
+  const std::vector<DataCell> days{u"20240131", u"20240229"};
+  controls.AddTable(u"TABLE", {{u"JOUR", days},
+                               {u"HEURE", {u"103000", u"221500"}},
+                               {u"CODE", days},
+                               {u"BRUT", days}});
+  auto type_of = [&](const char16_t* name, int32_t data_type, int32_t kind) {
+    auto* element = static_cast<host::HostListElement*>(controls.Find(name));
+    element->dataType = data_type;
+    element->kind = kind;
+    element->Release();
+  };
+  type_of(u"TABLE.JOUR", 20002, 0);
+  type_of(u"TABLE.HEURE", 20003, 0);
+  type_of(u"TABLE.CODE", 5, 0);
+  type_of(u"TABLE.BRUT", 20002, 7);
+  controls.AddList(u"Jours", days);
+  type_of(u"Jours", 20002, 0);
+  struct Case {
+    int32_t kind;
+    const WCHAR* control;
+    std::vector<std::u16string> labels;
+  } cases[] = {
+      {kSourceTableColumn, u"TABLE.JOUR", {u"31/01/2024", u"29/02/2024"}},
+      {kSourceTableColumn, u"TABLE.HEURE", {u"10:30:00", u"22:15:00"}},
+      {kSourceTableColumn, u"TABLE.CODE", {u"20240131", u"20240229"}},
+      {kSourceTableColumn, u"TABLE.BRUT", {u"20240131", u"20240229"}},
+      {kSourceListBox, u"Jours", {u"31/01/2024", u"29/02/2024"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(host::UTF16ToUTF8(c.control));
+    ASSERT_EQ(SetSource(-1, c.kind, c.control), 60000u);
+    EXPECT_EQ(chart->Series().Refresh(chart.chart), 1);
+    const CXTextSeries* labels = chart->Series().GetLabels();
+    std::vector<std::u16string> texts;
+    for (int32_t i = 1; i <= labels->GetHighIndex(); ++i) texts.push_back(S(labels->GetText(i)));
+    EXPECT_EQ(texts, c.labels);
+    EXPECT_EQ(controls.HeldReferences(), 0);
+    EXPECT_EQ(controls.GateObject().RefCount(), 0);
+  }
+  EXPECT_EQ(settings.RefCount(), 0);
 }
 
 TEST_F(DataSources, ListsAndTableColumnsFillRowByRow) {

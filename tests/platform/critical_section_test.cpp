@@ -80,3 +80,27 @@ TEST(PlatformCriticalSection, ExcludesOtherThreadsWhileCounting) {
   EXPECT_EQ(counter, 80000);
   DeleteCriticalSection(&cs);
 }
+
+// Holders keep the section long enough that the others give up spinning and
+// sleep: every leave must wake a sleeper, or the threads never finish.
+TEST(PlatformCriticalSection, WakesThreadsThatWentToSleep) {
+  CRITICAL_SECTION cs;
+  InitializeCriticalSection(&cs);
+  int counter = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&] {
+      for (int k = 0; k < 2000; ++k) {
+        EnterCriticalSection(&cs);
+        int held = counter;
+        for (volatile int spin = 0; spin < 2000; spin = spin + 1) {
+        }
+        counter = held + 1;
+        LeaveCriticalSection(&cs);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(counter, 8000);
+  DeleteCriticalSection(&cs);
+}

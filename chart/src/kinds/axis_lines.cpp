@@ -16,7 +16,7 @@ constexpr int32_t kTickLength = 3;
 
 // The line from the axis toward the back, d pixels up and right.
 void DrawTickDiagonal(CXAxisChart& chart, int32_t x, int32_t y) {
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   const HDC dc = DrawingDc(chart);
   SolidPen pen(dc, 1, StyleColour(chart, kColourAxis));
   DrawLine(dc, x, y, x + d, y - d);

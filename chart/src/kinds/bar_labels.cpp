@@ -1,7 +1,7 @@
 #include "kinds/bar_labels.h"
 
 #include "chart/axis_chart.h"
-#include "kinds/relief_depth.h"
+#include "drawing/primitives.h"
 
 namespace chart {
 namespace {
@@ -30,7 +30,7 @@ void BarLabelWriter::Draw(double value, int32_t x, int32_t y, int32_t flags) {
 void PlaceValueLabel(BarLabelWriter& labels, double value, int32_t p, int32_t q) {
   const CXAxisChart& chart = labels.Chart();
   const ChartStyleBlock& style = chart.Applied().m_style;
-  const int32_t depth = ReliefDepth(chart);
+  const int32_t depth = AppliedDepth(chart);
   if (IsXHorizontal(chart)) {
     const int32_t crossing = chart.Axis().crossingY;
     if (q > crossing || (q == crossing && style.verticalUpward == 0)) {
@@ -61,7 +61,7 @@ void PlaceMinMaxLabels(BarLabelWriter& labels, double minimum, double maximum, i
                        int32_t q_maximum, int32_t p) {
   const CXAxisChart& chart = labels.Chart();
   const ChartStyleBlock& style = chart.Applied().m_style;
-  const int32_t depth = ReliefDepth(chart);
+  const int32_t depth = AppliedDepth(chart);
   if (IsXHorizontal(chart)) {
     if (style.verticalUpward != 0) {
       labels.Draw(minimum, p, q_minimum + 2, kBelow);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chart/chart.h"
-#include "kinds/relief_depth.h"
+#include "drawing/primitives.h"
 #include "platform/gdi.h"
 
 namespace chart {

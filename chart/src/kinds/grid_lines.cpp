@@ -17,7 +17,7 @@ namespace {
 // A line across the plot at a pixel along the screen's horizontal axis.
 void DrawVerticalGridLine(CXAxisChart& chart, int32_t x) {
   const ChartRect& plot = chart.PlotRect();
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   const POINT points[] = {{x + d, plot.top - d}, {x + d, plot.bottom - d}, {x, plot.bottom}};
   Polyline(DrawingDc(chart), points, static_cast<int>(std::size(points)));
 }
@@ -25,7 +25,7 @@ void DrawVerticalGridLine(CXAxisChart& chart, int32_t x) {
 // A line across the plot at a pixel along the screen's vertical axis.
 void DrawHorizontalGridLine(CXAxisChart& chart, int32_t y) {
   const ChartRect& plot = chart.PlotRect();
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   const POINT points[] = {{plot.left, y}, {plot.left + d, y - d}, {plot.right + d, y - d}};
   Polyline(DrawingDc(chart), points, static_cast<int>(std::size(points)));
 }
@@ -70,7 +70,7 @@ void DrawWalls(CXAxisChart& chart) {
   const COLORREF face = StyleColour(chart, kColourGridSide);
   chart.DrawVerticalEdge(plot.top, plot.bottom, plot.left, line, face, line);
   chart.DrawHorizontalEdge(plot.left, plot.right, plot.bottom, line, face, line);
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   GridPen pen(chart);
   const POINT back_frame[] = {{plot.left + d, plot.top - d},
                               {plot.right + d, plot.top - d},

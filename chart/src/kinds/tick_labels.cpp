@@ -87,7 +87,7 @@ void FitTickLabels(CXAxisChart& chart) {
 void DrawTickLabel(CXAxisChart& chart, bool on_horizontal_axis, int32_t position,
                    const CXWString& text, bool horizontal) {
   const AxisState& axis = chart.Axis();
-  const int32_t d = ReliefDepth(chart);
+  const int32_t d = AppliedDepth(chart);
   if (on_horizontal_axis) {
     // Turned labels are placed as if at most half the plot high.
     if (axis.horizontalAxisAtTop != 0) {

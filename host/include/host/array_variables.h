@@ -1,8 +1,12 @@
 // The program's array variables as the host serves them to a component
 // (IXVM slot 120): one-dimensional arrays, two-dimensional arrays read by
 // column, and arrays of objects read by member. Elements are numbers or
-// texts; a text element is handed out as a string handle with one
-// reference, which the reader releases.
+// texts, converted by the host's rules (host_conversion.h): slot 15 reads a
+// text element that holds a number as that number and answers 0 for any
+// other text, and for every text of an array whose element type is a date
+// or a time; slot 17 writes a number in its shortest form. A text element
+// is handed out as a string handle with one reference, which the reader
+// releases.
 #pragma once
 
 #include <cstdint>

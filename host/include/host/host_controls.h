@@ -72,8 +72,6 @@ class HostControl final : public IXControl, public IXControlContext {
   // Resizes the window and repaints it, as the program does when its form
   // changes (WM_SIZE, then WM_PAINT). False without a window.
   bool Resize(int width, int height);
-  // Sends WM_PAINT, as the platform does when the window shows again.
-  bool Paint();
   // Closes the window, as the program does when its form goes: the DC is
   // given back, then the window is destroyed (WM_DESTROY). A later use
   // makes no new window.

@@ -1,12 +1,14 @@
 // A running program for chart objects tested without the loaded component:
-// its IXVM over the host's program stand-ins, and an IXHost whose only
-// module is the object gate of the program's lists and tables.
+// its IXVM over the host's program stand-ins (and format settings when a
+// test gives them), and an IXHost whose only module is the object gate of
+// the program's lists and tables.
 #pragma once
 
 #include <cstdint>
 
 #include "component/chart_environment.h"
 #include "framework/host_interfaces.h"
+#include "host/format_settings.h"
 #include "host/program_vm.h"
 
 namespace chart_test {
@@ -19,9 +21,15 @@ class ProgramVM final : public host::ProgramVM {
   int32_t AddRef() override { return ++refs; }
   int32_t IsAlive() override { return alive; }
   int32_t Release() override { return --refs; }
+  // Slot 123: the settings a test gives, with one reference, or null.
+  IXFormatSettings* GetFormatSettings(int32_t, int32_t) override {
+    if (formatSettings != nullptr) formatSettings->AddRef();
+    return formatSettings;
+  }
 
   int32_t refs = 0;
   int32_t alive = 1;
+  host::HostFormatSettings* formatSettings = nullptr;
 };
 
 class GateHost final : public IXHost {

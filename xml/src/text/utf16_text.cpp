@@ -291,15 +291,25 @@ bool MeasureUTF8(const unsigned char* text, size_t size, size_t* count) {
   return true;
 }
 
+namespace {
+
+// True when size bytes at text lie in out's buffer (its terminator
+// included): resizing out would move them under the conversion.
+bool LiesIn(const unsigned char* text, size_t size, const CXWString& out) {
+  const WCHAR* own = out.GetText();
+  return reinterpret_cast<const unsigned char*>(own) <= text + size &&
+         text <= reinterpret_cast<const unsigned char*>(own + out.GetLength() + 1);
+}
+
+}  // namespace
+
 bool AssignUTF8(const unsigned char* text, size_t size, CXWString& out) {
   size_t units = 0;
   if (!MeasureUTF8(text, size, &units) || units > static_cast<size_t>(INT_MAX) - 1) return false;
   CXWString converted;
   // Writing into out itself saves a copy; a text inside out's own buffer
   // goes through a second string instead.
-  const WCHAR* own = out.GetText();
-  const bool overlaps = reinterpret_cast<const unsigned char*>(own) <= text + size &&
-                        text <= reinterpret_cast<const unsigned char*>(own + out.GetLength() + 1);
+  const bool overlaps = LiesIn(text, size, out);
   CXWString& target = overlaps ? converted : out;
   WCHAR* buffer = target.AllocBuffer(static_cast<int>(units));
   if (!buffer) return false;
@@ -315,7 +325,17 @@ WCHAR* WriteUTF8(const unsigned char* text, size_t size, WCHAR* out) {
 
 bool AssignUTF8(const unsigned char* text, CXWString& out) {
   if (!text) text = reinterpret_cast<const unsigned char*>("");
-  return AssignUTF8(text, std::strlen(reinterpret_cast<const char*>(text)), out);
+  // Names and most short texts are ASCII: one pass finds their length and
+  // that each byte is its own unit, and they are widened straight into out.
+  size_t ascii = 0;
+  while (text[ascii] != 0 && text[ascii] < 0x80) ++ascii;
+  if (text[ascii] != 0 || ascii > static_cast<size_t>(INT_MAX) - 1 || LiesIn(text, ascii, out))
+    return AssignUTF8(text, ascii + std::strlen(reinterpret_cast<const char*>(text + ascii)), out);
+  WCHAR* buffer = out.AllocBuffer(static_cast<int>(ascii));
+  if (!buffer) return false;
+  for (size_t i = 0; i < ascii; ++i) buffer[i] = text[i];
+  buffer[ascii] = 0;
+  return true;
 }
 
 // ---- document text ----
