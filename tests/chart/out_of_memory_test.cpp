@@ -13,12 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "framework/string_block.h"
 #include "host/chart_peer.h"
 #include "host/host_controls.h"
+#include "masks/percent_text.h"
 #include "out_of_memory/allocation_failures.h"
 #include "platform/gdi.h"
 #include "platform/settings.h"
@@ -202,11 +204,14 @@ class OutOfMemoryCharts : public ChartComponent {
       ASSERT_EQ(ErrorOf(u"grCategoryLabel", {T(kColumns), N(category), T(label.c_str())}), 0u);
     }
     ASSERT_EQ(ErrorOf(u"grLegend", {T(kColumns), N(1)}), 0u);
+    ASSERT_EQ(ErrorOf(u"grLabel", {T(kColumns), N(0), B(true)}), 0u);
+    ASSERT_EQ(ErrorOf(u"grAxisTitle", {T(kColumns), T(u"Euros"), N(2)}), 0u);
     ASSERT_EQ(ErrorOf(u"grDestinationControl", {T(kColumns), HostValue::Control(u"IMG")}), 0u);
 
     ASSERT_EQ(ErrorOf(u"grCreate", {T(kPie), N(0)}), 0u);
     int32_t category = 1;
     for (double value : {1.0, 1.0, 2.0}) ASSERT_EQ(ErrorOf(u"grAddData", {T(kPie), N(1), N(category++), R(value)}), 0u);
+    ASSERT_EQ(ErrorOf(u"grLabel", {T(kPie), N(1), B(true)}), 0u);
     ASSERT_EQ(ErrorOf(u"grDestinationBMP", {T(kPie), T(u"\\Images\\camembert.bmp")}), 0u);
     for (const Step& step : before) ASSERT_TRUE(Call(step.name, step.arguments).called);
   }
@@ -284,6 +289,20 @@ INSTANTIATE_TEST_SUITE_P(EveryFunction, OutOfMemoryCalls, ::testing::Range<size_
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// Percent texts pad the fraction: with memory gone the padding must end
+// (the pie's percent labels hung on it).
+TEST(OutOfMemoryTexts, PercentTextsEndWhateverFails) {
+  for (const auto& [value, percent] : {std::pair{u"0.5", u"50"}, std::pair{u"0.125", u"12.5"},
+                                       std::pair{u"3", u"300"}, std::pair{u"-0.0", u"-0"}}) {
+    SCOPED_TRACE(host::UTF16ToUTF8(value));
+    RunWithFailingAllocations([&](FailureMode, int) {
+      const CXWString text = chart::PercentText(value);
+      UncountedAllocations checking;
+      return std::u16string(text.GetText()) == percent;
+    });
+  }
+}
 
 // ---- the manager and chart handle slots another component calls ----
 

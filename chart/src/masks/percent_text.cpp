@@ -19,7 +19,9 @@ CXWString PercentText(const WCHAR* value) {
   } else {
     moved = digits.Left(point);
     CXWString fraction = digits.Mid(point + 1);
-    while (fraction.GetLength() < 2) fraction.AppendChar(u'0');
+    // In one step: out of memory leaves the fraction empty, and a loop
+    // waiting for its length would never end.
+    if (fraction.GetLength() < 2) fraction.Append(fraction.GetLength() == 0 ? u"00" : u"0");
     moved.Append(fraction.Left(2).GetText());
     if (fraction.GetLength() > 2) {
       moved.AppendChar(u'.');
