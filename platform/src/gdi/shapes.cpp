@@ -12,8 +12,11 @@ bool HasFill(const BrushObject* brush) { return brush && !brush->hollow; }
 // Cosmetic segments of a path: each from its first point, drawn, to its
 // last, not drawn.
 void DrawCosmeticPath(Canvas& canvas, const POINT* points, int count, bool closed, COLORREF colour) {
-  for (int i = 0; i + 1 < count; ++i)
+  for (int i = 0; i + 1 < count; ++i) {
+    // A zero-length segment draws nothing; a smoothed curve has many.
+    if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) continue;
     DrawCosmeticSegment(canvas, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, colour);
+  }
   if (closed && count > 1)
     DrawCosmeticSegment(canvas, points[count - 1].x, points[count - 1].y, points[0].x, points[0].y, colour);
 }
