@@ -381,6 +381,16 @@ TEST_F(ChartPeers, DrawnSeriesReadBackThroughTheirObjects) {
   EXPECT_EQ(ChartPeer::GetProperty(objects[0], 8, &value, error.Get()), 0);
   EXPECT_EQ(error->GetIdentifier(), 60024u);
   error->Reset();
+  // The category labels are texts: their object has no values or properties.
+  void* labels = ChartPeer::CategoryLabels(handle);
+  void* label_object = ChartPeer::SeriesObject(labels);
+  double label_value = -1;
+  EXPECT_EQ(ChartPeer::ValueAt(label_object, 1, &label_value), 0);
+  EXPECT_EQ(label_value, -1);
+  EXPECT_EQ(ChartPeer::GetProperty(label_object, 0, &value, error.Get()), 0);
+  EXPECT_EQ(ChartPeer::Color(labels), 0u);
+  EXPECT_EQ(ChartPeer::Thickness(labels), 1);
+  ChartPeer::SeriesRelease(labels);
 
   // Each series rebuilt from its block takes the next slot; the draw fills
   // it from the same procedure or array.
