@@ -3,6 +3,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -16,10 +17,10 @@ void SkipSpaces(const std::string& s, size_t& i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
 }
 
-bool ParseNumber(const std::string& token, HostValue& value) {
+bool ParseNumber(std::string_view token, HostValue& value) {
   const char* b = token.data();
   const char* e = b + token.size();
-  if (token.find_first_of(".eE") == std::string::npos) {
+  if (token.find_first_of(".eE") == std::string_view::npos) {
     int32_t i;
     auto r = std::from_chars(b, e, i);
     if (r.ec != std::errc() || r.ptr != e) return false;
@@ -46,7 +47,9 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
     reason = "a call starts with a function name";
     return false;
   }
-  call.name = UTF8ToUTF16(line.substr(start, i - start));
+  call.name = UTF8ToUTF16(std::string_view(line).substr(start, i - start));
+  // Most calls take a few arguments: one allocation for them.
+  call.arguments.reserve(4);
   SkipSpaces(line, i);
   if (i >= line.size() || line[i] != '(') {
     reason = "'(' expected after the function name";
@@ -68,18 +71,18 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
         std::string text;
         ++i;
         bool closed = false;
-        while (i < line.size()) {
-          if (line[i] == '"') {
-            if (i + 1 < line.size() && line[i + 1] == '"') {
-              text += '"';
-              i += 2;
-              continue;
-            }
+        // The characters up to each quote go over at once; a doubled quote
+        // is one quote of the text.
+        for (size_t quote; (quote = line.find('"', i)) != std::string::npos;) {
+          text.append(line, i, quote - i);
+          i = quote + 1;
+          if (i < line.size() && line[i] == '"') {
+            text += '"';
             ++i;
-            closed = true;
-            break;
+            continue;
           }
-          text += line[i++];
+          closed = true;
+          break;
         }
         if (!closed) {
           reason = "unfinished text";
@@ -91,7 +94,7 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
         while (i < line.size() && line[i] != ',' && line[i] != ')') ++i;
         size_t e = i;
         while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
-        std::string token = line.substr(b, e - b);
+        std::string_view token = std::string_view(line).substr(b, e - b);
         if (token.empty()) {
           reason = "empty argument";
           return false;
@@ -106,13 +109,13 @@ bool ParseCallLine(const std::string& line, ScriptCall& call, std::string& reaso
           value = HostValue::Control(UTF8ToUTF16(token.substr(1)));
         } else if ((token[0] >= '0' && token[0] <= '9') || token[0] == '-' || token[0] == '+' ||
                    token[0] == '.') {
-          if (token[0] == '+') token.erase(0, 1);
+          if (token[0] == '+') token.remove_prefix(1);
           if (!ParseNumber(token, value)) {
-            reason = "not a number: " + token;
+            reason = "not a number: " + std::string(token);
             return false;
           }
         } else if (!constant || !constant(UTF8ToUTF16(token), value)) {
-          reason = "unknown constant: " + token;
+          reason = "unknown constant: " + std::string(token);
           return false;
         }
       }
@@ -153,7 +156,7 @@ int RunCallScript(std::istream& script, std::ostream& out,
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    out << line.substr(first) << "\n";
+    out.write(line.data() + first, static_cast<std::streamsize>(line.size() - first)) << '\n';
     ScriptCall call;
     std::string reason;
     if (!ParseCallLine(line, call, reason, constant)) {

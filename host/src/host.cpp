@@ -12,6 +12,7 @@
 #include "host_framework.h"
 #include "host_services.h"
 #include "host_strings.h"
+#include "host/script_names.h"
 #include "platform/core.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -76,19 +77,6 @@ void* ResolveHostSymbol(const char* symbol, void* context) {
   return nullptr;
 }
 
-WCHAR Fold(WCHAR c) {
-  if (c >= u'a' && c <= u'z') return static_cast<WCHAR>(c - 0x20);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<WCHAR>(c - 0x20);
-  return c;
-}
-
-bool SameName(const std::u16string& a, const std::u16string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
-
 // How well an argument fits a parameter type: 2 exactly, 1 by conversion, 0 not.
 int Fit(const HostValue& v, int type) {
   using K = HostValue::Kind;
@@ -130,12 +118,27 @@ uint16_t NextCallSerial() {
   return next;
 }
 
+// Script texts and names are mostly ASCII, which both encodings share
+// unit for unit: those skip the platform's conversion.
+bool IsASCII(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+bool IsASCII(const std::u16string& text) {
+  for (char16_t c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 // ---- text helpers ----
 
-std::u16string UTF8ToUTF16(const std::string& text) {
+std::u16string UTF8ToUTF16(std::string_view text) {
   if (text.empty()) return {};
+  if (IsASCII(text)) return std::u16string(text.begin(), text.end());
   int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::u16string out(n > 0 ? n : 0, u'\0');
   if (n > 0)
@@ -145,6 +148,7 @@ std::u16string UTF8ToUTF16(const std::string& text) {
 
 std::string UTF16ToUTF8(const std::u16string& text) {
   if (text.empty()) return {};
+  if (IsASCII(text)) return std::string(text.begin(), text.end());
   int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
                               nullptr, nullptr);
   std::string out(n > 0 ? n : 0, '\0');
@@ -394,20 +398,17 @@ std::u16string Component::MessageText(uint32_t number, int32_t size) {
 bool Component::FindConstant(const std::u16string& name, HostValue& value) {
   const ConstantEntry* constants = Constants();
   int32_t n = ConstantCount();
-  for (int32_t i = 0; constants != nullptr && i < n; ++i) {
-    const ConstantEntry& c = constants[i];
-    if (!SameName(name, NameFrom1252(c.frenchName)) && !SameName(name, NameFrom1252(c.englishName)))
-      continue;
-    if (c.flags & kConstantValueIsAddress) {
-      double d;
-      std::memcpy(&d, reinterpret_cast<const void*>(c.value), sizeof d);
-      value = HostValue::Real(d);
-    } else {
-      value = HostValue::Integer(static_cast<int32_t>(c.value));
-    }
-    return true;
+  int32_t position = m_constantNames.Find(constants, n, name);
+  if (position < 0) return false;
+  const ConstantEntry& c = constants[position];
+  if (c.flags & kConstantValueIsAddress) {
+    double d;
+    std::memcpy(&d, reinterpret_cast<const void*>(c.value), sizeof d);
+    value = HostValue::Real(d);
+  } else {
+    value = HostValue::Integer(static_cast<int32_t>(c.value));
   }
-  return false;
+  return true;
 }
 
 CallResult Component::Call(const std::u16string& name, const std::vector<HostValue>& arguments) {
@@ -419,11 +420,8 @@ CallResult Component::CallThrough(void* proxy, HostVM& vm, const std::u16string&
   CallResult out;
   const FunctionEntry* functions = Functions();
   int32_t n = FunctionCount();
-  const FunctionEntry* function = nullptr;
-  for (int32_t i = 0; functions != nullptr && i < n && function == nullptr; ++i)
-    if (SameName(name, NameFrom1252(functions[i].frenchName)) ||
-        SameName(name, NameFrom1252(functions[i].englishName)))
-      function = &functions[i];
+  int32_t position = m_functionNames.Find(functions, n, name);
+  const FunctionEntry* function = position >= 0 ? &functions[position] : nullptr;
   if (function == nullptr) {
     out.failure = u"no such function";
     return out;
@@ -583,6 +581,9 @@ bool Component::Unload() {
   if (m_module == nullptr) return true;
   if (m_executionAttached && m_host->Settings().releaseExecution) Execution(kExecutionRelease, 0);
   m_executionAttached = false;
+  // The tables go with the library.
+  m_functionNames.Clear();
+  m_constantNames.Clear();
   BOOL freed = FreeLibrary(m_module);
   m_module = nullptr;
   return freed != 0;

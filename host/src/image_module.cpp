@@ -16,15 +16,21 @@ std::atomic<int> gLiveImageObjects{0};
 constexpr int32_t kWriteFile = 1;
 constexpr int32_t kPixelsPerMetre = 3780;  // 96 dpi
 
-bool ReadPixels(HBITMAP bitmap, int& width, int& height, std::vector<COLORREF>& pixels) {
+bool ReadSize(HBITMAP bitmap, int& width, int& height) {
   BITMAP info{};
   if (GetObjectW(bitmap, sizeof info, &info) != static_cast<int>(sizeof info)) return false;
   width = info.bmWidth;
   height = info.bmHeight;
-  if (width < 1 || height < 1) return false;
+  return width >= 1 && height >= 1;
+}
+
+bool ReadPixels(HBITMAP bitmap, int width, int height, std::vector<COLORREF>& pixels) {
   pixels.resize(static_cast<size_t>(width) * height);
   return PlatformGetBitmapRows(bitmap, 0, height, pixels.data(), pixels.size()) != FALSE;
 }
+
+// Rows go to the PNG writer a band at a time: no copy of the whole bitmap.
+constexpr int kRowsABand = 32;
 
 void PutWord(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -69,8 +75,9 @@ void AppendPNG(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-bool EncodePNG(int width, int height, const std::vector<COLORREF>& pixels, std::vector<uint8_t>& out) {
+bool EncodePNG(HBITMAP bitmap, int width, int height, std::vector<uint8_t>& out) {
   out.clear();
+  std::vector<COLORREF> band(static_cast<size_t>(width) * std::min(height, kRowsABand));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -90,7 +97,14 @@ bool EncodePNG(int width, int height, const std::vector<COLORREF>& pixels, std::
   png_set_compression_level(png, 3);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    const COLORREF* source = &pixels[static_cast<size_t>(y) * width];
+    const int band_row = y % kRowsABand;
+    if (band_row == 0 &&
+        !PlatformGetBitmapRows(bitmap, y, std::min(height - y, kRowsABand), band.data(), band.size())) {
+      png_destroy_write_struct(&png, &info);
+      out.clear();
+      return false;
+    }
+    const COLORREF* source = &band[static_cast<size_t>(band_row) * width];
     for (int x = 0; x < width; ++x) {
       row[3 * x] = GetRValue(source[x]);
       row[3 * x + 1] = GetGValue(source[x]);
@@ -159,9 +173,10 @@ int LiveImageObjects() { return gLiveImageObjects.load(); }
 
 bool EncodeBitmap(HBITMAP bitmap, bool png, std::vector<uint8_t>& bytes) {
   int width = 0, height = 0;
+  if (!ReadSize(bitmap, width, height)) return false;
+  if (png) return EncodePNG(bitmap, width, height, bytes);
   std::vector<COLORREF> pixels;
   if (!ReadPixels(bitmap, width, height, pixels)) return false;
-  if (png) return EncodePNG(width, height, pixels, bytes);
   EncodeBMP(width, height, pixels, bytes);
   return true;
 }

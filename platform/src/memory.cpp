@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
+
 #include "platform/core.h"
 #include "platform/settings.h"
 
@@ -18,6 +20,9 @@ struct alignas(alignof(std::max_align_t)) BlockHeader {
 };
 constexpr uint64_t kMagic = 0x51554C4C424C4B31ull;  // marks a live block
 int gProcessHeapMarker;
+// The least room the C library's reallocation gives back when shrinking a
+// block (its smallest block, on 64-bit and 32-bit builds alike).
+constexpr size_t kKeptSlack = 32;
 
 // The test filter and its context; read on every allocation.
 std::atomic<PlatformAllocationFilter> gAllocationFilter{nullptr};
@@ -56,6 +61,16 @@ LPVOID Reallocate(LPVOID block, size_t bytes, bool zero) {
     return nullptr;
   }
   size_t old_size = header->size;
+  // A size the block already has room for keeps the block where it is when
+  // the C library would keep it too (a shrink leaving less than its smallest
+  // block behind): only the recorded size changes. Short texts whose length
+  // changes by a few characters at a time are resized this way.
+  const size_t room = malloc_usable_size(header);
+  if (sizeof(BlockHeader) + bytes <= room && room - (sizeof(BlockHeader) + bytes) < kKeptSlack) {
+    header->size = bytes;
+    if (zero && bytes > old_size) std::memset(reinterpret_cast<char*>(block) + old_size, 0, bytes - old_size);
+    return block;
+  }
   void* raw = std::realloc(header, sizeof(BlockHeader) + bytes);
   if (!raw) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);

@@ -1,7 +1,7 @@
 // Conversions and comparisons of file and module names.
 #include "name_text.h"
 
-#include <unicode/uchar.h>
+#include "text/icu_library.h"
 
 namespace platform {
 
@@ -79,11 +79,18 @@ std::u16string UTF8ToUTF16(std::string_view text) {
   return out;
 }
 
+// ASCII folds as ICU folds it, without loading ICU for the usual names;
+// without ICU only ASCII folds.
+UChar32 FoldCase(UChar32 c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+  const IcuFunctions* icu = Icu();
+  return icu ? icu->u_foldCase(c, U_FOLD_CASE_DEFAULT) : c;
+}
+
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (u_foldCase(NextCodePoint(a, i), U_FOLD_CASE_DEFAULT) != u_foldCase(NextCodePoint(b, j), U_FOLD_CASE_DEFAULT))
-      return false;
+    if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j))) return false;
   }
   return i == a.size() && j == b.size();
 }

@@ -105,20 +105,12 @@ class ChartParameters : public chart_test::ChartComponent {
  protected:
   void SetUp() override {
     ChartComponent::SetUp();
-    xml = h.Load(std::string(QUILL_XML_COMPONENT));
-    ASSERT_NE(xml, nullptr);
-    ASSERT_EQ(xml->Bind(), 1);
-    ASSERT_TRUE(xml->MakeProxy());
-    ASSERT_EQ(xml->Start(), 1);
-    h.ServeXMLDoc(xml.get());
+    ServeXMLDocuments();
     Value(u"grCreate", {T(u"Ventes"), N(1)});
   }
   void TearDown() override {
     ChartComponent::TearDown();
-    h.ServeXMLDoc(nullptr);
-    xml->Stop();
-    xml->DestroyProxy();
-    EXPECT_TRUE(xml->Unload());
+    StopXMLDocuments();
   }
 
   // Draws (the requested block becomes the applied one; no destination
@@ -131,8 +123,6 @@ class ChartParameters : public chart_test::ChartComponent {
   bool Load(const std::u16string& text, const char16_t* chart = u"Ventes") {
     return Value(u"grLoadParameter", {T(chart), T(text.c_str())}) == B(true);
   }
-
-  std::unique_ptr<host::Component> xml;
 };
 
 TEST_F(ChartParameters, SavedTextHasEveryElementInOrder) {

@@ -15,6 +15,7 @@
 #include "host/host.h"
 #include "host/property_value.h"
 #include "support/chart_component.h"
+#include "support/chart_peer_fixture.h"
 
 namespace {
 
@@ -25,25 +26,7 @@ using chart_test::R;
 using chart_test::T;
 using host::ChartPeer;
 
-class ChartPeers : public ChartComponent {
- protected:
-  void SetUp() override {
-    ChartComponent::SetUp();
-    h.Program().chartProxy = component->Proxy();
-    peer = std::make_unique<ChartPeer>(*component);
-    ASSERT_TRUE(peer->Valid());
-    manager = peer->Manager(h.VM(), nullptr, false);
-    ASSERT_NE(manager, nullptr);
-  }
-  void TearDown() override {
-    if (manager != nullptr) ChartPeer::ManagerRelease(manager);
-    peer.reset();
-    ChartComponent::TearDown();
-  }
-
-  std::unique_ptr<ChartPeer> peer;
-  void* manager = nullptr;
-};
+using ChartPeers = chart_test::WithChartPeer<ChartComponent>;
 
 TEST_F(ChartPeers, CreatedChartsTakeFreeNamesAndOwningHandlesDeleteThem) {
   void* first = ChartPeer::CreateChart(manager, u"Sales", 1);

@@ -50,6 +50,20 @@ TEST_F(PlatformGdiRaster, CosmeticLinesDrawTheirFirstPixelAndNotTheirLast) {
   }
 }
 
+TEST_F(PlatformGdiRaster, ClippedCosmeticLinesKeepThePixelsOfTheWholeLine) {
+  // Each segment drawn whole on a wide bitmap, and running off the right of
+  // a narrow one: the narrow picture is the wide one's left part.
+  const std::vector<std::vector<POINT>> paths = {
+      {{0, 0}, {11, 4}}, {{11, 4}, {0, 0}}, {{1, 4}, {11, 0}}, {{0, 2}, {11, 3}}, {{2, 0}, {9, 4}},
+  };
+  for (const std::vector<POINT>& path : paths) {
+    std::string wide = PolylinePicture(12, 5, path), narrow = PolylinePicture(7, 5, path);
+    std::string left;
+    for (size_t row = 0; row < 5; ++row) left += (row ? "\n" : "") + wide.substr(row * 13, 7);
+    EXPECT_EQ(narrow, left) << path[0].x << "," << path[0].y << " to " << path[1].x << "," << path[1].y;
+  }
+}
+
 TEST_F(PlatformGdiRaster, WidthZeroAndOneAreTheSameCosmeticPen) {
   std::vector<POINT> path = {{0, 0}, {5, 2}, {1, 3}};
   EXPECT_EQ(PolylinePicture(6, 4, path, 0), PolylinePicture(6, 4, path, 1));

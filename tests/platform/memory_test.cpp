@@ -19,6 +19,27 @@ TEST(PlatformMemory, HeapBlocksKnowTheirSizeAndZeroOnRequest) {
   EXPECT_TRUE(HeapFree(GetProcessHeap(), 0, p));
 }
 
+// Each resize, in place or moved, records the new size and keeps the bytes
+// both sizes share; growth is zeroed on request.
+TEST(PlatformMemory, ResizingKeepsContentsAndRecordsTheNewSize) {
+  const size_t sizes[] = {10, 12, 9, 30, 1000, 990, 10, 11, 2};
+  auto* p = static_cast<unsigned char*>(HeapAlloc(GetProcessHeap(), 0, 4));
+  ASSERT_NE(p, nullptr);
+  std::memset(p, 0x5A, 4);
+  size_t size = 4;
+  for (size_t next : sizes) {
+    p = static_cast<unsigned char*>(HeapReAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, p, next));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(HeapSize(GetProcessHeap(), 0, p), next);
+    for (size_t i = 0; i < next; ++i) {
+      ASSERT_EQ(p[i], i < size ? 0x5A : 0) << "at " << i << " of " << next;
+    }
+    std::memset(p, 0x5A, next);
+    size = next;
+  }
+  EXPECT_TRUE(HeapFree(GetProcessHeap(), 0, p));
+}
+
 TEST(PlatformMemory, LocalFreeAnswersNullOnSuccess) {
   HLOCAL p = LocalAlloc(LPTR, 8);
   ASSERT_NE(p, nullptr);

@@ -7,6 +7,7 @@
 #include "chart/pie_chart.h"
 #include "chart/point_charts.h"
 #include "chart/stock_charts.h"
+#include "framework/allocation_failures.h"
 
 int32_t ChartTypeFold(int32_t type) {
   switch (type) {
@@ -57,14 +58,14 @@ namespace {
 
 CXChart* NewChartOfClass(chart::ChartClass chart_class) {
   switch (chart_class) {
-    case chart::ChartClass::kPie: return new (std::nothrow) CXPieChart();
-    case chart::ChartClass::kColumn: return new (std::nothrow) CXColumnChart();
-    case chart::ChartClass::kCurve: return new (std::nothrow) CXCurveChart();
-    case chart::ChartClass::kScatter: return new (std::nothrow) CXScatterChart();
-    case chart::ChartClass::kCandleStick: return new (std::nothrow) CXCandleStickChart();
-    case chart::ChartClass::kBarCharts: return new (std::nothrow) CXBarChartsChart();
-    case chart::ChartClass::kMinMax: return new (std::nothrow) CXMinMaxChart();
-    case chart::ChartClass::kStackedColumn: return new (std::nothrow) CXStackedColumnChart();
+    case chart::ChartClass::kPie: return NotedIfNull(new (std::nothrow) CXPieChart());
+    case chart::ChartClass::kColumn: return NotedIfNull(new (std::nothrow) CXColumnChart());
+    case chart::ChartClass::kCurve: return NotedIfNull(new (std::nothrow) CXCurveChart());
+    case chart::ChartClass::kScatter: return NotedIfNull(new (std::nothrow) CXScatterChart());
+    case chart::ChartClass::kCandleStick: return NotedIfNull(new (std::nothrow) CXCandleStickChart());
+    case chart::ChartClass::kBarCharts: return NotedIfNull(new (std::nothrow) CXBarChartsChart());
+    case chart::ChartClass::kMinMax: return NotedIfNull(new (std::nothrow) CXMinMaxChart());
+    case chart::ChartClass::kStackedColumn: return NotedIfNull(new (std::nothrow) CXStackedColumnChart());
   }
   return nullptr;
 }

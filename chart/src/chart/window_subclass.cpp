@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
+
 namespace chart {
 namespace {
 
@@ -10,7 +12,7 @@ WindowSubclassEntry* gSubclassHead = nullptr;
 }  // namespace
 
 WindowSubclassEntry* AddSubclassEntry(CXChart* chart) {
-  auto* entry = new (std::nothrow) WindowSubclassEntry{chart, nullptr, 0, gSubclassHead};
+  auto* entry = NotedIfNull(new (std::nothrow) WindowSubclassEntry{chart, nullptr, 0, gSubclassHead});
   if (entry != nullptr) gSubclassHead = entry;
   return entry;
 }

@@ -42,10 +42,10 @@ bool CXChartProxy::AddChart(const WCHAR* name, CXChart* chart) {
 bool CXChartProxy::DeleteChart(const WCHAR* name) {
   CXChart* chart = FindChart(name);
   if (chart == nullptr) return false;
-  // The name may be the chart's own: keep a copy past its deletion.
-  const CXWString key(name);
+  // Out of the table before the chart goes, as the name may be the chart's
+  // own: a copy of it could fail and leave the table on a deleted chart.
+  m_charts.RemoveKey(name != nullptr ? name : u"");
   chart->DeletingDestructor(1);
-  m_charts.RemoveKey(key.GetText());
   return true;
 }
 

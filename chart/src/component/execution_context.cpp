@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/host_settings.h"
+#include "framework/allocation_failures.h"
 #include "framework/component.h"
 #include "framework/host_locale.h"
 #include "platform/core.h"
@@ -20,7 +21,7 @@ uint32_t Attach(const ExecutionAttachBlock* block) {
   // Without a block there is no module to bind: nothing is made.
   if (block == nullptr) return 0;
   if (gContext == nullptr) {
-    gContext = new (std::nothrow) CXExecutionContext();
+    gContext = NotedIfNull(new (std::nothrow) CXExecutionContext());
     if (gContext == nullptr) return 0;
     // A module without the entry leaves the context in place, unused.
     if (!gContext->Bind(block->hostModule)) return 0;

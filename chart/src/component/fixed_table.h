@@ -13,6 +13,8 @@
 #include <new>
 #include <utility>
 
+#include "framework/allocation_failures.h"
+
 template <class Traits>
 class CXFixedTable {
  public:
@@ -42,7 +44,7 @@ class CXFixedTable {
   Value** SetAt(Lookup key) {
     if (Node* node = FindNode(key)) return &node->value;
     if (m_buckets == nullptr) {
-      m_buckets = new (std::nothrow) Node*[kBucketCount]();
+      m_buckets = NotedIfNull(new (std::nothrow) Node*[kBucketCount]());
       if (m_buckets == nullptr) return nullptr;
     }
     if (m_free == nullptr && !AddBlock()) {
@@ -144,7 +146,7 @@ class CXFixedTable {
   }
 
   bool AddBlock() {
-    auto* block = static_cast<Block*>(::operator new(sizeof(Block), std::nothrow));
+    auto* block = static_cast<Block*>(NotedIfNull(::operator new(sizeof(Block), std::nothrow)));
     if (block == nullptr) return false;
     block->next = m_blocks;
     m_blocks = block;

@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "drawing/exchange_rate_text.h"
+#include "framework/allocation_failures.h"
 #include "framework/ref_holder.h"
 #include "masks/mask_sections.h"
 #include "masks/numeric_mask.h"
@@ -59,7 +60,7 @@ ValueMask MakeValueMask(CXChart& chart, int32_t text_index) {
   if (text_index < 0 || text_index >= kChartTextCount) return nullptr;
   const CXWString& mask_text = chart.Applied().m_texts[text_index];
   if (mask_text.IsEmpty()) return nullptr;
-  ValueMask mask(new (std::nothrow) CXNumericMask(mask_text.GetText()));
+  ValueMask mask(NotedIfNull(new (std::nothrow) CXNumericMask(mask_text.GetText())));
   if (!mask) return nullptr;
   if (IXVM* vm = chart.GetVM(); vm != nullptr) {
     const auto settings = RefHolder<IXFormatSettings>::Adopt(vm->GetFormatSettings(0, 0));

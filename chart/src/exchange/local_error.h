@@ -4,13 +4,14 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/error.h"
 
 namespace chart {
 
 class LocalError {
  public:
-  LocalError() : m_error(new (std::nothrow) CXError()) {}
+  LocalError() : m_error(NotedIfNull(new (std::nothrow) CXError())) {}
   ~LocalError() {
     if (m_error != nullptr) m_error->DeletingDestructor(1);
   }

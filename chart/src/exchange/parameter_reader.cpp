@@ -8,6 +8,7 @@
 #include "exchange/parameter_document.h"
 #include "exchange/parameter_elements.h"
 #include "exchange/xml_document_holder.h"
+#include "framework/allocation_failures.h"
 #include "framework/wide_string.h"
 #include "framework/wide_text.h"
 #include "masks/number_text.h"
@@ -135,8 +136,13 @@ bool LoadChartParameters(CXChart& chart, IXHost* host, const WCHAR* text, uint32
   if (!document.LoadText(text, static_cast<int>(WideLength(text)))) return false;
   ReadParameters parameters;
   {
+    // A loaded document has a root: without its node object memory ran out,
+    // noted so that the call reports it rather than a text that did not load.
     const XMLNodeHandle root = document.GetRootElement();
-    if (!root) return false;
+    if (!root) {
+      NoteAllocationFailure();
+      return false;
+    }
     const XMLNodeHandle first = root.GetFirstChild();
     if (!first) return true;
     ReadAll(document, first, parameters);

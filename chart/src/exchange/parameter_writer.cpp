@@ -5,6 +5,7 @@
 #include "exchange/parameter_document.h"
 #include "exchange/parameter_elements.h"
 #include "exchange/xml_document_holder.h"
+#include "framework/allocation_failures.h"
 #include "framework/wide_string.h"
 
 namespace chart {
@@ -67,19 +68,26 @@ bool SaveChartParameters(CXChart& chart, IXHost* host, CXString& text, uint32_t&
     error = kErrorInternal;
     return false;
   }
-  if (!document.NewDocumentLatin1()) return false;
+  // With a document object, a step fails only when memory ran out (the
+  // names are fixed and valid): noted, so that the call reports it rather
+  // than an empty text.
+  const auto out_of_memory = [] {
+    NoteAllocationFailure();
+    return false;
+  };
+  if (!document.NewDocumentLatin1()) return out_of_memory();
   const XMLNodeHandle created = document.CreateRootElement(kParameterRoot);
-  if (!created) return false;
+  if (!created) return out_of_memory();
   const XMLNodeHandle root = document.GetRootElement();
-  if (!root) return false;
+  if (!root) return out_of_memory();
   for (int field = 0; field < kParameterFieldCount; ++field) {
     // A document missing an element would load as something else: fail.
-    if (!AddElement(root, chart.Applied(), static_cast<ParameterField>(field))) return false;
+    if (!AddElement(root, chart.Applied(), static_cast<ParameterField>(field))) return out_of_memory();
   }
   CXString dumped;
-  if (document.DumpToString(&dumped, kDumpEncoding, kDumpEncodingConstant) &&
-      dumped.Data() != nullptr)
-    text = dumped;
+  if (!document.DumpToString(&dumped, kDumpEncoding, kDumpEncodingConstant) || dumped.Data() == nullptr)
+    return out_of_memory();
+  text = dumped;
   return true;
 }
 

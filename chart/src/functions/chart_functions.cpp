@@ -48,7 +48,8 @@ void Create(CXChartProxy& proxy, const WCHAR* name, int32_t type, bool persist) 
   chart->SetName(name);
   chart->SetEnvironment(&proxy.Environment());
   chart::SetChartPersistence(*chart, persist ? 1 : 0);
-  if (!proxy.AddChart(name, chart)) {
+  // A name left empty ran out of memory (the call reports it): no chart.
+  if ((*name != 0 && chart->GetName().IsEmpty()) || !proxy.AddChart(name, chart)) {
     chart->DeletingDestructor(1);
     proxy.RaiseError(chart::kErrorInternal);
     return;

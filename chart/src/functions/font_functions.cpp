@@ -5,6 +5,7 @@
 
 #include "chart/chart.h"
 #include "component/font_description.h"
+#include "framework/allocation_failures.h"
 #include "framework/host_locale.h"
 #include "functions/chart_lookup.h"
 #include "platform/core.h"
@@ -41,7 +42,7 @@ namespace chart_handlers {
 void CreateFont(CXChartProxy& proxy, int32_t number, int32_t size, int32_t style,
                 const WCHAR* face, int32_t colour) {
   proxy.DeleteFont(number);
-  auto* description = new (std::nothrow) CXFontDescription();
+  auto* description = NotedIfNull(new (std::nothrow) CXFontDescription());
   if (description == nullptr) return;
   description->SetFace(NameOf(face));
   description->m_style = style;

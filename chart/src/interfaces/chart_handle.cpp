@@ -6,6 +6,7 @@
 #include "chart/chart_errors.h"
 #include "chart/chart_types.h"
 #include "component/chart_proxy.h"
+#include "framework/allocation_failures.h"
 #include "framework/destroy_instance.h"
 #include "framework/host_interfaces.h"
 #include "framework/host_locale.h"
@@ -214,7 +215,15 @@ ISeriesHandle* CXChartHandle::AddSourceSeries(int32_t index, const void* block) 
                                       environment != nullptr && environment->IsNotStarted()};
   uint32_t error = chart::kErrorNone;
   MarkChanged();
+  const int32_t count = m_chart->Series().GetCount();
+  AllocationFailureScope allocations;
   if (m_chart->SetSeriesSource(index + 1, &description, &error) == 0) return nullptr;
+  // Memory ran out on the way (a text the source could not copy): the
+  // series is not the one asked for, so the series added go again.
+  if (allocations.HasFailed()) {
+    while (m_chart->Series().GetCount() > count) m_chart->Series().DeleteSeries(m_chart->Series().GetCount());
+    return nullptr;
+  }
   return GetSeries(index);
 }
 

@@ -5,6 +5,7 @@
 #include "chart/chart.h"
 #include "chart/chart_types.h"
 #include "component/chart_proxy.h"
+#include "framework/allocation_failures.h"
 #include "framework/destroy_instance.h"
 #include "framework/wide_string.h"
 #include "series/numeric_series.h"
@@ -43,21 +44,25 @@ void CXChartManager::ProxyDestroyed() {
 
 IChartHandle* CXChartManager::CreateChart(const WCHAR* name, int32_t type) {
   if (m_proxy == nullptr || name == nullptr) return nullptr;
+  // A copy left empty ran out of memory: no chart.
   CXWString unique(name);
+  if (*name != 0 && unique.IsEmpty()) return nullptr;
   for (uint32_t n = 1; m_proxy->FindChart(unique.GetText()) != nullptr; ++n) {
     if (n == UINT32_MAX) return nullptr;
     unique = CXWString(CXWString::kFormat, u"%s_%u", name, n);
+    if (unique.IsEmpty()) return nullptr;
   }
   CXChart* chart = CreateChartObject(type);
   if (chart == nullptr) return nullptr;
   chart->SetName(unique.GetText());
   chart->SetEnvironment(&m_proxy->Environment());
   // Out of memory: nothing is stored, and a chart already built goes.
-  if (!m_proxy->AddChart(chart->GetName().GetText(), chart)) {
+  if (chart->GetName().GetLength() != unique.GetLength() ||
+      !m_proxy->AddChart(chart->GetName().GetText(), chart)) {
     chart->DeletingDestructor(1);
     return nullptr;
   }
-  auto* handle = new (std::nothrow) CXChartHandle(chart, m_proxy, true);
+  auto* handle = NotedIfNull(new (std::nothrow) CXChartHandle(chart, m_proxy, true));
   if (handle == nullptr) {
     m_proxy->DeleteChart(unique.GetText());
     return nullptr;
@@ -72,7 +77,7 @@ IChartHandle* CXChartManager::FindChart(const WCHAR* name) {
   if (chart == nullptr) return nullptr;
   IChartHandle* handle = chart->GetHandle();
   if (handle == nullptr) {
-    handle = new (std::nothrow) CXChartHandle(chart, m_proxy, false);
+    handle = NotedIfNull(new (std::nothrow) CXChartHandle(chart, m_proxy, false));
     if (handle == nullptr) return nullptr;
   }
   handle->AddRef();
@@ -119,7 +124,7 @@ IChartManager* ManagerOf(CXChartProxy* proxy) {
   if (proxy == nullptr) return nullptr;
   auto* manager = static_cast<CXChartManager*>(proxy->GetObserver());
   if (manager == nullptr) {
-    manager = new (std::nothrow) CXChartManager(proxy);
+    manager = NotedIfNull(new (std::nothrow) CXChartManager(proxy));
     if (manager == nullptr) return nullptr;
     proxy->SetObserver(manager);
   }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "component/chart_proxy.h"
+#include "framework/allocation_failures.h"
 #include "framework/destroy_instance.h"
 #include "framework/host_interfaces.h"
 #include "interfaces/chart_manager.h"
@@ -23,6 +24,6 @@ IChartManager* CXChartObjectFactory::ManagerOf(CXChartProxy* proxy) {
 
 namespace chart {
 
-void* CreateChartObjectFactory() { return new (std::nothrow) CXChartObjectFactory(); }
+void* CreateChartObjectFactory() { return NotedIfNull(new (std::nothrow) CXChartObjectFactory()); }
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "chart/pie_chart.h"
+#include "framework/allocation_failures.h"
 #include "kinds/pie_geometry.h"
 #include "kinds/pie_sectors.h"
 
@@ -26,7 +27,7 @@ CXPieSectorTable::CXPieSectorTable(CXPieChart& chart)
   int64_t count = 0;
   chart::ForEachPieSector(chart, [&](const chart::PieSector&) { ++count; });
   if (count == 0) return;
-  m_records.reset(new (std::nothrow) Record[count]);
+  m_records.reset(NotedIfNull(new (std::nothrow) Record[count]));
   if (!m_records) return;
   const double total = chart.Geometry().total;
   chart::ForEachPieSector(chart, [&](const chart::PieSector& sector) {

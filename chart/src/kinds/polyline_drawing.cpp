@@ -3,6 +3,7 @@
 #include <climits>
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "kinds/polyline_buffer.h"
 #include "kinds/spline.h"
 
@@ -14,7 +15,7 @@ std::unique_ptr<POINT[]> SmoothedVertices(CXPolylineBuffer& buffer, int32_t* ver
   const int64_t vertices = int64_t{kSplineSubSteps} * (buffer.GetCount() - 1) + 1;
   if (vertices > INT_MAX) return nullptr;
   // The caller draws the straight line instead: no failure to note.
-  std::unique_ptr<POINT[]> points(new (std::nothrow) POINT[static_cast<size_t>(vertices)]);
+  std::unique_ptr<POINT[]> points(NotedIfNull(new (std::nothrow) POINT[static_cast<size_t>(vertices)]));
   if (points == nullptr || !SplineSecondDerivatives(buffer)) return nullptr;
   for (int64_t i = 0; i < vertices; ++i) {
     points[i] = buffer.EvaluateSpline(i, kSplineSubSteps, static_cast<double>(kSplineSubSteps));

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "chart/column_charts.h"
+#include "framework/allocation_failures.h"
 #include "kinds/bar_geometry.h"
 #include "kinds/bar_labels.h"
 
@@ -34,7 +35,7 @@ void CXStackedColumnChart::DrawSeries() {
   // The bases of a category, for painting from the top segment down; when
   // there is no room for them the segments are painted upward.
   std::unique_ptr<double[]> bases;
-  if (!painted_upward && series_count > 0) bases.reset(new (std::nothrow) double[series_count]);
+  if (!painted_upward && series_count > 0) bases.reset(NotedIfNull(new (std::nothrow) double[series_count]));
 
   auto draw_segment = [&](int32_t series, double start, double base, double magnitude) {
     DrawBar(positions.FirstPixel(start), chart::ValuePixel(*this, base),

@@ -5,13 +5,14 @@
 
 #include <new>
 
+#include "framework/allocation_failures.h"
 #include "framework/error.h"
 #include "framework/ref_holder.h"
 
 namespace chart {
 
 inline RefHolder<CXError> MakeLocalError() {
-  return RefHolder<CXError>::Share(new (std::nothrow) CXError);
+  return RefHolder<CXError>::Share(NotedIfNull(new (std::nothrow) CXError));
 }
 
 }  // namespace chart

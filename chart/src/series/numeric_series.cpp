@@ -5,6 +5,7 @@
 #include <new>
 
 #include "chart/chart_errors.h"
+#include "framework/allocation_failures.h"
 #include "framework/error.h"
 #include "framework/host_interfaces.h"
 #include "framework/value.h"
@@ -47,7 +48,7 @@ CXNumericSeries::CXNumericSeries(COLORREF colour, int32_t thickness)
 
 CXNumericSeries* CXNumericSeries::Create(COLORREF colour, int32_t thickness,
                                          const SourceDescription* description, uint32_t* error) {
-  return WithSource(new (std::nothrow) CXNumericSeries(colour, thickness), description, error);
+  return WithSource(NotedIfNull(new (std::nothrow) CXNumericSeries(colour, thickness)), description, error);
 }
 
 void CXNumericSeries::DeletingDestructor(unsigned flags) {

@@ -4,6 +4,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_errors.h"
+#include "framework/allocation_failures.h"
 #include "framework/host_interfaces.h"
 #include "series/array_source.h"
 #include "series/callback_source.h"
@@ -59,17 +60,17 @@ namespace chart {
 CXSeriesSource* CreateSeriesSource(int32_t kind, CXSeries* series) {
   switch (kind) {
     case kSourceProgramming:
-      return new (std::nothrow) CXProgrammingSource(series);
+      return NotedIfNull(new (std::nothrow) CXProgrammingSource(series));
     case kSourceCallback:
-      return new (std::nothrow) CXCallbackSource(series);
+      return NotedIfNull(new (std::nothrow) CXCallbackSource(series));
     case kSourceItem:
-      return new (std::nothrow) CXItemSource(series);
+      return NotedIfNull(new (std::nothrow) CXItemSource(series));
     case kSourceArray:
-      return new (std::nothrow) CXArraySource(series);
+      return NotedIfNull(new (std::nothrow) CXArraySource(series));
     case kSourceListBox:
-      return new (std::nothrow) CXControlSource(series, false);
+      return NotedIfNull(new (std::nothrow) CXControlSource(series, false));
     case kSourceTableColumn:
-      return new (std::nothrow) CXControlSource(series, true);
+      return NotedIfNull(new (std::nothrow) CXControlSource(series, true));
     default:
       return nullptr;
   }

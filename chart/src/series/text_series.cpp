@@ -3,6 +3,7 @@
 #include <new>
 
 #include "chart/chart_errors.h"
+#include "framework/allocation_failures.h"
 #include "framework/format_settings.h"
 #include "framework/host_interfaces.h"
 #include "framework/string.h"
@@ -21,7 +22,7 @@ constexpr uint32_t kHostWideText = 18;
 CXTextSeries::CXTextSeries() { m_texts.SetGrowStep(kInitialGrowStep); }
 
 CXTextSeries* CXTextSeries::Create(const SourceDescription* description, uint32_t* error) {
-  return WithSource(new (std::nothrow) CXTextSeries(), description, error);
+  return WithSource(NotedIfNull(new (std::nothrow) CXTextSeries()), description, error);
 }
 
 void CXTextSeries::DeletingDestructor(unsigned flags) {
@@ -118,8 +119,8 @@ void CXTextSeries::FormatDateTimeText(const WCHAR* text, CXWString* out, int32_t
   }
   // Without a mask text of the host's the text stays as it is.
   if (mask_text == nullptr || *mask_text == 0) return;
-  auto* mask = new (std::nothrow) CXDateTimeMask(
-      mask_text, code == kHostTypeDate ? CXDateTimeMask::kDate : CXDateTimeMask::kTime, nullptr);
+  auto* mask = NotedIfNull(new (std::nothrow) CXDateTimeMask(
+      mask_text, code == kHostTypeDate ? CXDateTimeMask::kDate : CXDateTimeMask::kTime, nullptr));
   if (mask == nullptr) return;
   mask->Format(text, *out);
   mask->DeletingDestructor(1);

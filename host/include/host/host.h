@@ -71,6 +71,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/component.h"
@@ -82,6 +83,7 @@
 #include "host/host_value.h"
 #include "host/image_module.h"
 #include "host/persistence_store.h"
+#include "host/script_names.h"
 #include "platform/types.h"
 
 class CXError;
@@ -217,6 +219,9 @@ class Component {
   // holds an execution context from this host.
   uint32_t (*m_execution)(uint32_t code, uintptr_t argument) = nullptr;
   bool m_executionAttached = false;
+  // The function and constant tables by name, built on first use.
+  ScriptNameIndex m_functionNames;
+  ScriptNameIndex m_constantNames;
 };
 
 // The host. One at a time in a process: it registers its host module with
@@ -366,7 +371,7 @@ class ThreadBlockCache {
 };
 
 // Text helpers for the host and its tools.
-std::u16string UTF8ToUTF16(const std::string& text);
+std::u16string UTF8ToUTF16(std::string_view text);
 std::string UTF16ToUTF8(const std::u16string& text);
 // A code page 1252 name of the descriptor tables as UTF-16.
 std::u16string NameFrom1252(const char* name);

@@ -1,12 +1,11 @@
 // CompareStringW over ICU collation. One collator is kept for each locale and
 // flag combination; once set up it is only read, which ICU allows from any
 // number of threads.
-#include <unicode/ucol.h>
-
 #include <mutex>
 
 #include "platform/core.h"
 #include "platform/text.h"
+#include "text/icu_library.h"
 
 namespace {
 
@@ -39,20 +38,22 @@ int LocaleSlot(LCID locale) {
 }
 
 UCollator* OpenCollator(int slot, DWORD flags) {
+  const platform::IcuFunctions* icu = platform::Icu();
+  if (icu == nullptr) return nullptr;
   UErrorCode error = U_ZERO_ERROR;
-  UCollator* collator = ucol_open(slot == kRootLocale ? "" : kLocales[slot].icu_locale, &error);
+  UCollator* collator = icu->ucol_open(slot == kRootLocale ? "" : kLocales[slot].icu_locale, &error);
   if (U_FAILURE(error)) return nullptr;
   // Ignoring case keeps accents (secondary strength); ignoring accents keeps
   // case (primary strength with the case level); both leave the letters.
   bool ignore_case = flags & NORM_IGNORECASE, ignore_accents = flags & NORM_IGNORENONSPACE;
-  ucol_setAttribute(collator, UCOL_STRENGTH,
+  icu->ucol_setAttribute(collator, UCOL_STRENGTH,
                     ignore_accents ? UCOL_PRIMARY : ignore_case ? UCOL_SECONDARY : UCOL_TERTIARY, &error);
-  if (ignore_accents && !ignore_case) ucol_setAttribute(collator, UCOL_CASE_LEVEL, UCOL_ON, &error);
+  if (ignore_accents && !ignore_case) icu->ucol_setAttribute(collator, UCOL_CASE_LEVEL, UCOL_ON, &error);
   // Precomposed and decomposed forms of a character compare equal.
-  ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &error);
-  if (flags & NORM_IGNORESYMBOLS) ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &error);
+  icu->ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &error);
+  if (flags & NORM_IGNORESYMBOLS) icu->ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &error);
   if (U_FAILURE(error)) {
-    ucol_close(collator);
+    icu->ucol_close(collator);
     return nullptr;
   }
   return collator;
@@ -92,7 +93,8 @@ PLATFORM_API int CompareStringW(LCID locale, DWORD flags, LPCWSTR a, int length_
     SetLastError(ERROR_OUTOFMEMORY);
     return 0;
   }
-  UCollationResult result = ucol_strcoll(collator, reinterpret_cast<const UChar*>(a), TextLength(a, length_a),
+  // A collator exists only once ICU is loaded.
+  UCollationResult result = platform::Icu()->ucol_strcoll(collator, reinterpret_cast<const UChar*>(a), TextLength(a, length_a),
                                          reinterpret_cast<const UChar*>(b), TextLength(b, length_b));
   return result == UCOL_LESS ? CSTR_LESS_THAN : result == UCOL_EQUAL ? CSTR_EQUAL : CSTR_GREATER_THAN;
 }

@@ -85,6 +85,19 @@ TEST(BarHitTest, HorizontalBarsAreAskedOnTheScreen) {
   ExpectHits(*owner.chart, 1, {{90, 52, 1, 4.0}, {30, 60, 2, -2.0}, {90, 60, -1, 0}});
 }
 
+// On a logarithmic scale the columns stand for log10(|v|): 1000 is 3,
+// -0.01 hangs as -2, and 0 has no logarithm, so nothing is found there.
+TEST(BarHitTest, LogarithmicColumnsAnswerTheLogarithm) {
+  ChartOwner owner = MakeBarChart(1);
+  CXAxisChart& chart = Axes(owner);
+  chart.Applied().m_style.logarithmic = 1;
+  chart.Series().SetValue(1, 1, 1000.0);
+  chart.Series().SetValue(2, 1, -0.01);
+  chart.Series().SetValue(3, 1, 0.0);
+  chart.ComputeBarWidth();
+  ExpectHits(chart, 1, {{52, 65, 1, 3.0}, {60, 105, 2, -2.0}, {68, 90, -1, 0}});
+}
+
 // Category 1 stacks -5 and 3 (segments of 5 and 3, total 8); category 2
 // holds only series 2 = 3; category 0 lies before the data.
 TEST(BarHitTest, StackSegmentsAndTheirTop) {

@@ -1,7 +1,9 @@
 // The point buffer, the smoothing spline and the drawing of one stretch.
 // The spline is checked against an independent natural cubic spline.
+#if QUILL_WITH_GSL
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_spline.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ TEST(PolylineBuffer, HoldsItsCapacityAndRefusesMore) {
   EXPECT_FALSE(none.Add(0, 0));
 }
 
+#if QUILL_WITH_GSL
 // One coordinate of the natural spline through values at knots 0 .. n-1,
 // sampled every 1/20, each rounded as the drawing rounds and saturated.
 std::vector<double> ReferenceSpline(const std::vector<double>& values) {
@@ -108,6 +111,8 @@ TEST(PolylineSmoothing, FollowsTheNaturalCubicSpline) {
     }
   }
 }
+
+#endif  // QUILL_WITH_GSL
 
 TEST(PolylineSmoothing, ThreePointsGiveFortyOneVerticesAndTwoNone) {
   CXPolylineBuffer buffer(3);

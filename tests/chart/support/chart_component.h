@@ -44,6 +44,25 @@ class ChartComponent : public ::testing::Test {
     component.reset();
   }
 
+  // The XML component loaded and started, its document object served to
+  // the chart as "XMLDoc"; given back before the host goes.
+  void ServeXMLDocuments() {
+    xml = h.Load(std::string(QUILL_XML_COMPONENT));
+    ASSERT_NE(xml, nullptr);
+    ASSERT_EQ(xml->Bind(), 1);
+    ASSERT_TRUE(xml->MakeProxy());
+    ASSERT_EQ(xml->Start(), 1);
+    h.ServeXMLDoc(xml.get());
+  }
+  void StopXMLDocuments() {
+    if (xml == nullptr) return;
+    h.ServeXMLDoc(nullptr);
+    xml->Stop();
+    xml->DestroyProxy();
+    EXPECT_TRUE(xml->Unload());
+    xml.reset();
+  }
+
   host::CallResult Call(const std::u16string& name, std::vector<HostValue> arguments) {
     host::CallResult r = component->Call(name, arguments);
     EXPECT_TRUE(r.called) << host::UTF16ToUTF8(name) << ": " << host::UTF16ToUTF8(r.failure);
@@ -63,6 +82,7 @@ class ChartComponent : public ::testing::Test {
 
   host::Host h;
   std::unique_ptr<host::Component> component;
+  std::unique_ptr<host::Component> xml;
 };
 
 }  // namespace chart_test

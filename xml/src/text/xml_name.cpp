@@ -12,14 +12,16 @@ bool IsXMLNameChar(WCHAR c, bool first) {
   return false;
 }
 
+// The output is sized to the name's length in one allocation: appending
+// unit by unit would go on after a failed step and lose the start of the
+// name.
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output) {
-  if (name != nullptr) {
-    for (int i = 0; name[i] != 0; ++i) {
-      output.AppendChar(IsXMLNameChar(name[i], i == 0) ? name[i] : u'_');
-    }
-  }
-  const WCHAR* text = output.GetText();
-  return text != nullptr ? text : u"";
+  const int length = name != nullptr ? static_cast<int>(std::char_traits<char16_t>::length(name)) : 0;
+  WCHAR* buffer = output.AllocBuffer(length);
+  if (buffer == nullptr) return nullptr;
+  for (int i = 0; i < length; ++i) buffer[i] = IsXMLNameChar(name[i], i == 0) ? name[i] : u'_';
+  buffer[length] = 0;
+  return buffer;
 }
 
 const WCHAR* SanitizeTemplateName(const WCHAR* name, CXWString& output) {
@@ -53,5 +55,6 @@ bool CheckXMLName(const WCHAR* name) {
     if (c == u':') c = u'_';
   }
   CXWString sanitised;
-  return colons == SanitizeXMLName(name, sanitised);
+  const WCHAR* checked = SanitizeXMLName(name, sanitised);
+  return checked != nullptr && colons == checked;
 }

@@ -12,7 +12,8 @@ bool IsXMLNameChar(WCHAR c, bool first);
 
 // Appends name to output (empty on entry) with every character that may not
 // stand at its position replaced by '_'; the length stays the same. Answers
-// the output's text (empty for an empty or null name).
+// the output's text (empty for an empty or null name), or null when out of
+// memory.
 const WCHAR* SanitizeXMLName(const WCHAR* name, CXWString& output);
 
 // The sanitiser of the names a table template shows: SanitizeXMLName's

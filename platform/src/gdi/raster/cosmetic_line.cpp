@@ -38,12 +38,60 @@ void MinorRange(Wide m, Wide major, Wide lo_off, Wide hi_off, Wide& first, Wide&
   last = std::min(last, CeilDiv((2 * hi_off + 1) * major, 2 * m) - 1);
 }
 
+// Plots count steps from (a, b) along the major axis (x when x_major):
+// the minor coordinate moves on each time the error term, remainder
+// growing by step, passes period.
+struct Steps {
+  bool x_major;
+  int major_dir, minor_dir;
+  int64_t step, period;
+};
+
+void WalkSteps(Canvas& canvas, const Steps& steps, int64_t a, int64_t b, int64_t remainder,
+               int64_t count, COLORREF colour) {
+  for (int64_t k = 0; k < count; ++k) {
+    if (steps.x_major) canvas.Plot(a, b, colour);
+    else canvas.Plot(b, a, colour);
+    a += steps.major_dir;
+    remainder += steps.step;
+    if (remainder >= steps.period) {
+      remainder -= steps.period;
+      b += steps.minor_dir;
+    }
+  }
+}
+
+bool IsInside(const ClipBox& clip, int64_t x, int64_t y) {
+  return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+}
+
+// A segment with both ends in the clipping box (the common case: a curve's
+// many short steps) needs no clipping, and its terms fit 64 bits: the same
+// steps as below, from the first.
+void DrawInsideSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                       COLORREF colour) {
+  const int64_t dx = x1 - x0, dy = y1 - y0;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  const bool x_major = adx >= ady;
+  const int64_t major = x_major ? adx : ady, minor = x_major ? ady : adx;
+  if (major == 0) return;
+  // Step i's minor offset is floor((2 i m + M) / (2 M)): at step 0 that is
+  // 0 with M left over.
+  const Steps steps{x_major, x_major ? sx : sy, x_major ? sy : sx, 2 * minor, 2 * major};
+  WalkSteps(canvas, steps, x_major ? x0 : y0, x_major ? y0 : x0, major, major, colour);
+}
+
 }  // namespace
 
 void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                          COLORREF colour) {
   const ClipBox& clip = canvas.Clip();
   if (clip.IsEmpty()) return;
+  if (IsInside(clip, x0, y0) && IsInside(clip, x1, y1)) {
+    DrawInsideSegment(canvas, x0, y0, x1, y1, colour);
+    return;
+  }
   Wide dx = Wide(x1) - x0, dy = Wide(y1) - y0;
   Wide adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
@@ -81,20 +129,11 @@ void DrawCosmeticSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
   Wide whole = FloorDivide(numerator, 2 * major);
   int64_t offset = static_cast<int64_t>(whole);
   int64_t remainder = static_cast<int64_t>(numerator - whole * (2 * major));
-  const int64_t step = static_cast<int64_t>(2 * minor), period = static_cast<int64_t>(2 * major);
+  const Steps steps{x_major, major_dir, minor_dir, static_cast<int64_t>(2 * minor),
+                    static_cast<int64_t>(2 * major)};
   int64_t count = static_cast<int64_t>(last - first) + 1;
-  int64_t a = major_start + static_cast<int64_t>(first) * major_dir;
-  for (int64_t k = 0; k < count; ++k) {
-    int64_t b = minor_start + offset * minor_dir;
-    if (x_major) canvas.Plot(a, b, colour);
-    else canvas.Plot(b, a, colour);
-    a += major_dir;
-    remainder += step;
-    if (remainder >= period) {
-      remainder -= period;
-      ++offset;
-    }
-  }
+  WalkSteps(canvas, steps, major_start + static_cast<int64_t>(first) * major_dir,
+            minor_start + offset * minor_dir, remainder, count, colour);
 }
 
 }  // namespace platform
