@@ -6,6 +6,9 @@ namespace host {
 
 namespace {
 
+// The word of a series object that holds its ISeriesObject table.
+constexpr int kSeriesObjectWord = 3;
+
 std::u16string TextOrEmpty(const char16_t* text) { return text != nullptr ? text : u""; }
 
 // The chart component's AddSourceSeries block, as a peer lays it out.
@@ -149,6 +152,42 @@ int32_t ChartPeer::SourceKind(void* series) { return CallSlot<int32_t>(series, 1
 
 std::u16string ChartPeer::SourceText1(void* series) {
   return TextOrEmpty(CallSlot<const char16_t*>(series, 17));
+}
+
+int32_t ChartPeer::AutoRefresh(void* series) { return CallSlot<int32_t>(series, 21); }
+int32_t ChartPeer::Thickness(void* series) { return CallSlot<int32_t>(series, 23); }
+
+void ChartPeer::SetThickness(void* series, int32_t thickness) {
+  CallSlot<void>(series, 24, thickness);
+}
+
+uint32_t ChartPeer::Color(void* series) { return CallSlot<uint32_t>(series, 25); }
+void ChartPeer::SetColor(void* series, uint32_t colour) { CallSlot<void>(series, 26, colour); }
+
+void* ChartPeer::SeriesObject(void* series) { return CallSlot<void*>(series, 10); }
+
+void* ChartPeer::ObjectFace(void* object) {
+  return object != nullptr ? static_cast<void**>(object) + kSeriesObjectWord : nullptr;
+}
+
+void* ChartPeer::ObjectOfFace(void* face) { return CallSlot<void*>(face, 3); }
+
+int32_t ChartPeer::GetProperty(void* object, int32_t index, IXPropertyValue* value,
+                               CXError* error) {
+  return CallSlot<int32_t>(ObjectFace(object), 35, index, value, error);
+}
+
+int32_t ChartPeer::SetProperty(void* object, int32_t index, IXPropertyValue* value,
+                               CXError* error) {
+  return CallSlot<int32_t>(ObjectFace(object), 36, index, value, error);
+}
+
+int32_t ChartPeer::ValueAt(void* object, int32_t index, double* value) {
+  return CallSlot<int32_t>(ObjectFace(object), 37, index, value);
+}
+
+int32_t ChartPeer::SetValueAt(void* object, int32_t index, double value, CXError* error) {
+  return CallSlot<int32_t>(ObjectFace(object), 38, index, value, error);
 }
 
 }  // namespace host

@@ -3,13 +3,17 @@
 // client.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "chart/chart_records.h"
+#include "framework/error.h"
+#include "framework/ref_holder.h"
 #include "framework/value.h"
 #include "host/chart_peer.h"
 #include "host/host.h"
+#include "host/property_value.h"
 #include "support/chart_component.h"
 #include "support/chart_peer_fixture.h"
 
@@ -18,6 +22,7 @@ namespace {
 using chart_test::B;
 using chart_test::ChartComponent;
 using chart_test::N;
+using chart_test::R;
 using chart_test::T;
 using host::ChartPeer;
 
@@ -273,6 +278,161 @@ TEST_F(ChartPeers, SourceSeriesReadBackAndRebuiltFromTheirBlock) {
   EXPECT_EQ(ChartPeer::SeriesRelease(copy), 0);
   EXPECT_EQ(ChartPeer::NumericSeriesFromBlock(manager, nullptr, handle), nullptr);
   ChartPeer::SeriesRelease(series);
+  EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
+}
+
+// The stored bits of a value, so that the missing value (a NaN) compares.
+uint64_t BitsOf(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The values a peer reads at indexes 0 (before the first category) to 4.
+std::vector<uint64_t> ValuesOf(void* object) {
+  std::vector<uint64_t> values;
+  for (int32_t index = 0; index <= 4; ++index) {
+    double value = -1;
+    EXPECT_EQ(ChartPeer::ValueAt(object, index, &value), 1);
+    values.push_back(BitsOf(value));
+  }
+  return values;
+}
+
+constexpr uint64_t kMissingBits = 0xFFF8000000000000;
+
+// A chart filled from a procedure and an array and drawn by the script: the
+// peer reads each series' values, label, colour, thickness and properties
+// through the series object, the script sees what the peer writes, and a
+// series rebuilt from its serialized block fills with the same values.
+TEST_F(ChartPeers, DrawnSeriesReadBackThroughTheirObjects) {
+  h.Program().procedures.Add(u"Remplir", [](const std::vector<host::ProcedureArgument>& arguments,
+                                            CXValue* result) {
+    const int32_t call = std::get<int32_t>(arguments[2]);
+    if (call <= 3) result->SetDouble(10.0 * call);
+    return true;
+  });
+  h.Program().arrays.Add(u"Tableau", host::HostArrayVariable::kOneDimension).elements = {
+      1.5, 2.5, -4.0};
+  ASSERT_EQ(ErrorOf(u"grCreate", {T(u"Mixte"), N(1)}), 0u);
+  ASSERT_EQ(ErrorOf(u"grSourceSeries", {T(u"Mixte"), N(1), N(1), T(u"Remplir")}), 0u);
+  ASSERT_EQ(ErrorOf(u"grSourceSeries", {T(u"Mixte"), N(2), N(3), T(u"Tableau")}), 0u);
+  ASSERT_EQ(ErrorOf(u"grSeriesLabel", {T(u"Mixte"), N(1), T(u"Nord")}), 0u);
+  ASSERT_EQ(ErrorOf(u"grSeriesColor", {T(u"Mixte"), N(2), N(0x0000FF)}), 0u);
+  ASSERT_EQ(ErrorOf(u"grLineThickness", {T(u"Mixte"), N(1), N(3)}), 0u);
+  // Without a destination the draw fills the series, then stops.
+  EXPECT_EQ(ErrorOf(u"grDraw", {T(u"Mixte")}), 60001u);
+
+  void* handle = ChartPeer::FindChart(manager, u"Mixte");
+  ASSERT_NE(handle, nullptr);
+  ASSERT_EQ(ChartPeer::SeriesCount(handle), 2);
+  void* series[2] = {ChartPeer::GetSeries(handle, 0), ChartPeer::GetSeries(handle, 1)};
+  void* objects[2] = {ChartPeer::SeriesObject(series[0]), ChartPeer::SeriesObject(series[1])};
+  for (void* object : objects) {
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(ChartPeer::ObjectOfFace(ChartPeer::ObjectFace(object)), object);
+  }
+  EXPECT_EQ(static_cast<void**>(objects[0]) + 2, series[0]);  // the handle's word
+
+  EXPECT_EQ(ValuesOf(objects[0]), (std::vector<uint64_t>{kMissingBits, BitsOf(10), BitsOf(20),
+                                                         BitsOf(30), BitsOf(0.0)}));
+  EXPECT_EQ(ValuesOf(objects[1]), (std::vector<uint64_t>{kMissingBits, BitsOf(1.5), BitsOf(2.5),
+                                                         BitsOf(-4.0), BitsOf(0.0)}));
+  EXPECT_EQ(ChartPeer::Label(series[0]), u"Nord");
+  EXPECT_EQ(ChartPeer::Label(series[1]), u"");
+  EXPECT_EQ(ChartPeer::Color(series[0]), 0xFF9999u);  // palette entry 1
+  EXPECT_EQ(ChartPeer::Color(series[1]), 0x0000FFu);
+  EXPECT_EQ(ChartPeer::Thickness(series[0]), 3);
+  EXPECT_EQ(ChartPeer::Thickness(series[1]), 0);
+
+  const RefHolder<CXError> error = ShareRef(new CXError);
+  using host::HostValue;
+  const std::vector<HostValue> expected[2] = {
+      {N(0xFF9999), T(u"Nord"), N(3), B(true), HostValue::Real(10), HostValue::Real(30), N(1),
+       T(u"Remplir")},
+      {N(0x0000FF), T(u""), N(0), B(true), HostValue::Real(-4), HostValue::Real(2.5), N(3),
+       T(u"Tableau")}};
+  for (int k = 0; k < 2; ++k) {
+    for (int32_t index = 0; index < 8; ++index) {
+      SCOPED_TRACE(testing::Message() << "series " << k + 1 << " property " << index);
+      host::HostPropertyValue value;
+      EXPECT_EQ(ChartPeer::GetProperty(objects[k], index, &value, error.Get()), 1);
+      EXPECT_EQ(value.Value(), expected[k][index]);
+    }
+  }
+  host::HostPropertyValue value;
+  EXPECT_EQ(ChartPeer::GetProperty(objects[0], 8, &value, error.Get()), 0);
+  EXPECT_EQ(error->GetIdentifier(), 60024u);
+  error->Reset();
+  // The category labels are texts: their object has no values or properties.
+  void* labels = ChartPeer::CategoryLabels(handle);
+  void* label_object = ChartPeer::SeriesObject(labels);
+  double label_value = -1;
+  EXPECT_EQ(ChartPeer::ValueAt(label_object, 1, &label_value), 0);
+  EXPECT_EQ(label_value, -1);
+  EXPECT_EQ(ChartPeer::GetProperty(label_object, 0, &value, error.Get()), 0);
+  EXPECT_EQ(ChartPeer::Color(labels), 0u);
+  EXPECT_EQ(ChartPeer::Thickness(labels), 1);
+  ChartPeer::SeriesRelease(labels);
+
+  // Each series rebuilt from its block takes the next slot; the draw fills
+  // it from the same procedure or array.
+  void* copies[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    void* block = nullptr;
+    ASSERT_GT(ChartPeer::Serialize(series[k], &block), 36);
+    copies[k] = ChartPeer::NumericSeriesFromBlock(manager, block, handle);
+    ChartPeer::FreeBlock(series[k], block);
+    ASSERT_NE(copies[k], nullptr);
+    ASSERT_EQ(ChartPeer::ReplaceSeries(handle, 2 + k, copies[k]), 1);
+  }
+  ErrorOf(u"grDraw", {T(u"Mixte")});
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(ValuesOf(ChartPeer::SeriesObject(copies[k])), ValuesOf(objects[k]));
+    EXPECT_EQ(ChartPeer::Label(copies[k]), ChartPeer::Label(series[k]));
+    EXPECT_EQ(ChartPeer::Color(copies[k]), ChartPeer::Color(series[k]));
+    EXPECT_EQ(ChartPeer::Thickness(copies[k]), ChartPeer::Thickness(series[k]));
+    EXPECT_EQ(ChartPeer::SourceKind(copies[k]), ChartPeer::SourceKind(series[k]));
+    EXPECT_EQ(ChartPeer::SourceText1(copies[k]), ChartPeer::SourceText1(series[k]));
+    ChartPeer::SeriesRelease(copies[k]);
+  }
+
+  // What the peer writes, the script reads (until the next draw refills
+  // the series: its source refreshes automatically).
+  EXPECT_EQ(ChartPeer::SetValueAt(objects[0], 2, 25.0, error.Get()), 1);
+  ASSERT_EQ(ErrorOf(u"grIncreaseData", {T(u"Mixte"), N(1), N(2), R(0.5)}), 0u);
+  double read = 0;
+  ChartPeer::ValueAt(objects[0], 2, &read);
+  EXPECT_EQ(read, 25.5);
+  EXPECT_EQ(ChartPeer::SetValueAt(objects[0], INT32_MAX, 1.0, error.Get()), 0);
+  EXPECT_EQ(error->GetIdentifier(), 60004u);
+  struct Write {
+    int32_t index;
+    HostValue value;
+    int32_t answer;
+  } writes[] = {
+      {1, T(u"Ouest"), 1}, {2, N(4), 1}, {0, N(-5), 0},  // not a colour
+      {3, B(false), 1},    {4, R(1), 0},                 // the bounds are read-only
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.index);
+    host::HostPropertyValue carrier(w.value);
+    EXPECT_EQ(ChartPeer::SetProperty(objects[1], w.index, &carrier, error.Get()), w.answer);
+  }
+  EXPECT_EQ(error->GetIdentifier(), 60024u);
+  EXPECT_EQ(ChartPeer::Label(series[1]), u"Ouest");
+  EXPECT_EQ(Value(u"grLineThickness", {T(u"Mixte"), N(2)}), N(4));
+  EXPECT_EQ(ChartPeer::Color(series[1]), 0x0000FFu);
+  EXPECT_EQ(ChartPeer::AutoRefresh(series[1]), 0);
+  ChartPeer::SetColor(series[1], 0x00FF00);
+  ChartPeer::SetThickness(series[1], 6);
+  host::HostPropertyValue colour;
+  ChartPeer::GetProperty(objects[1], 0, &colour, error.Get());
+  EXPECT_EQ(colour.Value(), N(0x00FF00));
+  EXPECT_EQ(Value(u"grLineThickness", {T(u"Mixte"), N(2)}), N(6));
+
+  for (void* s : series) ChartPeer::SeriesRelease(s);
   EXPECT_EQ(ChartPeer::ReleaseChart(manager, handle), 0);
 }
 

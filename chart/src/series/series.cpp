@@ -1,5 +1,6 @@
 #include "series/series.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "chart/chart_errors.h"
@@ -30,7 +31,18 @@ void PutText(unsigned char*& out, const WCHAR* text) {
 
 }  // namespace
 
-CXSeries::CXSeries() = default;
+CXSeries::CXSeries() {
+  // Another component reaches the series object through ISeriesHandle slot
+  // 10 and finds its ISeriesObject table at the fourth word: the object's
+  // own table, the count, the two interface tables, then the source.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(CXSeries, m_source) == 4 * sizeof(void*));
+#if UINTPTR_MAX == 0xFFFFFFFF
+  static_assert(offsetof(CXSeries, m_source) == 16);
+#endif
+#pragma GCC diagnostic pop
+}
 
 CXSeries::~CXSeries() = default;
 

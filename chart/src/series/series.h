@@ -1,7 +1,10 @@
 // CXSeries: the reference-counted base of the chart's series. Its primary
 // table (slots 0-7) is what the data sources feed; ISeriesHandle and
 // ISeriesObject are the faces other components and the host see. The
-// numeric and text series derive from it.
+// numeric and text series derive from it. The object's words, in order:
+// its own table, the count, the ISeriesHandle table, the ISeriesObject
+// table, then the fields; a peer given the object by ISeriesHandle slot 10
+// finds ISeriesObject at the fourth word.
 #pragma once
 
 #include <climits>

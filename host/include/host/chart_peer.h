@@ -9,6 +9,9 @@
 
 #include "host/host.h"
 
+class CXError;
+class IXPropertyValue;
+
 namespace host {
 
 class ChartPeer {
@@ -71,6 +74,28 @@ class ChartPeer {
   static std::u16string Label(void* series);                            // 13
   static int32_t SourceKind(void* series);                              // 15
   static std::u16string SourceText1(void* series);                      // 17
+  static int32_t AutoRefresh(void* series);                             // 21
+  static int32_t Thickness(void* series);                               // 23
+  static void SetThickness(void* series, int32_t thickness);            // 24
+  static uint32_t Color(void* series);                                  // 25
+  static void SetColor(void* series, uint32_t colour);                  // 26
+
+  // The series object behind a series handle (its slot 10). The object's
+  // words are, in order, its own table, its count, the series handle's
+  // table and the ISeriesObject table: the value and property slots below
+  // are that fourth word's.
+  static void* SeriesObject(void* series);
+  // The ISeriesObject face of a series object, and its slot 3 (the object).
+  static void* ObjectFace(void* object);
+  static void* ObjectOfFace(void* face);                                // 3
+  // ISeriesObject slots, given the series object. The property value is
+  // the host's carrier (HostPropertyValue); errors go to the CXError given.
+  static int32_t GetProperty(void* object, int32_t index, IXPropertyValue* value,
+                             CXError* error);                           // 35
+  static int32_t SetProperty(void* object, int32_t index, IXPropertyValue* value,
+                             CXError* error);                           // 36
+  static int32_t ValueAt(void* object, int32_t index, double* value);   // 37
+  static int32_t SetValueAt(void* object, int32_t index, double value, CXError* error);  // 38
 
  private:
   void* m_factory = nullptr;
