@@ -1,6 +1,7 @@
 // A smoothed curve of 10,000 points saved as PNG, each time as a whole
 // process: quillrun running a call script against the chart component
-// (load, start, make the chart, add the values, draw the smoothed curve
+// (load, start, make the chart, give it the values in one source text,
+// as gnuplot reads them from one file, draw the smoothed curve
 // into a bitmap, write the PNG, stop), against gnuplot's pngcairo terminal
 // plotting the same values through its cubic spline smoothing at the same
 // size. The two processes are timed side by side in one run
@@ -32,7 +33,7 @@ std::vector<double> MakeValues() {
 
 std::string ChartScript(const std::vector<double>& values) {
   return "grCreate(\"courbe\", grCurve)\ngrSmoothing(\"courbe\", True)\n" +
-         AddDataAndDrawScript("courbe", values, "curve.png");
+         SourceAndDrawScript("courbe", values, "curve.png");
 }
 
 // gnuplot's own cubic spline smoothing, after its terminal.

@@ -65,10 +65,24 @@ std::string AddDataAndDrawScript(const std::string& chart, const std::vector<dou
     std::snprintf(line, sizeof line, "grAddData(\"%s\", 1, %.6f)\n", chart.c_str(), value);
     script += line;
   }
+  return script + DrawScript(chart, picture);
+}
+
+std::string SourceAndDrawScript(const std::string& chart, const std::vector<double>& values,
+                                const std::string& picture) {
+  std::string text;
+  char number[32];
+  for (double value : values) {
+    std::snprintf(number, sizeof number, text.empty() ? "%.6f" : ";%.6f", value);
+    text += number;
+  }
+  return "grSourceSeries(\"" + chart + "\", 1, grProgramming, \"" + text + "\")\n" +
+         DrawScript(chart, picture);
+}
+
+std::string DrawScript(const std::string& chart, const std::string& picture) {
   // A rooted handheld path: the picture lands at the top of the file root.
-  script += "grDestinationBMP(\"" + chart + "\", \"\\" + picture + "\")\n";
-  script += "grDraw(\"" + chart + "\")\n";
-  return script;
+  return "grDestinationBMP(\"" + chart + "\", \"\\" + picture + "\")\ngrDraw(\"" + chart + "\")\n";
 }
 
 std::string GnuplotTerminal(const WorkFolder& folder) {

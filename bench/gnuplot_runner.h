@@ -39,6 +39,13 @@ int RunProcess(const std::vector<std::string>& arguments, const std::vector<std:
 // chart drawn into a bitmap saved as picture at the top of the file root.
 std::string AddDataAndDrawScript(const std::string& chart, const std::vector<double>& values,
                                  const std::string& picture);
+// The same with the values given in one call: series 1 takes them from a
+// programming source, one text of numbers separated by ";".
+std::string SourceAndDrawScript(const std::string& chart, const std::vector<double>& values,
+                                const std::string& picture);
+// The lines that draw the chart into a bitmap saved as picture at the top
+// of the file root.
+std::string DrawScript(const std::string& chart, const std::string& picture);
 // The chart component draws a bitmap destination into its default chart
 // rectangle, right and bottom exclusive; gnuplot is asked for the same.
 constexpr int kChartBitmapWidth = 639;
