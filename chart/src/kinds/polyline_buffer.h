@@ -35,6 +35,8 @@ class CXPolylineBuffer {
   // divisor = k as a double: on segment i / k at t = i / divisor - i / k.
   // Sub-step k * (count - 1) is the last point exactly.
   POINT EvaluateSpline(int64_t i, int32_t k, double divisor) const;
+  // The smoothed point on segment j (below count - 1) at t.
+  POINT SplinePoint(int64_t j, double t) const;
 
  private:
   int32_t m_capacity = 0;

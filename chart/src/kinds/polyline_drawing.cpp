@@ -17,9 +17,16 @@ std::unique_ptr<POINT[]> SmoothedVertices(CXPolylineBuffer& buffer, int32_t* ver
   // The caller draws the straight line instead: no failure to note.
   std::unique_ptr<POINT[]> points(NotedIfNull(new (std::nothrow) POINT[static_cast<size_t>(vertices)]));
   if (points == nullptr || !SplineSecondDerivatives(buffer)) return nullptr;
-  for (int64_t i = 0; i < vertices; ++i) {
-    points[i] = buffer.EvaluateSpline(i, kSplineSubSteps, static_cast<double>(kSplineSubSteps));
+  // Segment by segment, as EvaluateSpline reckons sub-step i (the same t
+  // for each), without dividing i for its segment every time.
+  const double divisor = static_cast<double>(kSplineSubSteps);
+  int64_t i = 0;
+  for (int64_t j = 0; j + 1 < buffer.GetCount(); ++j) {
+    for (int32_t s = 0; s < kSplineSubSteps; ++s, ++i) {
+      points[i] = buffer.SplinePoint(j, static_cast<double>(i) / divisor - static_cast<double>(j));
+    }
   }
+  points[i] = buffer.GetPoints()[buffer.GetCount() - 1];
   *vertex_count = static_cast<int32_t>(vertices);
   return points;
 }
