@@ -20,13 +20,16 @@ inline bool TryRoundToPixel(double value, int32_t* pixel) {
     *pixel = 0;
     return false;
   }
-  const double rounded = std::floor(value + 0.5);
-  if (rounded >= kPixelLimit) {
+  const double shifted = value + 0.5;
+  if (shifted >= kPixelLimit) {
     *pixel = kPixelLimit;
-  } else if (rounded <= -kPixelLimit) {
+  } else if (shifted < 1 - kPixelLimit) {
     *pixel = -kPixelLimit;
   } else {
-    *pixel = static_cast<int32_t>(rounded);
+    // floor without the library call (drawing converts every vertex): the
+    // truncation, one lower for a negative value with a fraction.
+    const int32_t truncated = static_cast<int32_t>(shifted);
+    *pixel = truncated - (shifted < truncated ? 1 : 0);
   }
   return true;
 }

@@ -17,7 +17,8 @@ TEST(PixelConversion, RoundsHalfUpAndSaturates) {
   const Case cases[] = {
       {2.5, 3},          {2.49, 2},         {-2.5, -2},        {-2.51, -3},
       {1e300, kPixelLimit}, {-1e300, -kPixelLimit}, {inf, kPixelLimit}, {-inf, -kPixelLimit},
-      {67108863.0, 67108863}, {3e9, kPixelLimit},
+      {67108863.0, 67108863}, {3e9, kPixelLimit}, {-0.5, 0}, {-0.6, -1}, {-3.0, -3},
+      {-67108863.5, -67108863}, {-67108863.6, -kPixelLimit},
   };
   for (const Case& c : cases) {
     int32_t pixel = -1;
