@@ -1,3 +1,6 @@
+// kinds/: each chart kind's drawing slots and hit tests, over the shared
+// drawing services; above drawing/, below render/.
+//
 // Conversion of computed pixel positions (doubles) to device pixels. Values
 // far outside the plot, huge scales and the logarithm of 0 give positions
 // that no 32-bit integer holds; each is saturated to +-kPixelLimit, which

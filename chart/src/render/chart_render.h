@@ -1,5 +1,5 @@
-// render/: drawing a chart into its destination; above chart/ and series/,
-// below the component.
+// render/: drawing a chart into its destination; above kinds/ (the charts'
+// drawing) and drawing/, below the component.
 //
 // RenderChart: the step every draw runs after the type change. It asks the
 // host for the exchange-rate object, clears the hit zones, gives back a
