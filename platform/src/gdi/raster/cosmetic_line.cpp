@@ -76,8 +76,9 @@ void DrawInsideSegment(Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64
   const bool x_major = adx >= ady;
   const int64_t major = x_major ? adx : ady, minor = x_major ? ady : adx;
   if (major == 0) return;
-  // Step i's minor offset is floor((2 i m + M) / (2 M)): at step 0 that is
-  // 0 with M left over.
+  // The i-th pixel along the major axis sits floor((2 i m + M) / (2 M))
+  // pixels off along the minor axis (m, M the minor and major extents): the
+  // first pixel is not offset, with M left over.
   const Steps steps{x_major, x_major ? sx : sy, x_major ? sy : sx, 2 * minor, 2 * major};
   WalkSteps(canvas, steps, x_major ? x0 : y0, x_major ? y0 : x0, major, major, colour);
 }
