@@ -1,5 +1,6 @@
 #include "text/utf16_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +59,8 @@ constexpr size_t kStepRoom = 3 * kStepUnits + 1;
 // converts a few kilobytes at a time between stretches of parsing, too
 // little for the processor to find the stream by itself.
 constexpr size_t kPrefetchAhead = 1024;
+// Units in a cache line of the usual 64 bytes.
+constexpr size_t kCacheLineUnits = 32;
 
 // What a step of kStepUnits little-endian units holds.
 struct StepKind {
@@ -531,6 +534,11 @@ int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
     i += WriteCharacter(unit, i, o);
   }
   m_next = i;
+  // The reader parses what it was handed before it asks again: the units
+  // the next read will likely take (as many as this one had room for) are
+  // asked into the cache now, to arrive meanwhile.
+  const size_t next_end = std::min(m_count, i + static_cast<size_t>(end - buffer));
+  for (size_t k = i; k < next_end; k += kCacheLineUnits) __builtin_prefetch(m_text + 2 * k);
   return static_cast<int>(o - buffer);
 }
 
