@@ -42,12 +42,6 @@ bool SplineSecondDerivatives(CXPolylineBuffer& buffer) {
 
 }  // namespace chart
 
-POINT CXPolylineBuffer::EvaluateSpline(int64_t i, int32_t k, double divisor) const {
-  const int64_t j = i / k;
-  if (j + 1 >= m_count) return m_points[m_count - 1];
-  return SplinePoint(j, static_cast<double>(i) / divisor - static_cast<double>(j));
-}
-
 POINT CXPolylineBuffer::SplinePoint(int64_t j, double t) const {
   const double a = chart::SplineBasis(t);
   const double b = chart::SplineBasis(1.0 - t);
