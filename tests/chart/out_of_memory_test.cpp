@@ -290,6 +290,50 @@ INSTANTIATE_TEST_SUITE_P(EveryFunction, OutOfMemoryCalls, ::testing::Range<size_
                            return name;
                          });
 
+// A parameter text whose reading runs out of memory applies nothing: the
+// chart draws as before the call, and a call that claims success draws as a
+// load where nothing failed. Every kind of element is there: integers,
+// booleans, the title and a font element.
+TEST_F(OutOfMemoryCharts, LoadedParametersApplyWholeOrNotAtAll) {
+  ServeXMLDocuments();
+  const std::vector<HostValue> load = {
+      T(kColumns),
+      T(u"<Kalder_Graphe><Type>2</Type><Titre>Neuf</Titre><PositionTitre>4</PositionTitre>"
+        u"<PosLegende>2</PosLegende><Degrade>1</Degrade><QuadrillageY>1</QuadrillageY>"
+        u"<PoliceTitre><lfHeight>-20</lfHeight><lfWeight>700</lfWeight><lfFaceName>Arial</lfFaceName>"
+        u"</PoliceTitre><CouleurTitre>255</CouleurTitre></Kalder_Graphe>")};
+  auto drawn = [&] {
+    ClearControl();
+    EXPECT_EQ(ErrorOf(u"grDraw", {T(kColumns)}), 0u);
+    return Picture();
+  };
+  Prepare({});
+  const std::string before = drawn();
+  Prepare({});
+  ASSERT_EQ(ErrorOf(u"grLoadParameter", load), 0u);
+  const std::string after = drawn();
+  ASSERT_FALSE(before == after);
+  int failures = 0;
+  RunWithFailingAllocations(
+      [&](FailureMode mode, int nth) {
+        const host::CallResult r = component->Call(u"grLoadParameter", load);
+        UncountedAllocations checking;
+        const bool done = r.called && !r.hasError && r.value == B(true);
+        if (!done) {
+          ++failures;
+          EXPECT_TRUE(r.hasError) << "a text that did load answers False without an error (allocation " << nth
+                                  << (mode == FailureMode::kOnlyNth ? " alone)" : " on)");
+        }
+        EXPECT_TRUE(drawn() == (done ? after : before))
+            << (done ? "a load that claims success applied part of the text"
+                     : "a load that failed changed the chart")
+            << " (allocation " << nth << (mode == FailureMode::kOnlyNth ? " alone)" : " on)");
+        return done;
+      },
+      [&] { Prepare({}); });
+  EXPECT_GT(failures, 0);
+}
+
 // Percent texts pad the fraction: with memory gone the padding must end
 // (the pie's percent labels hung on it).
 TEST(OutOfMemoryTexts, PercentTextsEndWhateverFails) {
