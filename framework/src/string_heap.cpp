@@ -7,10 +7,10 @@
 #include <cstring>
 #include <new>
 
-#include <pthread.h>
-
 #include "framework/allocation_failures.h"
 #include "platform/core.h"
+#include "string_heap_holds.h"
+#include "thread_exit_key.h"
 
 namespace {
 
@@ -105,22 +105,7 @@ void FlushThreadLists(ThreadBlockLists& own) {
 // library: a thread that ends after the library is gone runs nothing of it.
 void FlushEndingThread(void* lists) { FlushThreadLists(*static_cast<ThreadBlockLists*>(lists)); }
 
-class ThreadExitKey {
- public:
-  ThreadExitKey() { m_isValid = pthread_key_create(&m_key, &FlushEndingThread) == 0; }
-  ~ThreadExitKey() {
-    if (m_isValid) pthread_key_delete(m_key);
-    m_isValid = false;
-  }
-  void Watch(ThreadBlockLists* lists) {
-    if (m_isValid) pthread_setspecific(m_key, lists);
-  }
-
- private:
-  pthread_key_t m_key;
-  bool m_isValid = false;
-};
-ThreadExitKey gThreadExit;
+ThreadExitKey gThreadExit(&FlushEndingThread);
 
 }  // namespace
 
@@ -160,6 +145,7 @@ CXStringHeap::~CXStringHeap() {
   // The calling thread's lists may still serve this heap; blocks of other
   // threads' lists keep their own makers.
   if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
+  ForgetThreadCredits();
   std::lock_guard<std::mutex> lock(gHeapsLock);
   if (m_previousHeap) m_previousHeap->m_nextHeap = m_nextHeap; else gFirstHeap = m_nextHeap;
   if (m_nextHeap) m_nextHeap->m_previousHeap = m_previousHeap;
@@ -252,17 +238,47 @@ void CXStringHeap::DeletingDestructor(unsigned flags) {
   Flush();
   m_destroyed.store(true, std::memory_order_relaxed);
   m_freeObject = (flags & 1u) != 0;
-  DropHold();
+  GiveBackThreadCredits();
+  DropHolds(1);
 }
 
-void CXStringHeap::DropHold() {
-  if (m_holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+void CXStringHeap::DropHolds(int32_t count) {
+  if (m_holds.fetch_sub(count, std::memory_order_acq_rel) != count) return;
   const bool free_object = m_freeObject;
   this->~CXStringHeap();
   if (free_object) ::operator delete(static_cast<void*>(this));
 }
 
 bool CXStringHeap::IsReady() { return true; }
+
+// A hold for a new block: one of the calling thread's credits when it keeps
+// this heap's (string_heap_holds.h).
+[[gnu::always_inline]] inline void CXStringHeap::TakeHold() {
+  framework::ThreadHolds& own = framework::gThreadHolds;
+  const int32_t credits = own.credits.load(std::memory_order_relaxed);
+  if (own.heap == this && own.serial == m_serial && credits > 0) {
+    own.credits.store(credits - 1, std::memory_order_relaxed);
+    return;
+  }
+  TakeHoldsForThread();
+}
+
+// The hold of a freed block: a credit of the calling thread when it keeps
+// this heap's, with a batch going back once it keeps two.
+[[gnu::always_inline]] inline void CXStringHeap::GiveHold() {
+  framework::ThreadHolds& own = framework::gThreadHolds;
+  if (own.heap == this && own.serial == m_serial) {
+    int32_t credits = own.credits.load(std::memory_order_relaxed) + 1;
+    if (credits > 2 * framework::kHoldBatch) {
+      // The thread still keeps credits afterwards, so the count stays above 0.
+      m_holds.fetch_sub(framework::kHoldBatch, std::memory_order_release);
+      credits -= framework::kHoldBatch;
+    }
+    own.credits.store(credits, std::memory_order_relaxed);
+    return;
+  }
+  DropHolds(1);
+}
 
 void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
@@ -271,7 +287,7 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
     NoteAllocationFailure();
     return nullptr;
   }
-  m_holds.fetch_add(1, std::memory_order_relaxed);
+  TakeHold();
   header->allocator = this;
   header->capacity = capacity;
   return StringBlockData(header);
@@ -291,9 +307,18 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
 
 int CXStringHeap::AllocString(void* handle, uint32_t size) {
   const int which = size <= kSmallBlockCapacity ? 0 : size <= kMediumBlockCapacity ? 1 : -1;
+  if (!gSwitchWord) return AllocStringDirect(handle, size);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   void* data = lists ? PopBlock(*lists, which) : nullptr;
   if (!data) return AllocStringAnyWay(handle, size);
+  InitNewBlock(handle, data);
+  return kStringStatusOk;
+}
+
+// Before the host's switch: every block straight from the platform.
+int CXStringHeap::AllocStringDirect(void* handle, uint32_t size) {
+  void* data = AllocateBlock(CapacityFor(size));
+  if (!data) return kStringStatusOutOfMemory;
   InitNewBlock(handle, data);
   return kStringStatusOk;
 }
@@ -363,6 +388,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
+  if (!gSwitchWord) return FreeDirect(data);
   const int which = ListIndex(HeaderAt(data)->capacity);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
@@ -380,7 +406,7 @@ void CXStringHeap::FreeBlock(void* data) {
 
 void CXStringHeap::FreeDirect(void* data) {
   HeapFree(PlatformHeap(), 0, HeaderAt(data));
-  DropHold();
+  GiveHold();
 }
 
 // ---- process heap and settings ----
@@ -423,5 +449,5 @@ long LiveStringBlocks() {
     const bool destroyed = heap->m_destroyed.load(std::memory_order_relaxed);
     live += heap->m_holds.load(std::memory_order_relaxed) - (destroyed ? 0 : 1);
   }
-  return live;
+  return live - framework::ListedCredits();
 }

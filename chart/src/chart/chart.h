@@ -125,6 +125,9 @@ class CXChart {
   // ---- setters (60003 pending for a refused value, nothing stored) ----
   void SetType(int32_t type);
   void SetTitle(const WCHAR* text);
+  // SetTitle with a text the caller hands over: nothing to copy, so it
+  // cannot run out of memory half-way through a set of changes.
+  void TakeTitle(CXWString&& text);
   void SetTitlePosition(int32_t position);
   void SetLegendPosition(int32_t position);
   void SetOrientation(int32_t a, int32_t b, int32_t c);
@@ -232,6 +235,8 @@ class CXChart {
 
  private:
   void ColourNewPair(bool x_is_new, int32_t pair, int32_t x_series);
+  // A title that shows and has no place yet goes to the top.
+  void PlaceNewTitle();
 
   CXChartEnvironment* m_environment = nullptr;
   CXWString m_name;

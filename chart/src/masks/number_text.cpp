@@ -21,6 +21,30 @@ double ReadOutOfRange(const std::string& ascii) {
   return strtod_l(ascii.c_str(), nullptr, c_locale);
 }
 
+// The ASCII copy of a number's text: on the stack for any usual length
+// (series sources give thousands of numbers at a time), on the heap past it.
+class AsciiCopy {
+ public:
+  void Add(char c) {
+    if (m_size < kOnStack) {
+      m_onStack[m_size] = c;
+    } else {
+      if (m_size == kOnStack) m_spilled.assign(m_onStack, kOnStack);
+      m_spilled.push_back(c);
+    }
+    ++m_size;
+  }
+  const char* Data() const { return m_size <= kOnStack ? m_onStack : m_spilled.data(); }
+  size_t Size() const { return m_size; }
+  std::string Text() const { return std::string(Data(), m_size); }
+
+ private:
+  static constexpr size_t kOnStack = 64;
+  char m_onStack[kOnStack];
+  std::string m_spilled;
+  size_t m_size = 0;
+};
+
 }  // namespace
 
 bool ParseNumberText(const WCHAR* text, double* value) {
@@ -29,30 +53,30 @@ bool ParseNumberText(const WCHAR* text, double* value) {
   while (IsSpace(*p)) ++p;
   // The accepted syntax is checked here and copied as ASCII for the
   // conversion, which then reads in the C locale whatever the process says.
-  std::string ascii;
+  AsciiCopy ascii;
   bool negative = false;
   if (*p == u'+' || *p == u'-') negative = (*p++ == u'-');
   int digits = 0;
-  while (IsDigit(*p)) { ascii.push_back(static_cast<char>(*p++)); ++digits; }
+  while (IsDigit(*p)) { ascii.Add(static_cast<char>(*p++)); ++digits; }
   if (*p == u'.') {
-    ascii.push_back('.');
+    ascii.Add('.');
     ++p;
-    while (IsDigit(*p)) { ascii.push_back(static_cast<char>(*p++)); ++digits; }
+    while (IsDigit(*p)) { ascii.Add(static_cast<char>(*p++)); ++digits; }
   }
   if (digits == 0) return false;
   if (*p == u'e' || *p == u'E') {
-    ascii.push_back('e');
+    ascii.Add('e');
     ++p;
-    if (*p == u'+' || *p == u'-') ascii.push_back(static_cast<char>(*p++));
+    if (*p == u'+' || *p == u'-') ascii.Add(static_cast<char>(*p++));
     if (!IsDigit(*p)) return false;
-    while (IsDigit(*p)) ascii.push_back(static_cast<char>(*p++));
+    while (IsDigit(*p)) ascii.Add(static_cast<char>(*p++));
   }
   if (*p != 0) return false;
   double result = 0;
-  const auto [end, status] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+  const auto [end, status] = std::from_chars(ascii.Data(), ascii.Data() + ascii.Size(), result);
   if (status == std::errc::result_out_of_range) {
-    result = ReadOutOfRange(ascii);
-  } else if (status != std::errc() || end != ascii.data() + ascii.size()) {
+    result = ReadOutOfRange(ascii.Text());
+  } else if (status != std::errc() || end != ascii.Data() + ascii.Size()) {
     return false;
   }
   if (!std::isfinite(result)) return false;
