@@ -148,13 +148,16 @@ inline unsigned char* PutEight(const unsigned char* in, unsigned char* o) {
   return o + ends[7];
 }
 
-// Writes a step whose ASCII head is stored (StoreASCIIHead) and which holds
-// no U+0000 or surrogate: the rest from the half the head ends in.
-inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
-  const size_t half = ascii_head & 8;
-  o += half;
-  for (size_t k = half; k < kStepUnits; k += 8) o = PutEight(in + 2 * k, o);
-  return o;
+// Writes the start of a step whose ASCII head is stored (StoreASCIIHead)
+// and which holds no U+0000 or surrogate, moving o past it; answers the
+// units written. Only the first half is taken: the second is where the
+// next step starts, and is tried as a run of ASCII again there.
+inline size_t PutStepStart(const unsigned char* in, size_t ascii_head, unsigned char*& o) {
+  if (ascii_head >= 8)
+    o += 8;
+  else
+    o = PutEight(in, o);
+  return 8;
 }
 
 #else
@@ -177,11 +180,11 @@ inline StepKind StoreASCIIHead(const unsigned char* in, unsigned char* out) {
   return {static_cast<size_t>(__builtin_ctzll(others)) / 16, (nul | surrogate) != 0};
 }
 
-inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
+inline size_t PutStepStart(const unsigned char* in, size_t ascii_head, unsigned char*& o) {
   o += ascii_head;
   for (size_t k = ascii_head; k < kStepUnits; ++k)
     o = PutBasicPlane(unsigned(in[2 * k]) | unsigned(in[2 * k + 1]) << 8, o);
-  return o;
+  return kStepUnits;
 }
 
 #endif
@@ -193,8 +196,8 @@ inline bool StepFits(size_t units, size_t room) { return units >= kStepUnits && 
 
 // Converts little-endian units of the basic plane to UTF-8 a step of
 // kStepUnits at a time, the bulk of most texts: a step of ASCII is stored
-// at once, the rest of any other step without branches on its characters'
-// lengths. Stops before U+0000 or a surrogate (left to the caller, which
+// at once, the start of any other step (PutStepStart) without branches on
+// its characters' lengths. Stops before U+0000 or a surrogate (left to the caller, which
 // decides what they become), before the last units that do not fill a
 // step, and while out has room for less than a step. Answers the units
 // read; *written is the bytes written.
@@ -208,8 +211,9 @@ size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out
     const StepKind kind = StoreASCIIHead(step, o);
     if (kind.ascii_head == kStepUnits) {
       o += kStepUnits;
+      done += kStepUnits;
     } else if (!kind.has_stop) {
-      o = PutStepRest(step, kind.ascii_head, o);
+      done += PutStepStart(step, kind.ascii_head, o);
     } else {
       // The units before the one that stops the steps.
       size_t k = kind.ascii_head;
@@ -222,7 +226,6 @@ size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out
       done += k;
       break;
     }
-    done += kStepUnits;
   }
   *written = static_cast<size_t>(o - out);
   return done;
