@@ -280,7 +280,7 @@ bool CXStringHeap::IsReady() { return true; }
   DropHolds(1);
 }
 
-void* CXStringHeap::AllocateBlock(uint32_t capacity) {
+[[gnu::always_inline]] inline void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
       HeapAlloc(PlatformHeap(), 0, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
@@ -404,7 +404,7 @@ void CXStringHeap::FreeBlock(void* data) {
   if (data) FreeDirect(data);
 }
 
-void CXStringHeap::FreeDirect(void* data) {
+[[gnu::always_inline]] inline void CXStringHeap::FreeDirect(void* data) {
   HeapFree(PlatformHeap(), 0, HeaderAt(data));
   GiveHold();
 }

@@ -44,7 +44,7 @@ bool IsLiveBlock(const BlockHeader* header) {
 // A block of the class (or of exactly `bytes` for class 0), header
 // included, not yet marked: from the thread's cache when it has one, else
 // from the C library.
-BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
+[[gnu::always_inline]] inline BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
   if (block_class != 0) {
     if (BlockHeader* header = platform::TakeCachedBlock(block_class)) {
       if (zero) std::memset(header + 1, 0, bytes);
@@ -58,7 +58,7 @@ BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
 
 // Gives up a live block: to the thread's cache when it has room, else to
 // the C library.
-void GiveUp(BlockHeader* header) {
+[[gnu::always_inline]] inline void GiveUp(BlockHeader* header) {
   const unsigned block_class = platform::ClassOf(header);
   if (block_class != 0 && platform::KeepCachedBlock(header, block_class)) return;
   header->magic = 0;
