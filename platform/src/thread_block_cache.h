@@ -81,20 +81,27 @@ inline BlockHeader* TakeCachedBlock(unsigned block_class) {
   return header;
 }
 
-// Keeps a freed block of the class; false when its list or the thread's
-// bytes are full (the caller frees it).
-inline bool KeepCachedBlock(BlockHeader* header, unsigned block_class) {
+// Keeps a freed block of the class while the thread's lists take blocks
+// and have room for it; false otherwise (nothing is called).
+inline bool KeepCachedBlockNow(BlockHeader* header, unsigned block_class) {
   ThreadBlockCache& cache = gThreadBlockCache;
-  if (cache.counts[block_class] >= kClassBlockLimit ||
+  if (!cache.isKeeping || cache.counts[block_class] >= kClassBlockLimit ||
       cache.bytes + ClassBytes(block_class) > kThreadCachedBytesLimit)
     return false;
-  if (!cache.isKeeping && !StartKeeping(cache)) return false;
   header->magic = 0;  // no longer live: a second free of it is refused
   header->size = reinterpret_cast<size_t>(cache.heads[block_class]);
   cache.heads[block_class] = header;
   ++cache.counts[block_class];
   cache.bytes += ClassBytes(block_class);
   return true;
+}
+
+// As KeepCachedBlockNow, first setting up the thread's end when it is not
+// watched yet; false when the block is to be freed.
+inline bool KeepCachedBlock(BlockHeader* header, unsigned block_class) {
+  if (KeepCachedBlockNow(header, block_class)) return true;
+  ThreadBlockCache& cache = gThreadBlockCache;
+  return !cache.isKeeping && StartKeeping(cache) && KeepCachedBlockNow(header, block_class);
 }
 
 // Blocks the calling thread keeps now (for tests).

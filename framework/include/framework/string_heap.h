@@ -124,6 +124,9 @@ class CXStringHeap : public CXBlockCache {
   // Slots 0 and 1 on this heap's lists, without the virtual call.
   void* TakeOwn(uint32_t size);
   int ReturnOwn(void* data);
+  // Slots 0 and 1 past their short path.
+  [[gnu::noinline]] void* TakeOwnAnyWay(uint32_t size);
+  [[gnu::noinline]] int ReturnOwnAnyWay(void* data);
   int32_t ListCount(int which) const;
   void* AllocateBlock(uint32_t capacity);
   void FreeDirect(void* data);
