@@ -93,6 +93,10 @@ struct FunctionCall {
 
 const Step kDrawColumns{u"grDraw", {T(kColumns)}};
 
+// Values of which one is written with more digits than a number usually has.
+constexpr const char16_t* kLongNumbers =
+    u"12;7.000000000000000000000000000000000000000000000000000000000000000000000000000001;3";
+
 const std::vector<FunctionCall>& EveryFunction() {
   static const std::vector<FunctionCall> calls = {
       {u"grCreate", {T(u"Nouveau"), N(1)}, {}},
@@ -161,6 +165,17 @@ const std::vector<FunctionCall>& EveryFunction() {
       {u"grInfoX", {T(kColumns), N(100)}, {kDrawColumns}},
       {u"grColor", {T(kColumns), N(2), N(0x123456)}, {}},
       {u"grColor", {T(kColumns), N(2)}, {}},
+      // Draws whose lists grow as they go: an overlay chain, the category
+      // totals of stacked columns, a number text longer than the usual.
+      {u"grDraw",
+       {T(kColumns)},
+       {{u"grCreate", {T(u"Courbe"), N(2)}},
+        {u"grAddData", {T(u"Courbe"), N(1), N(2), R(15.0)}},
+        {u"grOverlayChart", {T(kColumns), T(u"Courbe")}}},
+       false,
+       true},
+      {u"grDraw", {T(kColumns)}, {{u"grType", {T(kColumns), N(9)}}}, false, true},
+      {u"grDraw", {T(kColumns)}, {{u"grSourceSeries", {T(kColumns), N(1), N(0), T(kLongNumbers)}}}, false, true},
   };
   return calls;
 }
