@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,6 +23,7 @@
 #include "host/host_controls.h"
 #include "masks/percent_text.h"
 #include "out_of_memory/allocation_failures.h"
+#include "platform/core.h"
 #include "platform/gdi.h"
 #include "platform/settings.h"
 #include "support/chart_component.h"
@@ -190,8 +192,12 @@ class OutOfMemoryCharts : public ChartComponent {
     ChartComponent::SetUp();
     h.AddControl(u"IMG", host::kControlKindPicture);
     h.AddControl(u"IMG2", host::kControlKindPicture);
+    // The component's own code fails on a throwing new as on every other:
+    // none may reach a slot.
+    throwing_new.emplace(reinterpret_cast<const void*>(GetProcAddressA(component->Module(), "DllMain")));
   }
   void TearDown() override {
+    throwing_new.reset();
     DeleteCharts();
     ChartComponent::TearDown();
     StopXMLDocuments();
@@ -249,6 +255,7 @@ class OutOfMemoryCharts : public ChartComponent {
   }
 
   ScratchFileRoot files;
+  std::optional<FailingThrowingNewIn> throwing_new;
 };
 
 class OutOfMemoryCalls : public OutOfMemoryCharts, public ::testing::WithParamInterface<size_t> {};
