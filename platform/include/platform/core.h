@@ -29,19 +29,10 @@ PLATFORM_API HLOCAL LocalFree(HLOCAL block);
 PLATFORM_API size_t LocalSize(HLOCAL block);
 
 // ---- critical sections (recursive for the owning thread) ----
-// A section that one thread takes again and again without others asking for
-// it is biased to that thread, which then enters and leaves it without an
-// atomic read-modify-write (see critical_section.cpp); the bias fields serve
-// that alone.
 struct CRITICAL_SECTION {
-  DWORD owner_thread;  // 0 when free, all ones while biased; the lock word
+  DWORD owner_thread;  // 0 when free; the lock word itself
   LONG recursion;      // how many times the owner entered
   LONG waiters;        // threads asleep or about to sleep on the lock word
-  DWORD streak_thread; // the thread that took the section last through the word
-  LONG streak;         // how many times in a row it did
-  LONG bias_after;     // the streak that biases the section to its thread
-  ULONGLONG bias;      // the thread record biased to, its state and an epoch
-  void* bias_record;   // that record
 };
 typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
 
@@ -50,9 +41,6 @@ PLATFORM_API void DeleteCriticalSection(LPCRITICAL_SECTION cs);
 PLATFORM_API void EnterCriticalSection(LPCRITICAL_SECTION cs);
 PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs);
 PLATFORM_API void LeaveCriticalSection(LPCRITICAL_SECTION cs);
-// The stand-in's own check for debug assertions: true when the calling
-// thread holds cs.
-PLATFORM_API BOOL IsCriticalSectionHeld(LPCRITICAL_SECTION cs);
 
 // ---- threads and thread-local storage ----
 #define TLS_OUT_OF_INDEXES 0xFFFFFFFFu

@@ -284,8 +284,8 @@ class CXMLDocument {
 
  private:
   // Debug builds stop when the calling thread does not hold the lock.
-  void AssertLocked() {
-    assert(IsCriticalSectionHeld(&m_lock) && "needs the document's lock");
+  void AssertLocked() const {
+    assert(m_lock.owner_thread == GetCurrentThreadId() && "needs the document's lock");
   }
 
   // XMLData in UTF-8, borrowed from the tree (see GetDataW).
