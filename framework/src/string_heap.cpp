@@ -7,10 +7,10 @@
 #include <cstring>
 #include <new>
 
-#include <pthread.h>
-
 #include "framework/allocation_failures.h"
 #include "platform/core.h"
+#include "string_heap_holds.h"
+#include "thread_exit_key.h"
 
 namespace {
 
@@ -105,22 +105,7 @@ void FlushThreadLists(ThreadBlockLists& own) {
 // library: a thread that ends after the library is gone runs nothing of it.
 void FlushEndingThread(void* lists) { FlushThreadLists(*static_cast<ThreadBlockLists*>(lists)); }
 
-class ThreadExitKey {
- public:
-  ThreadExitKey() { m_isValid = pthread_key_create(&m_key, &FlushEndingThread) == 0; }
-  ~ThreadExitKey() {
-    if (m_isValid) pthread_key_delete(m_key);
-    m_isValid = false;
-  }
-  void Watch(ThreadBlockLists* lists) {
-    if (m_isValid) pthread_setspecific(m_key, lists);
-  }
-
- private:
-  pthread_key_t m_key;
-  bool m_isValid = false;
-};
-ThreadExitKey gThreadExit;
+ThreadExitKey gThreadExit(&FlushEndingThread);
 
 }  // namespace
 
@@ -160,6 +145,7 @@ CXStringHeap::~CXStringHeap() {
   // The calling thread's lists may still serve this heap; blocks of other
   // threads' lists keep their own makers.
   if (ThreadListsIfServing()) FlushThreadLists(gThreadLists);
+  ForgetThreadCredits();
   std::lock_guard<std::mutex> lock(gHeapsLock);
   if (m_previousHeap) m_previousHeap->m_nextHeap = m_nextHeap; else gFirstHeap = m_nextHeap;
   if (m_nextHeap) m_nextHeap->m_previousHeap = m_previousHeap;
@@ -220,9 +206,27 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
   return PushBlock(m_shared, which, data) ? 1 : 0;
 }
 
-void* CXStringHeap::TakeBlock(uint32_t size) { return TakeOwn(size); }
+// Slots 0 and 1, most often called on a heap that is a thread's cache:
+// the calling thread's lists serving this heap are the short path, which
+// saves no registers; anything else goes the general way.
+void* CXStringHeap::TakeBlock(uint32_t size) {
+  const int which = ListIndex(size);
+  if (which < 0) return nullptr;
+  if (const BlockLists* lists = ThreadListsIfServing()) return PopBlock(*const_cast<BlockLists*>(lists), which);
+  return TakeOwnAnyWay(size);
+}
 
-int CXStringHeap::ReturnBlock(void* data) { return ReturnOwn(data); }
+int CXStringHeap::ReturnBlock(void* data) {
+  const int which = ListIndex(HeaderAt(data)->capacity);
+  if (which < 0) return 0;
+  const BlockLists* lists = ThreadListsIfServing();
+  if (lists && PushBlock(*const_cast<BlockLists*>(lists), which, data)) return 1;
+  return ReturnOwnAnyWay(data);
+}
+
+void* CXStringHeap::TakeOwnAnyWay(uint32_t size) { return TakeOwn(size); }
+
+int CXStringHeap::ReturnOwnAnyWay(void* data) { return ReturnOwn(data); }
 
 int32_t CXStringHeap::ListCount(int which) const {
   int32_t count = 0;
@@ -252,11 +256,12 @@ void CXStringHeap::DeletingDestructor(unsigned flags) {
   Flush();
   m_destroyed.store(true, std::memory_order_relaxed);
   m_freeObject = (flags & 1u) != 0;
-  DropHold();
+  GiveBackThreadCredits();
+  DropHolds(1);
 }
 
-void CXStringHeap::DropHold() {
-  if (m_holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+void CXStringHeap::DropHolds(int32_t count) {
+  if (m_holds.fetch_sub(count, std::memory_order_acq_rel) != count) return;
   const bool free_object = m_freeObject;
   this->~CXStringHeap();
   if (free_object) ::operator delete(static_cast<void*>(this));
@@ -264,14 +269,43 @@ void CXStringHeap::DropHold() {
 
 bool CXStringHeap::IsReady() { return true; }
 
-void* CXStringHeap::AllocateBlock(uint32_t capacity) {
+// A hold for a new block: one of the calling thread's credits when it keeps
+// this heap's (string_heap_holds.h).
+[[gnu::always_inline]] inline void CXStringHeap::TakeHold() {
+  framework::ThreadHolds& own = framework::gThreadHolds;
+  const int32_t credits = own.credits.load(std::memory_order_relaxed);
+  if (own.heap == this && own.serial == m_serial && credits > 0) {
+    own.credits.store(credits - 1, std::memory_order_relaxed);
+    return;
+  }
+  TakeHoldsForThread();
+}
+
+// The hold of a freed block: a credit of the calling thread when it keeps
+// this heap's, with a batch going back once it keeps two.
+[[gnu::always_inline]] inline void CXStringHeap::GiveHold() {
+  framework::ThreadHolds& own = framework::gThreadHolds;
+  if (own.heap == this && own.serial == m_serial) {
+    int32_t credits = own.credits.load(std::memory_order_relaxed) + 1;
+    if (credits > 2 * framework::kHoldBatch) {
+      // The thread still keeps credits afterwards, so the count stays above 0.
+      m_holds.fetch_sub(framework::kHoldBatch, std::memory_order_release);
+      credits -= framework::kHoldBatch;
+    }
+    own.credits.store(credits, std::memory_order_relaxed);
+    return;
+  }
+  DropHolds(1);
+}
+
+[[gnu::always_inline]] inline void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
       HeapAlloc(PlatformHeap(), 0, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
     NoteAllocationFailure();
     return nullptr;
   }
-  m_holds.fetch_add(1, std::memory_order_relaxed);
+  TakeHold();
   header->allocator = this;
   header->capacity = capacity;
   return StringBlockData(header);
@@ -291,9 +325,18 @@ void* CXStringHeap::AllocateBlock(uint32_t capacity) {
 
 int CXStringHeap::AllocString(void* handle, uint32_t size) {
   const int which = size <= kSmallBlockCapacity ? 0 : size <= kMediumBlockCapacity ? 1 : -1;
+  if (!gSwitchWord) return AllocStringDirect(handle, size);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   void* data = lists ? PopBlock(*lists, which) : nullptr;
   if (!data) return AllocStringAnyWay(handle, size);
+  InitNewBlock(handle, data);
+  return kStringStatusOk;
+}
+
+// Before the host's switch: every block straight from the platform.
+int CXStringHeap::AllocStringDirect(void* handle, uint32_t size) {
+  void* data = AllocateBlock(CapacityFor(size));
+  if (!data) return kStringStatusOutOfMemory;
   InitNewBlock(handle, data);
   return kStringStatusOk;
 }
@@ -363,6 +406,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
+  if (!gSwitchWord) return FreeDirect(data);
   const int which = ListIndex(HeaderAt(data)->capacity);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
@@ -378,9 +422,9 @@ void CXStringHeap::FreeBlock(void* data) {
   if (data) FreeDirect(data);
 }
 
-void CXStringHeap::FreeDirect(void* data) {
+[[gnu::always_inline]] inline void CXStringHeap::FreeDirect(void* data) {
   HeapFree(PlatformHeap(), 0, HeaderAt(data));
-  DropHold();
+  GiveHold();
 }
 
 // ---- process heap and settings ----
@@ -423,5 +467,5 @@ long LiveStringBlocks() {
     const bool destroyed = heap->m_destroyed.load(std::memory_order_relaxed);
     live += heap->m_holds.load(std::memory_order_relaxed) - (destroyed ? 0 : 1);
   }
-  return live;
+  return live - framework::ListedCredits();
 }

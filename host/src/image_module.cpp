@@ -1,12 +1,11 @@
 #include "host/image_module.h"
 
-#include <png.h>
-
 #include <atomic>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/files.h"
+#include "png_encoding.h"
 
 namespace host {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 std::atomic<int> gLiveImageObjects{0};
 
 constexpr int32_t kWriteFile = 1;
-constexpr int32_t kPixelsPerMetre = 3780;  // 96 dpi
 
 bool ReadSize(HBITMAP bitmap, int& width, int& height) {
   BITMAP info{};
@@ -28,9 +26,6 @@ bool ReadPixels(HBITMAP bitmap, int width, int height, std::vector<COLORREF>& pi
   pixels.resize(static_cast<size_t>(width) * height);
   return PlatformGetBitmapRows(bitmap, 0, height, pixels.data(), pixels.size()) != FALSE;
 }
-
-// Rows go to the PNG writer a band at a time: no copy of the whole bitmap.
-constexpr int kRowsABand = 32;
 
 void PutWord(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -68,53 +63,6 @@ void EncodeBMP(int width, int height, const std::vector<COLORREF>& pixels, std::
     }
     for (uint32_t pad = 3u * width; pad < stride; ++pad) out.push_back(0);
   }
-}
-
-void AppendPNG(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-bool EncodePNG(HBITMAP bitmap, int width, int height, std::vector<uint8_t>& out) {
-  out.clear();
-  std::vector<COLORREF> band(static_cast<size_t>(width) * std::min(height, kRowsABand));
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    return false;
-  }
-  png_set_write_fn(png, &out, AppendPNG, nullptr);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_pHYs(png, info, kPixelsPerMetre, kPixelsPerMetre, PNG_RESOLUTION_METER);
-  // Charts are flat colours and vertical gradients: the row-above filter
-  // alone and light compression keep the files small at a fraction of the
-  // cost of trying every filter on every row.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, 3);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    const int band_row = y % kRowsABand;
-    if (band_row == 0 &&
-        !PlatformGetBitmapRows(bitmap, y, std::min(height - y, kRowsABand), band.data(), band.size())) {
-      png_destroy_write_struct(&png, &info);
-      out.clear();
-      return false;
-    }
-    const COLORREF* source = &band[static_cast<size_t>(band_row) * width];
-    for (int x = 0; x < width; ++x) {
-      row[3 * x] = GetRValue(source[x]);
-      row[3 * x + 1] = GetGValue(source[x]);
-      row[3 * x + 2] = GetBValue(source[x]);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
 }
 
 bool EndsWithPNG(const std::u16string& path) {

@@ -121,6 +121,10 @@ TEST(NumericSeries, TextsAreNumbersOnlyInDecimalSyntax) {
       {u"nan", NAN}, {u"inf", NAN}, {u"0x10", NAN}, {u"1e400", NAN}, {u"1e", NAN}, {u"1.2.3", NAN},
       // Too small for a double: 0, a finite number.
       {u"1e-400", 0}, {u"-1e-400", 0},
+      // Longer than any usual number: read whole all the same.
+      {u"0000000000000000000000000000000000000000000000000000000000000000000000012.5", 12.5},
+      {u"1000000000000000000000000000000000000000000000000000000000000000000000e-69", 1},
+      {u"100000000000000000000000000000000000000000000000000000000000000000000000e400", NAN},
   };
   for (const Case& c : cases) {
     auto series = NewNumeric();

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,6 +23,7 @@
 #include "host/host_controls.h"
 #include "masks/percent_text.h"
 #include "out_of_memory/allocation_failures.h"
+#include "platform/core.h"
 #include "platform/gdi.h"
 #include "platform/settings.h"
 #include "support/chart_component.h"
@@ -93,6 +95,10 @@ struct FunctionCall {
 
 const Step kDrawColumns{u"grDraw", {T(kColumns)}};
 
+// Values of which one is written with more digits than a number usually has.
+constexpr const char16_t* kLongNumbers =
+    u"12;7.000000000000000000000000000000000000000000000000000000000000000000000000000001;3";
+
 const std::vector<FunctionCall>& EveryFunction() {
   static const std::vector<FunctionCall> calls = {
       {u"grCreate", {T(u"Nouveau"), N(1)}, {}},
@@ -161,6 +167,17 @@ const std::vector<FunctionCall>& EveryFunction() {
       {u"grInfoX", {T(kColumns), N(100)}, {kDrawColumns}},
       {u"grColor", {T(kColumns), N(2), N(0x123456)}, {}},
       {u"grColor", {T(kColumns), N(2)}, {}},
+      // Draws whose lists grow as they go: an overlay chain, the category
+      // totals of stacked columns, a number text longer than the usual.
+      {u"grDraw",
+       {T(kColumns)},
+       {{u"grCreate", {T(u"Courbe"), N(2)}},
+        {u"grAddData", {T(u"Courbe"), N(1), N(2), R(15.0)}},
+        {u"grOverlayChart", {T(kColumns), T(u"Courbe")}}},
+       false,
+       true},
+      {u"grDraw", {T(kColumns)}, {{u"grType", {T(kColumns), N(9)}}}, false, true},
+      {u"grDraw", {T(kColumns)}, {{u"grSourceSeries", {T(kColumns), N(1), N(0), T(kLongNumbers)}}}, false, true},
   };
   return calls;
 }
@@ -175,8 +192,12 @@ class OutOfMemoryCharts : public ChartComponent {
     ChartComponent::SetUp();
     h.AddControl(u"IMG", host::kControlKindPicture);
     h.AddControl(u"IMG2", host::kControlKindPicture);
+    // The component's own code fails on a throwing new as on every other:
+    // none may reach a slot.
+    throwing_new.emplace(reinterpret_cast<const void*>(GetProcAddressA(component->Module(), "DllMain")));
   }
   void TearDown() override {
+    throwing_new.reset();
     DeleteCharts();
     ChartComponent::TearDown();
     StopXMLDocuments();
@@ -234,6 +255,7 @@ class OutOfMemoryCharts : public ChartComponent {
   }
 
   ScratchFileRoot files;
+  std::optional<FailingThrowingNewIn> throwing_new;
 };
 
 class OutOfMemoryCalls : public OutOfMemoryCharts, public ::testing::WithParamInterface<size_t> {};
@@ -289,6 +311,50 @@ INSTANTIATE_TEST_SUITE_P(EveryFunction, OutOfMemoryCalls, ::testing::Range<size_
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// A parameter text whose reading runs out of memory applies nothing: the
+// chart draws as before the call, and a call that claims success draws as a
+// load where nothing failed. Every kind of element is there: integers,
+// booleans, the title and a font element.
+TEST_F(OutOfMemoryCharts, LoadedParametersApplyWholeOrNotAtAll) {
+  ServeXMLDocuments();
+  const std::vector<HostValue> load = {
+      T(kColumns),
+      T(u"<Kalder_Graphe><Type>2</Type><Titre>Neuf</Titre><PositionTitre>4</PositionTitre>"
+        u"<PosLegende>2</PosLegende><Degrade>1</Degrade><QuadrillageY>1</QuadrillageY>"
+        u"<PoliceTitre><lfHeight>-20</lfHeight><lfWeight>700</lfWeight><lfFaceName>Arial</lfFaceName>"
+        u"</PoliceTitre><CouleurTitre>255</CouleurTitre></Kalder_Graphe>")};
+  auto drawn = [&] {
+    ClearControl();
+    EXPECT_EQ(ErrorOf(u"grDraw", {T(kColumns)}), 0u);
+    return Picture();
+  };
+  Prepare({});
+  const std::string before = drawn();
+  Prepare({});
+  ASSERT_EQ(ErrorOf(u"grLoadParameter", load), 0u);
+  const std::string after = drawn();
+  ASSERT_FALSE(before == after);
+  int failures = 0;
+  RunWithFailingAllocations(
+      [&](FailureMode mode, int nth) {
+        const host::CallResult r = component->Call(u"grLoadParameter", load);
+        UncountedAllocations checking;
+        const bool done = r.called && !r.hasError && r.value == B(true);
+        if (!done) {
+          ++failures;
+          EXPECT_TRUE(r.hasError) << "a text that did load answers False without an error (allocation " << nth
+                                  << (mode == FailureMode::kOnlyNth ? " alone)" : " on)");
+        }
+        EXPECT_TRUE(drawn() == (done ? after : before))
+            << (done ? "a load that claims success applied part of the text"
+                     : "a load that failed changed the chart")
+            << " (allocation " << nth << (mode == FailureMode::kOnlyNth ? " alone)" : " on)");
+        return done;
+      },
+      [&] { Prepare({}); });
+  EXPECT_GT(failures, 0);
+}
 
 // Percent texts pad the fraction: with memory gone the padding must end
 // (the pie's percent labels hung on it).
@@ -367,6 +433,68 @@ TEST_F(OutOfMemoryPeers, AddSourceSeriesAnswersTheSeriesOrNull) {
       },
       [&] { PrepareHandle(); });
   EXPECT_GT(runs, 2);
+}
+
+// A new source that could not be made whole leaves the series as it was: its
+// source kind and text, and its values and labels as the next draw shows
+// them; a series the call would have made is not there.
+TEST_F(OutOfMemoryPeers, AFailedSourceLeavesTheSeriesAsItWas) {
+  struct SourceCase {
+    const char* what;
+    int32_t series;  // 0: the category labels
+    std::vector<HostValue> arguments;
+    std::vector<Step> before;
+  };
+  const std::vector<HostValue> new_values = {T(kColumns), N(1), N(0), T(u"1;2;3;4")};
+  const SourceCase cases[] = {
+      {"values given one by one", 1, new_values, {}},
+      {"a source text drawn", 1, new_values,
+       {{u"grSourceSeries", {T(kColumns), N(1), N(0), T(u"7;8;9")}}, kDrawColumns}},
+      {"a source text not drawn yet", 2, {T(kColumns), N(2), N(0), T(u"1;2;3;4")},
+       {{u"grSourceSeries", {T(kColumns), N(2), N(0), T(u"7;8;9")}}}},
+      {"a series still to make", 3, {T(kColumns), N(3), N(0), T(u"1;2;3;4")}, {}},
+      {"labels given one by one", 0, {T(kColumns), N(0), T(u"a;b;c")}, {}},
+  };
+  // The source kind and text of the series, or -1 when there is none.
+  auto source_of = [&](int32_t series) {
+    void* object = series == 0 ? ChartPeer::CategoryLabels(handle) : ChartPeer::GetSeries(handle, series - 1);
+    if (object == nullptr) return std::pair<int32_t, std::u16string>{-1, u""};
+    std::pair<int32_t, std::u16string> source{ChartPeer::SourceKind(object), ChartPeer::SourceText1(object)};
+    ChartPeer::SeriesRelease(object);
+    return source;
+  };
+  for (const SourceCase& source_case : cases) {
+    SCOPED_TRACE(source_case.what);
+    const char16_t* function = source_case.series == 0 ? u"grSourceCategoryLabel" : u"grSourceSeries";
+    auto prepare = [&] {
+      PrepareHandle();
+      for (const Step& step : source_case.before) ASSERT_TRUE(Call(step.name, step.arguments).called);
+    };
+    prepare();
+    const auto source_before = source_of(source_case.series);
+    const int count_before = ChartPeer::SeriesCount(handle);
+    ClearControl();
+    ASSERT_EQ(ErrorOf(u"grDraw", {T(kColumns)}), 0u);
+    const std::string picture_before = Picture();
+    int failures = 0;
+    RunWithFailingAllocations(
+        [&](FailureMode mode, int nth) {
+          const host::CallResult r = component->Call(function, source_case.arguments);
+          UncountedAllocations checking;
+          if (r.called && !r.hasError) return true;
+          ++failures;
+          EXPECT_EQ(source_of(source_case.series), source_before) << "allocation " << nth;
+          EXPECT_EQ(ChartPeer::SeriesCount(handle), count_before) << "allocation " << nth;
+          ClearControl();
+          EXPECT_EQ(ErrorOf(u"grDraw", {T(kColumns)}), 0u);
+          EXPECT_TRUE(Picture() == picture_before)
+              << "the series drawn after the failure differ (allocation " << nth
+              << (mode == FailureMode::kOnlyNth ? " alone)" : " on)");
+          return false;
+        },
+        prepare);
+    EXPECT_GT(failures, 0);
+  }
 }
 
 // The draw slot answers nothing: whatever fails, it leaves no object behind

@@ -134,7 +134,10 @@ TEST(SeriesList, ProgrammingSourceRefillsAtTheRefresh) {
   struct Case {
     const char16_t* text;
     std::vector<double> values;  // indexes 1, 2, ...
-  } cases[] = {{u"1;2;3", {1, 2, 3}}, {u"1;;3", {1, 3}}, {u";4;", {4}}, {u"5;x", {5, missing}}};
+  } cases[] = {{u"1;2;3", {1, 2, 3}}, {u"1;;3", {1, 3}}, {u";4;", {4}}, {u"5;x", {5, missing}},
+                 // A piece longer than any usual number.
+                 {u"1;00000000000000000000000000000000000000000000000000000000000000000000000000002;3",
+                  {1, 2, 3}}};
   for (const Case& c : cases) {
     ChartOwner chart(CreateChartObject(2));
     CXSeriesList& list = chart->Series();

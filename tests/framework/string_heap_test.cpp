@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -351,6 +352,50 @@ TEST_F(HeapFixture, HostHeapReplacesTheOwnHeapOnce) {
   // The destroyed own heap still takes back the text it made.
   StringBlockOf(early)->refCount = 0;
   StringBlockOf(early)->allocator->FreeString(early);
+}
+
+// Blocks made on one thread and freed on another, by threads that come and
+// go, leave the live count exact: what a thread kept back for its next
+// blocks goes back when it ends.
+TEST_F(HeapFixture, BlocksCrossThreadsAndTheCountStaysExact) {
+  const long live = LiveStringBlocks();
+  std::vector<void*> made(50);
+  std::thread maker([&] {
+    for (void*& data : made) ASSERT_EQ(ProcessStringHeap()->AllocString(&data, 40), kStringStatusOk);
+    EXPECT_EQ(LiveStringBlocks(), live + 50);
+  });
+  maker.join();
+  EXPECT_EQ(LiveStringBlocks(), live + 50);
+  std::thread freer([&] {
+    for (size_t i = 0; i < made.size(); i += 2) ProcessStringHeap()->FreeString(made[i]);
+    EXPECT_EQ(LiveStringBlocks(), live + 25);
+  });
+  freer.join();
+  for (size_t i = 1; i < made.size(); i += 2) ProcessStringHeap()->FreeString(made[i]);
+  EXPECT_EQ(LiveStringBlocks(), live);
+}
+
+// A heap destroyed while another thread still holds one of its blocks (and
+// keeps holds of it for its next blocks) stays until that thread is done
+// with it; the sanitizer build sees no use after free and no leak.
+TEST_F(HeapFixture, ADestroyedHeapOutlivesAnotherThreadsBlocks) {
+  const long live = LiveStringBlocks();
+  auto* heap = new CXStringHeap(u"TEST");
+  std::promise<void> made, destroyed;
+  std::thread user([&] {
+    void* data = nullptr;
+    ASSERT_EQ(heap->AllocString(&data, 500), kStringStatusOk);
+    made.set_value();
+    destroyed.get_future().wait();
+    std::memset(data, 0x11, 500);
+    heap->FreeString(data);
+  });
+  made.get_future().wait();
+  EXPECT_EQ(LiveStringBlocks(), live + 1);
+  heap->DeletingDestructor(1);
+  destroyed.set_value();
+  user.join();
+  EXPECT_EQ(LiveStringBlocks(), live);
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ namespace {
 
 using host::CallSlot;
 
+// One pixel in the colour: a one-pixel segment paints its first pixel.
+void PaintDot(HDC dc, int x, int y, COLORREF colour) {
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  POINT dot[2] = {{x, y}, {x + 1, y}};
+  Polyline(dc, dot, 2);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+}
+
 class ImageModule : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,14 +45,7 @@ class ImageModule : public ::testing::Test {
     PatBlt(dc, 0, 0, 3, 2, WHITENESS);
     const COLORREF colours[2][3] = {{0x0000FF, 0x00FF00, 0xFF0000}, {0x000000, 0xFFFFFF, 0x808080}};
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 3; ++x) {
-        HPEN pen = CreatePen(PS_SOLID, 1, colours[y][x]);
-        HGDIOBJ old_pen = SelectObject(dc, pen);
-        POINT dot[2] = {{x, y}, {x + 1, y}};
-        Polyline(dc, dot, 2);
-        SelectObject(dc, old_pen);
-        DeleteObject(pen);
-      }
+      for (int x = 0; x < 3; ++x) PaintDot(dc, x, y, colours[y][x]);
     SelectObject(dc, old);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
@@ -124,6 +127,53 @@ TEST_F(ImageModule, TheModuleCanBeAbsentOrFailing) {
   EXPECT_FALSE(std::filesystem::exists(m_root / "out/a.bmp"));
   EXPECT_EQ(CallSlot<void*>(h.Services(), 7, 1, 24, u"MainIMG", static_cast<CXError*>(nullptr)), nullptr);
   EXPECT_EQ(host::LiveImageObjects(), 0);
+}
+
+// Pixels read back from a PNG, R G B, top-down; empty when it does not read.
+std::vector<uint8_t> DecodePNG(const std::vector<uint8_t>& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  return rgb;
+}
+
+// Pictures of 1 to 257 colours, at widths that do and do not fill the last
+// byte of a packed row: the palette form (1, 2, 4 or 8 bits a pixel) up to
+// 256 colours and RGB past it, each giving every pixel back.
+TEST(PngEncoding, GivesEveryPixelBackWithFewOrManyColours) {
+  struct Case {
+    int colours, width, height, bits, colour_type;  // 3 palette, 2 RGB
+  } cases[] = {{1, 3, 2, 1, 3},   {2, 9, 2, 1, 3},    {3, 5, 3, 2, 3},     {4, 7, 1, 2, 3},
+               {5, 3, 4, 4, 3},   {16, 17, 2, 4, 3},  {17, 6, 3, 8, 3},    {256, 16, 16, 8, 3},
+               {257, 19, 14, 8, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, c.width, c.height);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    std::vector<uint8_t> expected;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const int n = (y * c.width + x) % c.colours;
+        const COLORREF colour = RGB(n * 37 % 256, n * 11 % 256, n / 2);
+        expected.insert(expected.end(), {GetRValue(colour), GetGValue(colour), GetBValue(colour)});
+        PaintDot(dc, x, y, colour);
+      }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(host::EncodeBitmap(bitmap, true, bytes));
+    DeleteObject(bitmap);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], c.bits);
+    EXPECT_EQ(bytes[25], c.colour_type);
+    EXPECT_EQ(DecodePNG(bytes), expected);
+  }
 }
 
 }  // namespace

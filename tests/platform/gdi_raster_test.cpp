@@ -42,6 +42,10 @@ TEST_F(PlatformGdiRaster, CosmeticLinesDrawTheirFirstPixelAndNotTheirLast) {
       // ... and from the other end it becomes 0.
       {"tie leftwards", {{4, 1}, {0, 0}}, ".##...\n...##.\n......"},
       {"steep", {{0, 0}, {1, 3}}, "#.....\n#.....\n.#....\n......"},
+      // Steps to a neighbouring pixel, in each of the eight directions,
+      // paint their first pixel; the one starting outside paints none.
+      {"unit steps", {{1, 0}, {2, 0}, {3, 1}, {3, 2}, {2, 3}, {1, 3}, {0, 2}, {0, 1}, {1, 0}, {1, -1}, {0, 0}},
+       ".##...\n#..#..\n#..#..\n.##..."},
   };
   for (const Case& c : cases) {
     int height = 1;

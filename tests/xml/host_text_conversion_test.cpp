@@ -157,6 +157,114 @@ TEST(HostTextConversion, StreamedTextMatchesTheWholeConversion) {
   }
 }
 
+// UTF-8 of well-formed UTF-16 one character at a time, to check the
+// conversions that take many units at once against.
+std::string OneByOne(const std::u16string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned c = text[i];
+    if (c >= 0xD800 && c < 0xDC00) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      out += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+    } else {
+      out += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)),
+              char(0x80 | (c & 0x3F))};
+    }
+  }
+  return out;
+}
+
+std::string Streamed(const std::u16string& text, int buffer_size, int* last) {
+  xml::UTF16ToUTF8Stream stream(text.data(), text.size(), xml::UTF16Order::kLittleEndian);
+  std::string streamed;
+  unsigned char buffer[4096];
+  int n;
+  while ((n = stream.Read(buffer, buffer_size)) > 0) streamed.append(reinterpret_cast<char*>(buffer), n);
+  *last = n;
+  return streamed;
+}
+
+// Runs of ASCII are converted many units at a time, and so are the other
+// characters of the basic plane: each kind of character, alone or in a run,
+// at every offset from the start of a text and followed by runs of every
+// length, converts as one character at a time would, whole and streamed
+// through buffers of several sizes (small ones end inside the bulk steps).
+TEST(HostTextConversion, CharactersAtEveryOffsetOfTheBulkSteps) {
+  const std::u16string kinds[] = {
+      u"\u0080", u"\u00e9", u"\u07ff", u"\u0800", u"\u20ac", u"\uffff", u"\U0001F600",
+      u"\u0416\u0436\u0416\u0436\u0416\u0436\u0416\u0436\u0416\u0436\u0416\u0436\u0416\u0436\u0416\u0436\u0416",
+      u"\u00e9\u20ac\U00010000\u00e9z\u0800\U0010FFFF\u07ff"};
+  for (const std::u16string& kind : kinds) {
+    for (size_t offset = 0; offset <= 34; ++offset) {
+      for (size_t tail : {0, 1, 7, 8, 9, 15, 16, 17, 33}) {
+        const std::u16string text = std::u16string(offset, u'a') + kind + std::u16string(tail, u'b');
+        SCOPED_TRACE(::testing::Message() << "offset " << offset << " tail " << tail << " size " << kind.size());
+        const std::string expected = OneByOne(text);
+        size_t size = 0;
+        unsigned char* whole = xml::HostTextToUTF8(text.c_str(), text.size(), xml::kMaxTreeTextBytes, &size);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(whole), size), expected);
+        std::free(whole);
+        for (int buffer_size : {4, 5, 48, 49, 50, 4096}) {
+          int last = 0;
+          EXPECT_EQ(Streamed(text, buffer_size, &last), expected) << buffer_size;
+          EXPECT_EQ(last, 0);
+        }
+      }
+    }
+  }
+}
+
+// A unit that does not convert stops the bulk steps wherever it sits in
+// them: the stream hands out exactly what precedes it and reports where it
+// is; the whole conversions refuse the text.
+TEST(HostTextConversion, FaultsAtEveryOffsetOfTheBulkSteps) {
+  const struct {
+    std::u16string unit;
+    bool is_nul;
+  } faults[] = {{std::u16string(1, char16_t(0xD800)), false},
+                {std::u16string(1, char16_t(0xDFFF)), false},
+                {std::u16string(1, u'\0'), true},
+                {std::u16string{char16_t(0xDC00), char16_t(0xD800)}, false}};
+  for (const auto& fault : faults) {
+    for (size_t offset = 0; offset <= 34; ++offset) {
+      for (const std::u16string& before : {std::u16string(u""), std::u16string(u"\u00e9\u20ac")}) {
+        const std::u16string head = before + std::u16string(offset, u'a');
+        const std::u16string text = head + fault.unit + std::u16string(20, u'b');
+        SCOPED_TRACE(::testing::Message() << "offset " << offset << " after " << before.size());
+        for (int buffer_size : {5, 49, 4096}) {
+          int last = 0;
+          EXPECT_EQ(Streamed(text, buffer_size, &last), OneByOne(head)) << buffer_size;
+          EXPECT_EQ(last, -1);
+        }
+        xml::UTF16ToUTF8Stream stream(text.data(), text.size(), xml::UTF16Order::kLittleEndian);
+        unsigned char buffer[4096];
+        while (stream.Read(buffer, sizeof buffer) > 0) {
+        }
+        EXPECT_EQ(stream.Fault().index, head.size());
+        EXPECT_EQ(stream.Fault().is_nul, fault.is_nul);
+        unsigned char* whole = nullptr;
+        size_t size = 0;
+        EXPECT_EQ(xml::UTF16ToUTF8(text.data(), text.size(), xml::UTF16Order::kLittleEndian, true, SIZE_MAX,
+                                   &whole, &size, nullptr),
+                  0);
+        // Host text may hold U+0000, never a lone surrogate.
+        whole = xml::HostTextToUTF8(text.c_str(), text.size(), xml::kMaxTreeTextBytes, &size);
+        EXPECT_EQ(whole != nullptr, fault.is_nul);
+        if (whole != nullptr) {
+          EXPECT_EQ(std::string(reinterpret_cast<char*>(whole), size),
+                    OneByOne(head) + std::string(1, '\0') + std::string(20, 'b'));
+        }
+        std::free(whole);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

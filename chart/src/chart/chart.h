@@ -21,7 +21,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "chart/chart_errors.h"
 #include "exchange/chart_info.h"
@@ -125,6 +125,9 @@ class CXChart {
   // ---- setters (60003 pending for a refused value, nothing stored) ----
   void SetType(int32_t type);
   void SetTitle(const WCHAR* text);
+  // SetTitle with a text the caller hands over: nothing to copy, so it
+  // cannot run out of memory half-way through a set of changes.
+  void TakeTitle(CXWString&& text);
   void SetTitlePosition(int32_t position);
   void SetLegendPosition(int32_t position);
   void SetOrientation(int32_t a, int32_t b, int32_t c);
@@ -232,6 +235,8 @@ class CXChart {
 
  private:
   void ColourNewPair(bool x_is_new, int32_t pair, int32_t x_series);
+  // A title that shows and has no place yet goes to the top.
+  void PlaceNewTitle();
 
   CXChartEnvironment* m_environment = nullptr;
   CXWString m_name;
@@ -257,6 +262,7 @@ class CXChart {
   int32_t m_changed = 0;
   chart::ChartClass m_chartClass;
   int32_t m_busyCount = 0;
-  std::vector<RefHolder<CXSeries>> m_busySeries;
+  std::unique_ptr<RefHolder<CXSeries>[]> m_busySeries;
+  int32_t m_busySeriesCount = 0;
   chart::WindowSubclassEntry* m_subclassEntry = nullptr;
 };

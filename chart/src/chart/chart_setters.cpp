@@ -1,6 +1,7 @@
 // The setters through which script functions change a chart's requested
 // block: each refused value leaves 60003 pending and stores nothing.
 #include <cmath>
+#include <utility>
 
 #include "chart/chart.h"
 #include "chart/chart_types.h"
@@ -25,6 +26,15 @@ void CXChart::SetType(int32_t type) {
 
 void CXChart::SetTitle(const WCHAR* text) {
   m_requested.m_texts[kTextTitle].Assign(text);
+  PlaceNewTitle();
+}
+
+void CXChart::TakeTitle(CXWString&& text) {
+  m_requested.m_texts[kTextTitle] = std::move(text);
+  PlaceNewTitle();
+}
+
+void CXChart::PlaceNewTitle() {
   if (!m_requested.m_texts[kTextTitle].IsEmpty() && m_requested.m_style.titlePosition == 0) {
     m_requested.m_style.titlePosition = 3;
   }

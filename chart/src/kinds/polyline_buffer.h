@@ -31,10 +31,6 @@ class CXPolylineBuffer {
   // SplineSecondDerivatives.
   double* SecondDerivativesX() { return m_secondX.get(); }
   double* SecondDerivativesY() { return m_secondY.get(); }
-  // The smoothed point at sub-step i, with k sub-steps per segment and
-  // divisor = k as a double: on segment i / k at t = i / divisor - i / k.
-  // Sub-step k * (count - 1) is the last point exactly.
-  POINT EvaluateSpline(int64_t i, int32_t k, double divisor) const;
   // The smoothed point on segment j (below count - 1) at t.
   POINT SplinePoint(int64_t j, double t) const;
 

@@ -1,34 +1,61 @@
 #include "kinds/polyline_drawing.h"
 
+#include <algorithm>
 #include <climits>
-#include <new>
 
-#include "framework/allocation_failures.h"
 #include "kinds/polyline_buffer.h"
 #include "kinds/spline.h"
 
 namespace chart {
+namespace {
 
-std::unique_ptr<POINT[]> SmoothedVertices(CXPolylineBuffer& buffer, int32_t* vertex_count) {
-  *vertex_count = 0;
-  if (buffer.GetCount() < 3) return nullptr;
+// The smoothed line goes to the device a piece at a time through this many
+// vertices on the stack, each piece starting at the vertex the one before
+// ended on. A line's pixels are those of its segments (each from its first
+// pixel, drawn, to its last, not drawn, or each pen-wide capsule), so the
+// pieces paint what the whole line would, without holding the line's
+// 20 vertices per point (1.6 MB for 10,000 points) in memory.
+constexpr int32_t kVerticesAPiece = 1024;
+
+void DrawSmoothedLine(const CXPolylineBuffer& buffer, HDC dc, int32_t vertices) {
+  POINT piece[kVerticesAPiece];
+  int64_t next = 0;
+  while (next + 1 < vertices) {
+    const int32_t count = static_cast<int32_t>(std::min<int64_t>(kVerticesAPiece, vertices - next));
+    SmoothedVerticesAt(buffer, next, count, piece);
+    Polyline(dc, piece, count);
+    next += count - 1;
+  }
+}
+
+}  // namespace
+
+int32_t SmoothedVertexCount(const CXPolylineBuffer& buffer) {
+  if (buffer.GetCount() < 3) return 0;
   const int64_t vertices = int64_t{kSplineSubSteps} * (buffer.GetCount() - 1) + 1;
-  if (vertices > INT_MAX) return nullptr;
-  // The caller draws the straight line instead: no failure to note.
-  std::unique_ptr<POINT[]> points(NotedIfNull(new (std::nothrow) POINT[static_cast<size_t>(vertices)]));
-  if (points == nullptr || !SplineSecondDerivatives(buffer)) return nullptr;
-  // Segment by segment, as EvaluateSpline reckons sub-step i (the same t
-  // for each), without dividing i for its segment every time.
+  return vertices > INT_MAX ? 0 : static_cast<int32_t>(vertices);
+}
+
+void SmoothedVerticesAt(const CXPolylineBuffer& buffer, int64_t first, int32_t count, POINT* out) {
+  // Sub-step i lies on segment j = i / k at t = i / k - j (k sub-steps a
+  // segment, the division in doubles); the walk moves on segment by
+  // segment instead of dividing i for its segment every time.
   const double divisor = static_cast<double>(kSplineSubSteps);
-  int64_t i = 0;
-  for (int64_t j = 0; j + 1 < buffer.GetCount(); ++j) {
-    for (int32_t s = 0; s < kSplineSubSteps; ++s, ++i) {
-      points[i] = buffer.SplinePoint(j, static_cast<double>(i) / divisor - static_cast<double>(j));
+  const int64_t last_segment = buffer.GetCount() - 2;
+  int64_t i = first;
+  int64_t j = first / kSplineSubSteps;
+  int32_t s = static_cast<int32_t>(first % kSplineSubSteps);
+  for (int32_t n = 0; n < count; ++n, ++i) {
+    if (j > last_segment) {
+      out[n] = buffer.GetPoints()[buffer.GetCount() - 1];
+      continue;
+    }
+    out[n] = buffer.SplinePoint(j, static_cast<double>(i) / divisor - static_cast<double>(j));
+    if (++s == kSplineSubSteps) {
+      s = 0;
+      ++j;
     }
   }
-  points[i] = buffer.GetPoints()[buffer.GetCount() - 1];
-  *vertex_count = static_cast<int32_t>(vertices);
-  return points;
 }
 
 void DrawPolyline(CXPolylineBuffer& buffer, HDC dc, bool smoothing) {
@@ -42,11 +69,10 @@ void DrawPolyline(CXPolylineBuffer& buffer, HDC dc, bool smoothing) {
     Polyline(dc, dot, 2);
     return;
   }
-  if (smoothing && count >= 3) {
-    int32_t vertex_count = 0;
-    const std::unique_ptr<POINT[]> vertices = SmoothedVertices(buffer, &vertex_count);
-    if (vertices != nullptr) {
-      Polyline(dc, vertices.get(), vertex_count);
+  if (smoothing) {
+    const int32_t vertices = SmoothedVertexCount(buffer);
+    if (vertices > 0 && SplineSecondDerivatives(buffer)) {
+      DrawSmoothedLine(buffer, dc, vertices);
       return;
     }
   }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/gdi.h"
 
@@ -16,14 +15,17 @@ namespace chart {
 
 constexpr int32_t kSplineSubSteps = 20;
 
-// The smoothed line through the buffer's points (3 or more):
-// kSplineSubSteps * (count - 1) + 1 vertices into *vertex_count, every
-// kSplineSubSteps-th one a point of the buffer. Null when they are too many
-// for one polyline or memory runs out.
-std::unique_ptr<POINT[]> SmoothedVertices(CXPolylineBuffer& buffer, int32_t* vertex_count);
+// The number of vertices of the smoothed line through the buffer's points:
+// kSplineSubSteps * (count - 1) + 1, every kSplineSubSteps-th one a point
+// of the buffer; 0 for fewer than 3 points or when they are too many for
+// one polyline.
+int32_t SmoothedVertexCount(const CXPolylineBuffer& buffer);
+// Vertices first .. first + count - 1 of the smoothed line into out, once
+// SplineSecondDerivatives has solved the buffer.
+void SmoothedVerticesAt(const CXPolylineBuffer& buffer, int64_t first, int32_t count, POINT* out);
 // Draws the buffer's points; the caller empties the buffer afterwards.
-// When the smoothed vertices cannot be held (too many for one polyline, or
-// memory runs out), the straight polyline is drawn instead.
+// When the smoothed line cannot be made (too many vertices for one
+// polyline, or memory runs out), the straight polyline is drawn instead.
 void DrawPolyline(CXPolylineBuffer& buffer, HDC dc, bool smoothing);
 
 }  // namespace chart

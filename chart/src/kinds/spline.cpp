@@ -42,20 +42,22 @@ bool SplineSecondDerivatives(CXPolylineBuffer& buffer) {
 
 }  // namespace chart
 
-POINT CXPolylineBuffer::EvaluateSpline(int64_t i, int32_t k, double divisor) const {
-  const int64_t j = i / k;
-  if (j + 1 >= m_count) return m_points[m_count - 1];
-  return SplinePoint(j, static_cast<double>(i) / divisor - static_cast<double>(j));
-}
-
 POINT CXPolylineBuffer::SplinePoint(int64_t j, double t) const {
+  // X and Y side by side in one pair of doubles: each lane does the same
+  // operations in the same order as one coordinate alone would, so the
+  // results are the same to the last bit, at half the instructions (every
+  // vertex of a smoothed line is evaluated here).
+  using Pair = double __attribute__((vector_size(2 * sizeof(double))));
   const double a = chart::SplineBasis(t);
   const double b = chart::SplineBasis(1.0 - t);
   constexpr double kOneSixth = 0.16666666666666666;
   const POINT& from = m_points[j];
   const POINT& to = m_points[j + 1];
-  const double x = (b * m_secondX[j] + a * m_secondX[j + 1]) * kOneSixth + from.x * (1.0 - t) + to.x * t;
-  const double y = (b * m_secondY[j] + a * m_secondY[j + 1]) * kOneSixth + from.y * (1.0 - t) + to.y * t;
+  const Pair here = {m_secondX[j], m_secondY[j]};
+  const Pair next = {m_secondX[j + 1], m_secondY[j + 1]};
+  const Pair start = {static_cast<double>(from.x), static_cast<double>(from.y)};
+  const Pair end = {static_cast<double>(to.x), static_cast<double>(to.y)};
+  const Pair point = (b * here + a * next) * kOneSixth + start * (1.0 - t) + end * t;
   // The spline overshoots between knots: the conversion saturates.
-  return POINT{chart::RoundToPixel(x), chart::RoundToPixel(y)};
+  return POINT{chart::RoundToPixel(point[0]), chart::RoundToPixel(point[1])};
 }

@@ -1,5 +1,8 @@
 #include "series/programming_source.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "framework/ref_counted.h"
 #include "series/series.h"
 
@@ -14,6 +17,26 @@ void CXProgrammingSource::SetTexts(const WCHAR* text1, const WCHAR*, const WCHAR
 }
 
 int32_t CXProgrammingSource::GetKind() { return kSourceProgramming; }
+
+namespace {
+
+// Appends the text [start, end) to the series. A number's text fits on the
+// stack; only a longer piece is copied to the heap.
+void AppendPiece(CXSeries& series, const WCHAR* start, const WCHAR* end) {
+  constexpr ptrdiff_t kShortPiece = 63;
+  const ptrdiff_t length = end - start;
+  if (length <= kShortPiece) {
+    WCHAR piece[kShortPiece + 1];
+    std::copy(start, end, piece);
+    piece[length] = 0;
+    series.AppendText(piece);
+    return;
+  }
+  const CXWString piece(start, static_cast<int>(length));
+  series.AppendText(piece.GetText());
+}
+
+}  // namespace
 
 int32_t CXProgrammingSource::Fill(CXChart* chart, int32_t) {
   if (m_values.IsEmpty()) return 1;
@@ -32,10 +55,7 @@ int32_t CXProgrammingSource::Fill(CXChart* chart, int32_t) {
   while (*start != 0) {
     const WCHAR* end = start;
     while (*end != 0 && *end != u';') ++end;
-    if (end > start) {
-      const CXWString piece(start, static_cast<int>(end - start));
-      series->AppendText(piece.GetText());
-    }
+    if (end > start) AppendPiece(*series, start, end);
     start = (*end == u';') ? end + 1 : end;
   }
   return 1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "chart/chart_errors.h"
+#include "framework/allocation_failures.h"
 
 namespace {
 
@@ -92,15 +93,38 @@ int32_t CXSeries::SetSource(const SourceDescription* description, uint32_t* erro
   }
   const int32_t kind = static_cast<int32_t>(description->kind);
   CXSeriesSource* old_source = m_source;
+  const int32_t old_kind = m_sourceKind;
+  // The new source is tried with the series' contents held: a try that ran
+  // out of memory (a text it could not copy, a name it could not look up)
+  // gives the old source back over the values it had.
+  m_keepsContents = true;
   CXSeriesSource* new_source = chart::CreateSeriesSource(kind, this);
   if (new_source == nullptr) {
+    m_keepsContents = false;
     *error = chart::kErrorInternal;
     return 0;
   }
   m_source = new_source;
   m_sourceKind = kind;
   if (old_source != nullptr) new_source->SetAutoRefresh(old_source->GetAutoRefresh());
-  const int32_t accepted = new_source->TakeDescription(description, error);
+  int32_t accepted = 0;
+  bool out_of_memory = false;
+  {
+    AllocationFailureScope allocations;
+    accepted = new_source->TakeDescription(description, error);
+    out_of_memory = allocations.HasFailed();
+  }
+  if (out_of_memory) {
+    m_source = old_source;
+    m_sourceKind = old_kind;
+    new_source->DeletingDestructor(1);
+    m_keepsContents = false;
+    *error = chart::kErrorInternal;
+    return 0;
+  }
+  m_keepsContents = false;
+  // The clear that making the new source held back.
+  Clear();
   if (accepted != 0) new_source->SetPending(true);
   if (old_source != nullptr) old_source->DeletingDestructor(1);
   return accepted;

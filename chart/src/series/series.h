@@ -72,8 +72,16 @@ class CXSeries : public CXRefCounted, public ISeriesHandle, public ISeriesObject
   // takes the description. Answers the new source's verdict; *error holds
   // the reason of a refusal (60003 unknown kind, 60015 no memory or the
   // series is being filled). The series is cleared by the new source.
+  // When memory runs out while the new source takes the description, the
+  // old source stays (none for a series still being made) and so do the
+  // series' values: 0 and 60015.
   int32_t SetSource(const SourceDescription* description, uint32_t* error);
   CXSeriesSource* GetSource() const { return m_source; }
+  // Slot 7, which a source runs as it is made and deleted; held back while
+  // SetSource tries a new source, so that a failed try changes nothing.
+  void ClearForSource() {
+    if (!m_keepsContents) Clear();
+  }
 
   int32_t GetLowIndex() const { return m_lowIndex; }
   int32_t GetHighIndex() const { return m_highIndex; }
@@ -121,4 +129,5 @@ class CXSeries : public CXRefCounted, public ISeriesHandle, public ISeriesObject
   int32_t m_lowIndex = INT_MAX;
   int32_t m_highIndex = INT_MIN;
   int32_t m_busyCount = 0;
+  bool m_keepsContents = false;
 };

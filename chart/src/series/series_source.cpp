@@ -15,10 +15,10 @@
 
 CXSeriesSource::CXSeriesSource(CXSeries* series, int32_t auto_refresh)
     : m_series(series), m_autoRefresh(auto_refresh), m_pending(1) {
-  m_series->Clear();
+  m_series->ClearForSource();
 }
 
-CXSeriesSource::~CXSeriesSource() { m_series->Clear(); }
+CXSeriesSource::~CXSeriesSource() { m_series->ClearForSource(); }
 
 const WCHAR* CXSeriesSource::GetText1() { return nullptr; }
 const WCHAR* CXSeriesSource::GetText2() { return nullptr; }

@@ -7,7 +7,9 @@
 #pragma once
 
 
-// Marks the calling thread: an allocation answered null.
+// Marks the calling thread: an allocation answered null. The thread's last
+// error becomes ERROR_NOT_ENOUGH_MEMORY, as after a failed platform heap
+// allocation, so that the failure shows across components too.
 void NoteAllocationFailure();
 
 // Notes a null object: wraps each non-throwing new of the framework and the

@@ -65,6 +65,11 @@ struct BlockLists {
   int32_t counts[2] = {0, 0};
 };
 
+namespace framework {
+struct ThreadHolds;
+void EndThreadHolds(void* own);
+}  // namespace framework
+
 class CXStringHeap : public CXBlockCache {
  public:
   explicit CXStringHeap(const WCHAR* tag);
@@ -108,6 +113,8 @@ class CXStringHeap : public CXBlockCache {
   // Slots 5 and 7 past their common case.
   [[gnu::noinline]] int AllocStringAnyWay(void* handle, uint32_t size);
   [[gnu::noinline]] void FreeStringAnyWay(void* data);
+  // Slot 5 before the host's switch.
+  int AllocStringDirect(void* handle, uint32_t size);
   // Sets up the header and terminators of a new block and stores it at handle.
   void InitNewBlock(void* handle, void* data);
   // The calling thread's lists when they serve this heap (taking them over
@@ -117,18 +124,35 @@ class CXStringHeap : public CXBlockCache {
   // Slots 0 and 1 on this heap's lists, without the virtual call.
   void* TakeOwn(uint32_t size);
   int ReturnOwn(void* data);
+  // Slots 0 and 1 past their short path.
+  [[gnu::noinline]] void* TakeOwnAnyWay(uint32_t size);
+  [[gnu::noinline]] int ReturnOwnAnyWay(void* data);
   int32_t ListCount(int which) const;
   void* AllocateBlock(uint32_t capacity);
   void FreeDirect(void* data);
-  void DropHold();
+  // A hold for each block made and given back when it is freed, through
+  // the calling thread's credits (string_heap_holds.h).
+  void TakeHold();
+  void GiveHold();
+  // Past the credits: a batch for the calling thread, or a single hold.
+  [[gnu::noinline]] void TakeHoldsForThread();
+  // The calling thread's credits for this heap back to the count, or
+  // dropped (the heap going now).
+  void GiveBackThreadCredits();
+  void ForgetThreadCredits();
+  void DropHolds(int32_t count);
+  // Gives a thread's credits back to the heap they are for.
+  static void GiveBackCredits(framework::ThreadHolds& own);
   friend long LiveStringBlocks();
+  friend void framework::EndThreadHolds(void* own);
 
   // The shared pair: small head, medium head, small count, medium count.
   BlockLists m_shared;
   const WCHAR* m_tag;
 
   // Blocks made here and not yet freed, plus one while the heap is not
-  // destroyed; the object goes when this reaches 0.
+  // destroyed, plus the credits threads keep for it; the object goes when
+  // this reaches 0.
   std::atomic<int32_t> m_holds{1};
   std::atomic<bool> m_destroyed{false};
   bool m_freeObject = false;

@@ -57,3 +57,9 @@ PLATFORM_API void PlatformHidePlatformExport(LPCSTR name, BOOL hidden);
 // reach the callers' out-of-memory paths. Null removes the filter.
 typedef BOOL (*PlatformAllocationFilter)(size_t bytes, void* context);
 PLATFORM_API void PlatformSetAllocationFilter(PlatformAllocationFilter filter, void* context);
+
+// Heap and local memory blocks that the calling thread keeps for reuse: a
+// freed small block stays with the thread that freed it, for its next
+// allocation of that size, and goes back to the system when the thread
+// ends. Always 0 in the sanitizer builds, which keep nothing.
+PLATFORM_API size_t PlatformCachedHeapBlocks(void);

@@ -13,8 +13,15 @@ bool HasFill(const BrushObject* brush) { return brush && !brush->hollow; }
 // last, not drawn.
 void DrawCosmeticPath(Canvas& canvas, const POINT* points, int count, bool closed, COLORREF colour) {
   for (int i = 0; i + 1 < count; ++i) {
-    // A zero-length segment draws nothing; a smoothed curve has many.
-    if (points[i].x == points[i + 1].x && points[i].y == points[i + 1].y) continue;
+    const int64_t dx = int64_t{points[i + 1].x} - points[i].x;
+    const int64_t dy = int64_t{points[i + 1].y} - points[i].y;
+    // A smoothed curve is mostly steps of one pixel or none: a zero-length
+    // segment draws nothing, and a step to a neighbouring pixel only its
+    // first pixel.
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+      if (dx != 0 || dy != 0) canvas.Plot(points[i].x, points[i].y, colour);
+      continue;
+    }
     DrawCosmeticSegment(canvas, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, colour);
   }
   if (closed && count > 1)

@@ -13,6 +13,7 @@
 #include "kinds/pixel_conversion.h"
 #include "kinds/polyline_buffer.h"
 #include "kinds/polyline_drawing.h"
+#include "kinds/spline.h"
 #include "support/drawing_canvas.h"
 
 namespace chart_test {
@@ -94,10 +95,11 @@ TEST(PolylineSmoothing, FollowsTheNaturalCubicSpline) {
       xs.push_back(p.x);
       ys.push_back(p.y);
     }
-    int32_t count = 0;
-    const std::unique_ptr<POINT[]> vertices = chart::SmoothedVertices(buffer, &count);
-    ASSERT_NE(vertices, nullptr);
+    const int32_t count = chart::SmoothedVertexCount(buffer);
     ASSERT_EQ(count, 20 * (static_cast<int32_t>(c.points.size()) - 1) + 1);
+    ASSERT_TRUE(chart::SplineSecondDerivatives(buffer));
+    std::vector<POINT> vertices(static_cast<size_t>(count));
+    chart::SmoothedVerticesAt(buffer, 0, count, vertices.data());
     const std::vector<double> rx = ReferenceSpline(xs);
     const std::vector<double> ry = ReferenceSpline(ys);
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
@@ -118,12 +120,9 @@ TEST(PolylineSmoothing, ThreePointsGiveFortyOneVerticesAndTwoNone) {
   CXPolylineBuffer buffer(3);
   buffer.Add(0, 0);
   buffer.Add(10, 10);
-  int32_t count = -1;
-  EXPECT_EQ(chart::SmoothedVertices(buffer, &count), nullptr);
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(chart::SmoothedVertexCount(buffer), 0);
   buffer.Add(20, 0);
-  EXPECT_NE(chart::SmoothedVertices(buffer, &count), nullptr);
-  EXPECT_EQ(count, 41);
+  EXPECT_EQ(chart::SmoothedVertexCount(buffer), 41);
 }
 
 // Pixels of the stretch drawn with the canvas's default pen.
@@ -154,6 +153,35 @@ TEST(PolylineDrawing, DrawsDotsSegmentsAndSmoothedStretches) {
   EXPECT_NE(smooth, Drawn(bend, false));
   EXPECT_NE(smooth[5 * 60 + 30], kWhite);
   EXPECT_NE(smooth[35 * 60 + 2], kWhite);
+}
+
+// A long stretch goes to the device in pieces: they must paint exactly what
+// the whole smoothed line in one polyline paints, with a one-pixel pen and
+// with a wide one.
+TEST(PolylineDrawing, LongSmoothedStretchPaintsWhatOneLineWould) {
+  std::vector<POINT> points;
+  for (int i = 0; i < 300; ++i) points.push_back(POINT{2 + i * 196 / 299, 60 + ((i * 37) % 23) * 3 - (i % 7) * 5});
+  for (int width : {0, 5}) {
+    SCOPED_TRACE(width);
+    DrawingCanvas pieces(200, 130);
+    DrawingCanvas whole(200, 130);
+    CXPolylineBuffer buffer(static_cast<int32_t>(points.size()));
+    for (const POINT& p : points) buffer.Add(p.x, p.y);
+    HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+    HGDIOBJ old_pieces = SelectObject(pieces.Dc(), pen);
+    HGDIOBJ old_whole = SelectObject(whole.Dc(), pen);
+    chart::DrawPolyline(buffer, pieces.Dc(), true);
+    const int32_t count = chart::SmoothedVertexCount(buffer);
+    ASSERT_GT(count, 3 * 1024);
+    std::vector<POINT> vertices(static_cast<size_t>(count));
+    chart::SmoothedVerticesAt(buffer, 0, count, vertices.data());
+    Polyline(whole.Dc(), vertices.data(), count);
+    EXPECT_EQ(pieces.Rows(), whole.Rows());
+    EXPECT_LT(pieces.Count(kWhite), 200 * 130 - 200);
+    SelectObject(pieces.Dc(), old_pieces);
+    SelectObject(whole.Dc(), old_whole);
+    DeleteObject(pen);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "text/utf16_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,10 +14,16 @@ namespace xml {
 
 namespace {
 
+constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
 // Reads units of host text: native order, aligned.
 struct NativeUnits {
   const WCHAR* text;
   unsigned operator()(size_t i) const { return text[i]; }
+  // The units as little-endian bytes, or null when they are not.
+  const unsigned char* LittleEndianBytes() const {
+    return kLittleEndianHost ? reinterpret_cast<const unsigned char*>(text) : nullptr;
+  }
 };
 
 // Reads units of document text in a given byte order, from any address.
@@ -29,6 +34,7 @@ struct OrderedUnits {
     const unsigned char* p = bytes + 2 * i;
     return little ? unsigned(p[0]) | unsigned(p[1]) << 8 : unsigned(p[1]) | unsigned(p[0]) << 8;
   }
+  const unsigned char* LittleEndianBytes() const { return little ? bytes : nullptr; }
 };
 
 void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
@@ -38,40 +44,182 @@ void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
   fault->is_nul = is_nul;
 }
 
-constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
-
-// Copies runs of ASCII (U+0001 to U+007F) from little-endian units to
-// bytes four units at a time, the bulk of most documents; stops before the
-// first block holding anything else. Answers the units copied.
-size_t CopyASCIIBlocks(const unsigned char* in, size_t units, unsigned char* out, size_t room) {
-  size_t done = 0;
+// The units that BasicPlaneSteps takes at once: two vector registers'
+// worth where the processor has the vector unit, a 64-bit word's worth
+// elsewhere.
 #if defined(__SSE2__)
-  // Sixteen at a time where the processor has the vector unit for it.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-  while (units - done >= 16 && room - done >= 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * done + 16));
-    const __m128i outside = _mm_and_si128(_mm_or_si128(a, b), high);
-    const __m128i nul = _mm_or_si128(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, zero)) != 0xFFFF || _mm_movemask_epi8(nul) != 0)
-      break;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(a, b));
-    done += 16;
-  }
+constexpr size_t kStepUnits = 16;
+#else
+constexpr size_t kStepUnits = 4;
 #endif
-  while (units - done >= 4 && room - done >= 4) {
-    uint64_t v;
-    std::memcpy(&v, in + 2 * done, 8);
-    const bool high = (v & 0xFF80FF80FF80FF80ull) != 0;
-    const bool zero = ((v - 0x0001000100010001ull) & ~v & 0x8000800080008000ull) != 0;
-    if (high || zero) break;
-    const uint32_t packed = static_cast<uint32_t>((v & 0xFF) | ((v >> 8) & 0xFF00) |
-                                                  ((v >> 16) & 0xFF0000) |
-                                                  ((v >> 24) & 0xFF000000));
-    std::memcpy(out + done, &packed, 4);
-    done += 4;
+// The most bytes one step stores: three for each unit, and one more that
+// the last character's store may pass its end by.
+constexpr size_t kStepRoom = 3 * kStepUnits + 1;
+// How far ahead of the step the text is asked into the cache: a reader
+// converts a few kilobytes at a time between stretches of parsing, too
+// little for the processor to find the stream by itself.
+constexpr size_t kPrefetchAhead = 1024;
+// Units in a cache line of the usual 64 bytes.
+constexpr size_t kCacheLineUnits = 32;
+
+// What a step of kStepUnits little-endian units holds.
+struct StepKind {
+  size_t ascii_head;  // units at the start in U+0001..U+007F
+  bool has_stop;      // a U+0000 or a surrogate somewhere in the step
+};
+
+// Writes a character of the basic plane other than a surrogate as UTF-8 at
+// o without a branch on its length (four bytes are stored, the last of
+// them of no use for fewer); answers the byte after it.
+inline unsigned char* PutBasicPlane(unsigned c, unsigned char* o) {
+  const uint32_t two = (0xC0 | c >> 6) | (0x80 | (c & 0x3F)) << 8;
+  const uint32_t three = (0xE0 | c >> 12) | (0x80 | (c >> 6 & 0x3F)) << 8 | (0x80 | (c & 0x3F)) << 16;
+  const uint32_t bytes = c < 0x80 ? c : c < 0x800 ? two : three;
+  const unsigned char stored[4] = {static_cast<unsigned char>(bytes), static_cast<unsigned char>(bytes >> 8),
+                                   static_cast<unsigned char>(bytes >> 16), 0};
+  std::memcpy(o, stored, 4);
+  return o + 1 + (c >= 0x80) + (c >= 0x800);
+}
+
+#if defined(__SSE2__)
+
+// Lanes of units in U+0001..U+007F, and of U+0000 or surrogates.
+inline __m128i ASCIILanes(__m128i v) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i narrow = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))), zero);
+  return _mm_andnot_si128(_mm_cmpeq_epi16(v, zero), narrow);
+}
+
+inline __m128i StopLanes(__m128i v) {
+  const __m128i surrogate = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xF800))),
+                                            _mm_set1_epi16(static_cast<short>(0xD800)));
+  return _mm_or_si128(_mm_cmpeq_epi16(v, _mm_setzero_si128()), surrogate);
+}
+
+// Stores the low bytes of a step of units at out, which are the UTF-8 of its
+// ASCII head (the bytes past the head are of no use), and tells what the
+// step holds.
+inline StepKind StoreASCIIHead(const unsigned char* in, unsigned char* out) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(a, b));
+  // Two mask bits a unit; the first clear bit ends the head.
+  const unsigned ascii = static_cast<unsigned>(_mm_movemask_epi8(ASCIILanes(a))) |
+                         static_cast<unsigned>(_mm_movemask_epi8(ASCIILanes(b))) << 16;
+  if (ascii == 0xFFFFFFFFu) return {kStepUnits, false};
+  return {static_cast<size_t>(__builtin_ctz(~ascii)) / 2,
+          _mm_movemask_epi8(_mm_or_si128(StopLanes(a), StopLanes(b))) != 0};
+}
+
+// Writes eight units of the basic plane, none of them U+0000 or a
+// surrogate, as UTF-8 at o without a branch on the characters' lengths;
+// answers the byte after the last one.
+inline unsigned char* PutEight(const unsigned char* in, unsigned char* o) {
+  // Every unit's bytes side by side in a 32-bit lane.
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i six = _mm_set1_epi16(0x3F);
+  const __m128i continuation = _mm_set1_epi16(0x80);
+  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))), zero);
+  const __m128i small = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xF800))), zero);
+  const __m128i last = _mm_or_si128(_mm_and_si128(v, six), continuation);
+  const __m128i middle = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 6), six), continuation);
+  const __m128i lead2 = _mm_or_si128(_mm_srli_epi16(v, 6), _mm_set1_epi16(0xC0));
+  const __m128i lead3 = _mm_or_si128(_mm_srli_epi16(v, 12), _mm_set1_epi16(0xE0));
+  const __m128i two = _mm_andnot_si128(ascii, small);
+  const __m128i first = _mm_or_si128(_mm_or_si128(_mm_and_si128(ascii, v), _mm_and_si128(two, lead2)),
+                                     _mm_andnot_si128(small, lead3));
+  const __m128i second = _mm_or_si128(_mm_and_si128(small, last), _mm_andnot_si128(small, middle));
+  const __m128i head = _mm_or_si128(first, _mm_slli_epi16(second, 8));
+  alignas(16) uint32_t bytes[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), _mm_unpacklo_epi16(head, last));
+  _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4), _mm_unpackhi_epi16(head, last));
+  // Three bytes, less one for each mask a unit is in; summed up to each
+  // unit, where the next one starts, so that the stores do not wait on
+  // each other.
+  __m128i end = _mm_add_epi16(_mm_set1_epi16(3), _mm_add_epi16(ascii, small));
+  end = _mm_add_epi16(end, _mm_slli_si128(end, 2));
+  end = _mm_add_epi16(end, _mm_slli_si128(end, 4));
+  end = _mm_add_epi16(end, _mm_slli_si128(end, 8));
+  alignas(16) uint16_t ends[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(ends), end);
+  std::memcpy(o, &bytes[0], 4);
+  for (size_t k = 1; k < 8; ++k) std::memcpy(o + ends[k - 1], &bytes[k], 4);
+  return o + ends[7];
+}
+
+// Writes a step whose ASCII head is stored (StoreASCIIHead) and which holds
+// no U+0000 or surrogate: the rest from the half the head ends in.
+inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
+  const size_t half = ascii_head & 8;
+  o += half;
+  for (size_t k = half; k < kStepUnits; k += 8) o = PutEight(in + 2 * k, o);
+  return o;
+}
+
+#else
+
+inline StepKind StoreASCIIHead(const unsigned char* in, unsigned char* out) {
+  uint64_t v;
+  std::memcpy(&v, in, 8);
+  if (!kLittleEndianHost) v = __builtin_bswap64(v);
+  // Bit 15 of a unit's lane in each of these tells whether the unit is
+  // above U+007F, U+0000, or a surrogate.
+  constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
+  constexpr uint64_t kTop = 0x8000800080008000ull;
+  const auto nonzero = [](uint64_t x) { return (((x & kLow15) + kLow15) | x) & kTop; };
+  const uint64_t wide = nonzero(v & 0xFF80FF80FF80FF80ull);
+  const uint64_t nul = ~nonzero(v) & kTop;
+  const uint64_t surrogate = ~nonzero((v & 0xF800F800F800F800ull) ^ 0xD800D800D800D800ull) & kTop;
+  for (size_t k = 0; k < kStepUnits; ++k) out[k] = static_cast<unsigned char>(v >> (16 * k));
+  const uint64_t others = wide | nul;
+  if (others == 0) return {kStepUnits, false};
+  return {static_cast<size_t>(__builtin_ctzll(others)) / 16, (nul | surrogate) != 0};
+}
+
+inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
+  o += ascii_head;
+  for (size_t k = ascii_head; k < kStepUnits; ++k)
+    o = PutBasicPlane(unsigned(in[2 * k]) | unsigned(in[2 * k + 1]) << 8, o);
+  return o;
+}
+
+#endif
+
+// Converts little-endian units of the basic plane to UTF-8 a step of
+// kStepUnits at a time, the bulk of most texts: a step of ASCII is stored
+// at once, the rest of any other step without branches on its characters'
+// lengths. Stops before U+0000 or a surrogate (left to the caller, which
+// decides what they become), before the last units that do not fill a
+// step, and while out has room for less than a step. Answers the units
+// read; *written is the bytes written.
+size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out, size_t room,
+                       size_t* written) {
+  size_t done = 0;
+  unsigned char* o = out;
+  while (units - done >= kStepUnits && room - static_cast<size_t>(o - out) >= kStepRoom) {
+    const unsigned char* step = in + 2 * done;
+    __builtin_prefetch(step + kPrefetchAhead);
+    const StepKind kind = StoreASCIIHead(step, o);
+    if (kind.ascii_head == kStepUnits) {
+      o += kStepUnits;
+    } else if (!kind.has_stop) {
+      o = PutStepRest(step, kind.ascii_head, o);
+    } else {
+      // The units before the one that stops the steps.
+      size_t k = kind.ascii_head;
+      o += k;
+      for (;; ++k) {
+        const unsigned c = unsigned(step[2 * k]) | unsigned(step[2 * k + 1]) << 8;
+        if (c == 0 || (c & 0xF800) == 0xD800) break;
+        o = PutBasicPlane(c, o);
+      }
+      done += k;
+      break;
+    }
+    done += kStepUnits;
   }
+  *written = static_cast<size_t>(o - out);
   return done;
 }
 
@@ -135,19 +283,20 @@ size_t WriteCharacter(Units unit, size_t i, unsigned char*& o) {
   return 2;
 }
 
+// Writes units already checked to o, which has room for end - o bytes (at
+// least their UTF-8 size); answers the byte after the last one written.
 template <class Units>
-unsigned char* WriteUnits(Units unit, size_t count, unsigned char* o) {
+unsigned char* WriteUnits(Units unit, size_t count, unsigned char* o, unsigned char* end) {
+  const unsigned char* little = unit.LittleEndianBytes();
   size_t i = 0;
   while (i < count) {
-    if constexpr (std::is_same_v<Units, NativeUnits> && kLittleEndianHost) {
-      const size_t copied = CopyASCIIBlocks(reinterpret_cast<const unsigned char*>(unit.text + i),
-                                            count - i, o, SIZE_MAX);
-      i += copied;
-      o += copied;
+    if (little) {
+      size_t written = 0;
+      i += BasicPlaneSteps(little + 2 * i, count - i, o, static_cast<size_t>(end - o), &written);
+      o += written;
+      if (i == count) break;
     }
-    // Runs of ASCII, the bulk of most texts, go without the branches below.
-    while (i < count && unit(i) < 0x80) *o++ = static_cast<unsigned char>(unit(i++));
-    if (i < count) i += WriteCharacter(unit, i, o);
+    i += WriteCharacter(unit, i, o);
   }
   return o;
 }
@@ -163,7 +312,7 @@ unsigned char* ConvertUnits(Units unit, size_t count, bool refuse_nul, size_t ma
   }
   auto* out = static_cast<unsigned char*>(std::malloc(measured + 1));
   if (!out) return nullptr;
-  *WriteUnits(unit, count, out) = 0;
+  *WriteUnits(unit, count, out, out + measured + 1) = 0;
   if (size) *size = measured;
   return out;
 }
@@ -256,8 +405,8 @@ bool MeasureHostText(const WCHAR* text, size_t count, size_t* size, UTF16Fault* 
   return MeasureUnits(NativeUnits{text}, count, false, size, fault);
 }
 
-unsigned char* WriteHostText(const WCHAR* text, size_t count, unsigned char* out) {
-  return WriteUnits(NativeUnits{text}, count, out);
+unsigned char* WriteHostText(const WCHAR* text, size_t count, unsigned char* out, size_t size) {
+  return WriteUnits(NativeUnits{text}, count, out, out + size);
 }
 
 unsigned char* HostTextToUTF8(const WCHAR* text, size_t count, size_t max_size, size_t* size) {
@@ -368,44 +517,19 @@ int UTF16ToUTF8(const void* text, size_t count, UTF16Order order, bool refuse_nu
 int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
   if (m_failed) return -1;
   OrderedUnits unit{m_text, m_order == UTF16Order::kLittleEndian};
+  const unsigned char* little = unit.LittleEndianBytes();
   unsigned char* o = buffer;
   unsigned char* const end = buffer + (size > 0 ? size : 0);
   size_t i = m_next;
-  const bool blocks = kLittleEndianHost && m_order == UTF16Order::kLittleEndian;
   while (i < m_count) {
-    if (blocks) {
-      // Characters of the basic plane, as many as the room surely takes
-      // (three bytes each at most), without the checks below.
-      const size_t lim = i + std::min(m_count - i, static_cast<size_t>(end - o) / 3);
-      bool general = false;
-      while (i < lim && !general) {
-        {
-          const size_t copied = CopyASCIIBlocks(m_text + 2 * i, lim - i, o, SIZE_MAX);
-          i += copied;
-          o += copied;
-          if (i == lim) break;
-        }
-        // The units that stopped the blocks, one by one, as many as a block
-        // takes before the blocks are tried again.
-        for (const size_t stop = std::min(lim, i + 16); i < stop; ++i) {
-          const unsigned c = unit(i);
-          if (c - 1 < 0x7F) {
-            *o++ = static_cast<unsigned char>(c);
-          } else if (c >= 0x80 && c < 0x800) {
-            *o++ = static_cast<unsigned char>(0xC0 | c >> 6);
-            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-          } else if (c >= 0x800 && (c & 0xF800) != 0xD800) {
-            *o++ = static_cast<unsigned char>(0xE0 | c >> 12);
-            *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-          } else {
-            general = true;  // U+0000 or a surrogate: the general steps below
-            break;
-          }
-        }
-      }
+    if (little) {
+      size_t written = 0;
+      i += BasicPlaneSteps(little + 2 * i, m_count - i, o, static_cast<size_t>(end - o), &written);
+      o += written;
       if (i == m_count) break;
     }
+    // One character with the checks the steps leave out: U+0000, surrogates,
+    // the last units and the end of the room.
     unsigned c = unit(i);
     if (c - 1 < 0x7F) {
       if (o == end) break;
@@ -426,6 +550,11 @@ int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
     i += WriteCharacter(unit, i, o);
   }
   m_next = i;
+  // The reader parses what it was handed before it asks again: the units
+  // the next read will likely take (as many as this one had room for) are
+  // asked into the cache now, to arrive meanwhile.
+  const size_t next_end = std::min(m_count, i + static_cast<size_t>(end - buffer));
+  for (size_t k = i; k < next_end; k += kCacheLineUnits) __builtin_prefetch(m_text + 2 * k);
   return static_cast<int>(o - buffer);
 }
 

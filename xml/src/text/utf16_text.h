@@ -43,9 +43,10 @@ inline constexpr size_t kMaxTreeTextBytes = 0x7FFFFFFF - 2;
 // The UTF-8 size of count units of host text in *size; false (fault filled
 // in when given) when the text does not convert.
 bool MeasureHostText(const WCHAR* text, size_t count, size_t* size, UTF16Fault* fault);
-// Writes count units that MeasureHostText accepted as UTF-8 at out (exactly
-// the measured size, no terminator); answers the byte after the last one.
-unsigned char* WriteHostText(const WCHAR* text, size_t count, unsigned char* out);
+// Writes count units that MeasureHostText accepted as UTF-8 at out, which
+// holds size bytes, at least the measured size (no terminator is written);
+// answers the byte after the last one.
+unsigned char* WriteHostText(const WCHAR* text, size_t count, unsigned char* out, size_t size);
 // A new UTF-8 copy of count units of host text, sized exactly; *size (when
 // given) is its length. Null when the text does not convert, when the
 // result would pass max_size bytes or memory runs out.
