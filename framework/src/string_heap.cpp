@@ -206,9 +206,27 @@ uint32_t CXStringHeap::CapacityFor(uint32_t size) {
   return PushBlock(m_shared, which, data) ? 1 : 0;
 }
 
-void* CXStringHeap::TakeBlock(uint32_t size) { return TakeOwn(size); }
+// Slots 0 and 1, most often called on a heap that is a thread's cache:
+// the calling thread's lists serving this heap are the short path, which
+// saves no registers; anything else goes the general way.
+void* CXStringHeap::TakeBlock(uint32_t size) {
+  const int which = ListIndex(size);
+  if (which < 0) return nullptr;
+  if (const BlockLists* lists = ThreadListsIfServing()) return PopBlock(*const_cast<BlockLists*>(lists), which);
+  return TakeOwnAnyWay(size);
+}
 
-int CXStringHeap::ReturnBlock(void* data) { return ReturnOwn(data); }
+int CXStringHeap::ReturnBlock(void* data) {
+  const int which = ListIndex(HeaderAt(data)->capacity);
+  if (which < 0) return 0;
+  const BlockLists* lists = ThreadListsIfServing();
+  if (lists && PushBlock(*const_cast<BlockLists*>(lists), which, data)) return 1;
+  return ReturnOwnAnyWay(data);
+}
+
+void* CXStringHeap::TakeOwnAnyWay(uint32_t size) { return TakeOwn(size); }
+
+int CXStringHeap::ReturnOwnAnyWay(void* data) { return ReturnOwn(data); }
 
 int32_t CXStringHeap::ListCount(int which) const {
   int32_t count = 0;
@@ -280,7 +298,7 @@ bool CXStringHeap::IsReady() { return true; }
   DropHolds(1);
 }
 
-void* CXStringHeap::AllocateBlock(uint32_t capacity) {
+[[gnu::always_inline]] inline void* CXStringHeap::AllocateBlock(uint32_t capacity) {
   auto* header = static_cast<StringBlockHeader*>(
       HeapAlloc(PlatformHeap(), 0, size_t{capacity} + kStringBlockOverhead));
   if (!header) {
@@ -388,7 +406,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
-  if (!gSwitchWord) return FreeDirect(data);
+  if (!gSwitchWord) return FreeStringDirect(data);
   const int which = ListIndex(HeaderAt(data)->capacity);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
@@ -400,11 +418,14 @@ void CXStringHeap::FreeStringAnyWay(void* data) {
   FreeDirect(data);
 }
 
+// Slot 7 before the host's switch.
+void CXStringHeap::FreeStringDirect(void* data) { FreeDirect(data); }
+
 void CXStringHeap::FreeBlock(void* data) {
   if (data) FreeDirect(data);
 }
 
-void CXStringHeap::FreeDirect(void* data) {
+[[gnu::always_inline]] inline void CXStringHeap::FreeDirect(void* data) {
   HeapFree(PlatformHeap(), 0, HeaderAt(data));
   GiveHold();
 }

@@ -8,7 +8,7 @@
 
 namespace framework {
 
-thread_local ThreadHolds gThreadHolds [[gnu::tls_model("initial-exec")]];
+constinit thread_local ThreadHolds gThreadHolds [[gnu::tls_model("initial-exec")]];
 
 namespace {
 

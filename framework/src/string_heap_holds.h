@@ -37,7 +37,8 @@ struct ThreadHolds {
 };
 
 // In the static thread-local block, as the thread's lists are.
-extern thread_local ThreadHolds gThreadHolds [[gnu::tls_model("initial-exec")]];
+// constinit: no dynamic set-up, so each access is a plain read.
+extern constinit thread_local ThreadHolds gThreadHolds [[gnu::tls_model("initial-exec")]];
 
 // The credits of every listed thread; called under the heaps' lock.
 long ListedCredits();

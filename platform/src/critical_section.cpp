@@ -70,7 +70,7 @@ void WaitWhile(LPCRITICAL_SECTION cs, DWORD seen) {
   syscall(SYS_futex, &cs->owner_thread, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
 }
 
-void WakeOne(LPCRITICAL_SECTION cs) {
+__attribute__((noinline)) void WakeOne(LPCRITICAL_SECTION cs) {
   syscall(SYS_futex, &cs->owner_thread, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
@@ -105,7 +105,12 @@ PLATFORM_API void DeleteCriticalSection(LPCRITICAL_SECTION cs) {
   cs->waiters = 0;
 }
 
-PLATFORM_API void EnterCriticalSection(LPCRITICAL_SECTION cs) {
+namespace {
+
+// Entry by a thread without its number yet, or into a section taken by
+// another thread; out of line, so that the entry into a free section saves
+// no registers.
+__attribute__((noinline)) void EnterSlowly(LPCRITICAL_SECTION cs) {
   DWORD me = platform::CurrentThreadNumber();
   if (OwnerOf(cs) == me) {
     ++cs->recursion;
@@ -113,6 +118,23 @@ PLATFORM_API void EnterCriticalSection(LPCRITICAL_SECTION cs) {
   }
   if (!TryTake(cs, me)) TakeContended(cs, me);
   cs->recursion = 1;
+}
+
+}  // namespace
+
+PLATFORM_API void EnterCriticalSection(LPCRITICAL_SECTION cs) {
+  const DWORD me = platform::gThreadNumber;
+  if (me != 0) {
+    if (OwnerOf(cs) == me) {
+      ++cs->recursion;
+      return;
+    }
+    if (TryTake(cs, me)) {
+      cs->recursion = 1;
+      return;
+    }
+  }
+  EnterSlowly(cs);
 }
 
 PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
@@ -129,7 +151,9 @@ PLATFORM_API BOOL TryEnterCriticalSection(LPCRITICAL_SECTION cs) {
 // A leave by a thread that does not own the section is ignored: releasing
 // another thread's lock would break its exclusion.
 PLATFORM_API void LeaveCriticalSection(LPCRITICAL_SECTION cs) {
-  if (OwnerOf(cs) != platform::CurrentThreadNumber() || cs->recursion <= 0) return;
+  // A thread that has no number yet owns no section.
+  const DWORD me = platform::gThreadNumber;
+  if (me == 0 || OwnerOf(cs) != me || cs->recursion <= 0) return;
   if (--cs->recursion == 0) {
     if (gHasProcessBarrier) {
       __atomic_store_n(&cs->owner_thread, 0, __ATOMIC_RELEASE);

@@ -44,7 +44,7 @@ bool IsLiveBlock(const BlockHeader* header) {
 // A block of the class (or of exactly `bytes` for class 0), header
 // included, not yet marked: from the thread's cache when it has one, else
 // from the C library.
-BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
+[[gnu::always_inline]] inline BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
   if (block_class != 0) {
     if (BlockHeader* header = platform::TakeCachedBlock(block_class)) {
       if (zero) std::memset(header + 1, 0, bytes);
@@ -58,14 +58,14 @@ BlockHeader* Obtain(size_t bytes, unsigned block_class, bool zero) {
 
 // Gives up a live block: to the thread's cache when it has room, else to
 // the C library.
-void GiveUp(BlockHeader* header) {
+[[gnu::always_inline]] inline void GiveUp(BlockHeader* header) {
   const unsigned block_class = platform::ClassOf(header);
   if (block_class != 0 && platform::KeepCachedBlock(header, block_class)) return;
   header->magic = 0;
   std::free(header);
 }
 
-LPVOID Allocate(size_t bytes, bool zero) {
+[[gnu::noinline]] LPVOID Allocate(size_t bytes, bool zero) {
   if (bytes > SIZE_MAX - sizeof(BlockHeader) || IsRefused(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -125,7 +125,7 @@ LPVOID Reallocate(LPVOID block, size_t bytes, bool zero) {
   return header + 1;
 }
 
-BOOL Release(LPVOID block) {
+[[gnu::noinline]] BOOL Release(LPVOID block) {
   if (!block) return TRUE;
   BlockHeader* header = HeaderOf(block);
   if (!IsLiveBlock(header)) {
@@ -144,11 +144,34 @@ size_t SizeOf(LPCVOID block) {
   return HeaderOf(block)->size;
 }
 
+// The common cases of HeapAlloc and HeapFree, which call nothing and so
+// save no registers: no filter set and a block the thread kept; a freed
+// class block its lists have room for. Anything else goes the general way.
+[[gnu::always_inline]] inline LPVOID TakeKept(size_t bytes) {
+  if (gAllocationFilter.load(std::memory_order_acquire) != nullptr) return nullptr;
+  const unsigned block_class = ClassFor(bytes);
+  if (block_class == 0) return nullptr;
+  BlockHeader* header = platform::TakeCachedBlock(block_class);
+  if (!header) return nullptr;
+  platform::MarkLive(header, bytes, block_class);
+  return header + 1;
+}
+
+[[gnu::always_inline]] inline bool KeepFreed(LPVOID block) {
+  if (!block) return false;
+  BlockHeader* header = HeaderOf(block);
+  if (!IsLiveBlock(header)) return false;
+  const unsigned block_class = platform::ClassOf(header);
+  return block_class != 0 && platform::KeepCachedBlockNow(header, block_class);
+}
+
 }  // namespace
 
 PLATFORM_API HANDLE GetProcessHeap(void) { return &gProcessHeapMarker; }
 
 PLATFORM_API LPVOID HeapAlloc(HANDLE heap, DWORD flags, size_t bytes) {
+  if ((flags & HEAP_ZERO_MEMORY) == 0)
+    if (LPVOID block = TakeKept(bytes)) return block;
   return Allocate(bytes, (flags & HEAP_ZERO_MEMORY) != 0);
 }
 
@@ -160,11 +183,13 @@ PLATFORM_API LPVOID HeapReAlloc(HANDLE heap, DWORD flags, LPVOID block, size_t b
   return Reallocate(block, bytes, (flags & HEAP_ZERO_MEMORY) != 0);
 }
 
-PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID block) { return Release(block); }
+PLATFORM_API BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID block) { return KeepFreed(block) || Release(block); }
 
 PLATFORM_API size_t HeapSize(HANDLE heap, DWORD flags, LPCVOID block) { return SizeOf(block); }
 
 PLATFORM_API HLOCAL LocalAlloc(UINT flags, size_t bytes) {
+  if ((flags & LMEM_ZEROINIT) == 0)
+    if (HLOCAL block = TakeKept(bytes)) return block;
   return Allocate(bytes, (flags & LMEM_ZEROINIT) != 0);
 }
 
@@ -177,7 +202,7 @@ PLATFORM_API HLOCAL LocalReAlloc(HLOCAL block, size_t bytes, UINT flags) {
 }
 
 // Answers null on success and the block when it was not a live block.
-PLATFORM_API HLOCAL LocalFree(HLOCAL block) { return Release(block) ? nullptr : block; }
+PLATFORM_API HLOCAL LocalFree(HLOCAL block) { return KeepFreed(block) || Release(block) ? nullptr : block; }
 
 PLATFORM_API size_t LocalSize(HLOCAL block) {
   size_t size = SizeOf(block);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "last_error.h"
 #include "platform/core.h"
 
 namespace {
@@ -57,7 +58,7 @@ PLATFORM_API LPVOID TlsGetValue(DWORD index) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  SetLastError(ERROR_SUCCESS);
+  platform::gLastError = ERROR_SUCCESS;
   return gThreadSlots.generation[index] == generation ? gThreadSlots.value[index] : nullptr;
 }
 

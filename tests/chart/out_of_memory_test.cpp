@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,6 +23,7 @@
 #include "host/host_controls.h"
 #include "masks/percent_text.h"
 #include "out_of_memory/allocation_failures.h"
+#include "platform/core.h"
 #include "platform/gdi.h"
 #include "platform/settings.h"
 #include "support/chart_component.h"
@@ -93,6 +95,10 @@ struct FunctionCall {
 
 const Step kDrawColumns{u"grDraw", {T(kColumns)}};
 
+// Values of which one is written with more digits than a number usually has.
+constexpr const char16_t* kLongNumbers =
+    u"12;7.000000000000000000000000000000000000000000000000000000000000000000000000000001;3";
+
 const std::vector<FunctionCall>& EveryFunction() {
   static const std::vector<FunctionCall> calls = {
       {u"grCreate", {T(u"Nouveau"), N(1)}, {}},
@@ -161,6 +167,17 @@ const std::vector<FunctionCall>& EveryFunction() {
       {u"grInfoX", {T(kColumns), N(100)}, {kDrawColumns}},
       {u"grColor", {T(kColumns), N(2), N(0x123456)}, {}},
       {u"grColor", {T(kColumns), N(2)}, {}},
+      // Draws whose lists grow as they go: an overlay chain, the category
+      // totals of stacked columns, a number text longer than the usual.
+      {u"grDraw",
+       {T(kColumns)},
+       {{u"grCreate", {T(u"Courbe"), N(2)}},
+        {u"grAddData", {T(u"Courbe"), N(1), N(2), R(15.0)}},
+        {u"grOverlayChart", {T(kColumns), T(u"Courbe")}}},
+       false,
+       true},
+      {u"grDraw", {T(kColumns)}, {{u"grType", {T(kColumns), N(9)}}}, false, true},
+      {u"grDraw", {T(kColumns)}, {{u"grSourceSeries", {T(kColumns), N(1), N(0), T(kLongNumbers)}}}, false, true},
   };
   return calls;
 }
@@ -175,8 +192,12 @@ class OutOfMemoryCharts : public ChartComponent {
     ChartComponent::SetUp();
     h.AddControl(u"IMG", host::kControlKindPicture);
     h.AddControl(u"IMG2", host::kControlKindPicture);
+    // The component's own code fails on a throwing new as on every other:
+    // none may reach a slot.
+    throwing_new.emplace(reinterpret_cast<const void*>(GetProcAddressA(component->Module(), "DllMain")));
   }
   void TearDown() override {
+    throwing_new.reset();
     DeleteCharts();
     ChartComponent::TearDown();
     StopXMLDocuments();
@@ -234,6 +255,7 @@ class OutOfMemoryCharts : public ChartComponent {
   }
 
   ScratchFileRoot files;
+  std::optional<FailingThrowingNewIn> throwing_new;
 };
 
 class OutOfMemoryCalls : public OutOfMemoryCharts, public ::testing::WithParamInterface<size_t> {};

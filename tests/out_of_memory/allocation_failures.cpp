@@ -1,5 +1,6 @@
 #include "out_of_memory/allocation_failures.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,6 +21,21 @@ FailureMode gMode = FailureMode::kOnlyNth;
 int gNth = 0;
 int gSeen = 0;
 std::atomic<bool> gFailNothrowNew{false};
+// The load address of the library whose throwing new is counted, or null.
+std::atomic<const void*> gThrowingLibrary{nullptr};
+
+const void* LibraryOf(const void* address) {
+  Dl_info info{};
+  return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+}
+
+// A throwing new called from the counted library, while the driver is armed
+// on this thread, that must fail.
+bool ShouldFailThrowingNew(const void* caller, size_t bytes) {
+  const void* library = gThrowingLibrary.load(std::memory_order_relaxed);
+  if (library == nullptr || !gArmed.load(std::memory_order_acquire)) return false;
+  return LibraryOf(caller) == library && ShouldFailAllocation(bytes);
+}
 
 BOOL PlatformFilter(size_t bytes, void*) { return ShouldFailAllocation(bytes) ? FALSE : TRUE; }
 
@@ -52,6 +68,10 @@ FailingNothrowNew::FailingNothrowNew() { gFailNothrowNew = true; }
 
 FailingNothrowNew::~FailingNothrowNew() { gFailNothrowNew = false; }
 
+FailingThrowingNewIn::FailingThrowingNewIn(const void* code_address) { gThrowingLibrary = LibraryOf(code_address); }
+
+FailingThrowingNewIn::~FailingThrowingNewIn() { gThrowingLibrary = nullptr; }
+
 void InstallAllocationHooks() { PlatformSetAllocationFilter(&PlatformFilter, nullptr); }
 
 int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth)>& run,
@@ -78,14 +98,24 @@ int RunWithFailingAllocations(const std::function<bool(FailureMode mode, int nth
   return runs;
 }
 
-// The non-throwing operator new is the one whose failure the framework and
-// the components handle; it goes through the hook. The others are replaced
-// only so that every new and delete of the binary pair up on malloc and free.
-void* operator new(std::size_t size) {
-  if (void* block = std::malloc(size ? size : 1)) return block;
+// Every new and delete of the binary is replaced, so that they pair up on
+// malloc and free. The throwing new fails only for the library that
+// FailingThrowingNewIn names, seen from the address it is called from.
+namespace {
+
+void* ThrowingNew(std::size_t size, const void* caller) {
+  if (!ShouldFailThrowingNew(caller, size)) {
+    if (void* block = std::malloc(size ? size : 1)) return block;
+  }
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+
+}  // namespace
+
+void* operator new(std::size_t size) { return ThrowingNew(size, __builtin_return_address(0)); }
+void* operator new[](std::size_t size) { return ThrowingNew(size, __builtin_return_address(0)); }
+// The non-throwing operator new is the one whose failure the framework and
+// the components handle; it goes through the hook.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (gFailNothrowNew.load(std::memory_order_relaxed) || ShouldFailAllocation(size)) return nullptr;
   return std::malloc(size ? size : 1);

@@ -5,6 +5,7 @@
 // The allocations counted are those of the calling thread that pass one of
 // the hooks: the platform's heap and local memory (and so the string heap),
 // the non-throwing operator new (the framework's and the components' objects),
+// the throwing one called from a library named with FailingThrowingNewIn,
 // and whatever else a test binary routes to ShouldFailAllocation (libxml2's
 // allocator in the XML tests).
 #pragma once
@@ -52,6 +53,20 @@ class FailingNothrowNew {
   ~FailingNothrowNew();
   FailingNothrowNew(const FailingNothrowNew&) = delete;
   FailingNothrowNew& operator=(const FailingNothrowNew&) = delete;
+};
+
+// While one lives, the throwing operator new called from the code of one
+// library (the one holding code_address) is counted and fails like the
+// others, throwing std::bad_alloc: for a component whose throwing
+// allocations must never reach its slots. Callers elsewhere (the test, the
+// host stand-in, the standard library's own out-of-line code) keep a
+// throwing new that never fails.
+class FailingThrowingNewIn {
+ public:
+  explicit FailingThrowingNewIn(const void* code_address);
+  ~FailingThrowingNewIn();
+  FailingThrowingNewIn(const FailingThrowingNewIn&) = delete;
+  FailingThrowingNewIn& operator=(const FailingThrowingNewIn&) = delete;
 };
 
 // Turns the platform hook on for the whole test binary (done once, before

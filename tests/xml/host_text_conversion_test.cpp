@@ -323,3 +323,38 @@ TEST(HostTextConversion, TextBuiltInUTF16ComesOutExactly) {
 }
 
 }  // namespace
+
+// A walk reads one name after another into one string: whatever the string
+// held before (same length or not, ASCII or not), it ends up holding exactly
+// the new text, and a text that lies in the string's own block converts as
+// it was.
+TEST(HostTextConversion, TreeTextReplacesWhatTheStringHeld) {
+  struct Case {
+    const char16_t* held;
+    const char* utf8;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"kind", "unit", u"unit"},          // same length: into the same block
+      {u"kind", "id", u"id"},              // shorter
+      {u"id", "record", u"record"},        // longer
+      {u"kin\u00e9", "unit", u"unit"},     // the held text was not ASCII
+      {u"kind", "un\xc3\xa9t", u"un\u00e9t"},  // same byte count, fewer units
+      {u"kind", "un\xc3\xa9", u"un\u00e9"},    // same unit count, not ASCII
+      {u"", "a", u"a"},
+      {u"kind", "", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    CXWString out(c.held);
+    EXPECT_TRUE(xml::AssignUTF8(reinterpret_cast<const unsigned char*>(c.utf8), out));
+    EXPECT_EQ(std::u16string(out.GetText()), std::u16string(c.expected));
+    EXPECT_EQ(out.GetLength(), static_cast<int>(std::u16string(c.expected).size()));
+  }
+
+  // Read as UTF-8, the first bytes of u"\u6261\u4100" are "ab": two units,
+  // as the string holds, but lying in the very block they would go to.
+  CXWString own(u"\u6261\u4100");
+  EXPECT_TRUE(xml::AssignUTF8(reinterpret_cast<const unsigned char*>(own.GetText()), own));
+  EXPECT_EQ(std::u16string(own.GetText()), u"ab");
+}

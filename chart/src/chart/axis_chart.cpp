@@ -25,15 +25,10 @@ int32_t TruncateToIndex(double value) {
 CXAxisChart::CXAxisChart(chart::ChartClass chart_class, int32_t values_per_point)
     : CXChart(chart_class, values_per_point) {}
 
-std::vector<CXChart*> CXAxisChart::OverlayChain() {
-  std::vector<CXChart*> chain{this};
-  for (CXChart* next = GetOverlay(); next != nullptr; next = next->GetOverlay()) {
-    if (std::find(chain.begin(), chain.end(), next) != chain.end()) break;
-    chain.push_back(next);
-    // A chart of another family answers for the rest of the chain itself.
-    if (dynamic_cast<CXAxisChart*>(next) == nullptr) break;
-  }
-  return chain;
+chart::LinkedChain<CXChart> CXAxisChart::OverlayChain() {
+  return chart::LinkedChain<CXChart>(*this, [](CXChart& chart) {
+    return dynamic_cast<CXAxisChart*>(&chart) != nullptr ? chart.GetOverlay() : nullptr;
+  });
 }
 
 double CXAxisChart::PixelToValue(int32_t pixel) {
@@ -42,7 +37,7 @@ double CXAxisChart::PixelToValue(int32_t pixel) {
 }
 
 COLORREF CXAxisChart::GetSeriesColor(int32_t n) {
-  const std::vector<CXChart*> chain = OverlayChain();
+  const chart::LinkedChain<CXChart> chain = OverlayChain();
   int64_t number = n;
   for (size_t k = 0; k < chain.size(); ++k) {
     CXChart* chart = chain[k];
@@ -82,7 +77,7 @@ int32_t CXAxisChart::GetSeriesOffset(int32_t a) {
 }
 
 const WCHAR* CXAxisChart::GetSeriesLabel(int32_t n) {
-  const std::vector<CXChart*> chain = OverlayChain();
+  const chart::LinkedChain<CXChart> chain = OverlayChain();
   int64_t number = n;
   for (size_t k = 0; k < chain.size(); ++k) {
     CXChart* chart = chain[k];
@@ -100,14 +95,14 @@ const WCHAR* CXAxisChart::GetSeriesLabel(int32_t n) {
 // Numbers beyond a chart's own series continue in its overlay with that
 // chart's count taken off, so each chart steps by its own values per point.
 int32_t CXAxisChart::NextLegendSeries(int32_t n) {
-  const std::vector<CXChart*> chain = OverlayChain();
-  // The legend count from each chart of the chain to its end.
-  std::vector<int64_t> counts(chain.size() + 1, 0);
-  for (size_t k = chain.size(); k-- > 0;) {
-    CXChart* chart = chain[k];
-    const bool axis = dynamic_cast<CXAxisChart*>(chart) != nullptr;
-    counts[k] = counts[k + 1] + (axis ? chart->Series().GetCount() : chart->GetSeriesCount());
-  }
+  const chart::LinkedChain<CXChart> chain = OverlayChain();
+  // The legend count from the chart at hand to the end of the chain: all
+  // of them, less each chart passed.
+  auto legend_count = [](CXChart* chart) -> int64_t {
+    return dynamic_cast<CXAxisChart*>(chart) != nullptr ? chart->Series().GetCount() : chart->GetSeriesCount();
+  };
+  int64_t remaining = 0;
+  for (CXChart* chart : chain) remaining += legend_count(chart);
   int64_t offset = 0;
   int64_t number = n;
   for (size_t k = 0; k < chain.size(); ++k) {
@@ -120,10 +115,11 @@ int32_t CXAxisChart::NextLegendSeries(int32_t n) {
     if (number > own && k + 1 < chain.size()) {
       offset += own;
       number -= own;
+      remaining -= own;
       continue;
     }
     const int64_t next = number == 0 ? 1 : number + chart->GetValuesPerPoint();
-    return next <= counts[k] ? Saturate(offset + next) : -1;
+    return next <= remaining ? Saturate(offset + next) : -1;
   }
   return -1;
 }

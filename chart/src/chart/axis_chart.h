@@ -5,11 +5,10 @@
 // stopping at a chart already in the chain.
 #pragma once
 
-#include <vector>
-
 #include "chart/axis_state.h"
 #include "platform/gdi.h"
 #include "chart/chart.h"
+#include "core/linked_chain.h"
 
 class CXAxisChart : public CXChart {
  public:
@@ -95,9 +94,9 @@ class CXAxisChart : public CXChart {
   ~CXAxisChart() = default;
 
  private:
-  // This chart, then each overlay in turn, stopping at a chart already
-  // listed.
-  std::vector<CXChart*> OverlayChain();
+  // This chart, then each overlay in turn; a chart of another family
+  // answers for the rest of the chain itself, so the chain ends there.
+  chart::LinkedChain<CXChart> OverlayChain();
 
   CXChart* m_overlay = nullptr;
   chart::AxisState m_axis;

@@ -4,6 +4,7 @@
 
 #include "chart/chart_types.h"
 #include "chart/window_subclass.h"
+#include "framework/allocation_failures.h"
 #include "framework/host_interfaces.h"
 
 CXChart::CXChart(chart::ChartClass chart_class, int32_t values_per_point)
@@ -97,19 +98,21 @@ void CXChart::BeginBusy() {
   const int32_t count = m_series.GetCount();
   // Out of memory only leaves series unmarked: the chart's own busy state
   // still refuses the script functions.
-  try {
-    m_busySeries.reserve(static_cast<size_t>(count) + 1);
-    for (int32_t i = 0; i < count; ++i) {
-      if (CXNumericSeries* series = m_series.GetAt(i)) m_busySeries.push_back(RefHolder<CXSeries>::Share(series));
-    }
-    if (CXTextSeries* labels = m_series.GetLabels()) m_busySeries.push_back(RefHolder<CXSeries>::Share(labels));
-  } catch (const std::bad_alloc&) {
-  }
-  for (const RefHolder<CXSeries>& series : m_busySeries) series->BeginBusy();
+  m_busySeries.reset(NotedIfNull(new (std::nothrow) RefHolder<CXSeries>[static_cast<size_t>(count) + 1]));
+  m_busySeriesCount = 0;
+  if (m_busySeries == nullptr) return;
+  auto hold = [&](CXSeries* series) {
+    if (series == nullptr) return;
+    series->BeginBusy();
+    m_busySeries[m_busySeriesCount++] = RefHolder<CXSeries>::Share(series);
+  };
+  for (int32_t i = 0; i < count; ++i) hold(m_series.GetAt(i));
+  hold(m_series.GetLabels());
 }
 
 void CXChart::EndBusy() {
   if (--m_busyCount > 0) return;
-  for (const RefHolder<CXSeries>& series : m_busySeries) series->EndBusy();
-  m_busySeries.clear();
+  for (int32_t i = 0; i < m_busySeriesCount; ++i) m_busySeries[i]->EndBusy();
+  m_busySeries.reset();
+  m_busySeriesCount = 0;
 }

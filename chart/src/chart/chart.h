@@ -21,7 +21,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "chart/chart_errors.h"
 #include "exchange/chart_info.h"
@@ -262,6 +262,7 @@ class CXChart {
   int32_t m_changed = 0;
   chart::ChartClass m_chartClass;
   int32_t m_busyCount = 0;
-  std::vector<RefHolder<CXSeries>> m_busySeries;
+  std::unique_ptr<RefHolder<CXSeries>[]> m_busySeries;
+  int32_t m_busySeriesCount = 0;
   chart::WindowSubclassEntry* m_subclassEntry = nullptr;
 };

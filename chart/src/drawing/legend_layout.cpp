@@ -2,6 +2,7 @@
 // columns that fits the plot, and the box taken off the plot rectangle.
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "chart/chart.h"
 #include "drawing/chart_text.h"
@@ -34,7 +35,12 @@ void MeasureLegendEntries(CXChart& chart, LegendLayout& layout, SIZE& largest) {
     largest = SIZE{0, kMinimumRowHeight};
     for (int32_t n = chart.NextLegendSeries(0); n != -1; n = chart.NextLegendSeries(n)) {
       const SIZE size = MeasureText(chart, chart.GetSeriesLabel(n));
-      layout.entries.push_back(size);
+      // Out of memory ends the legend at the entries measured (noted).
+      try {
+        layout.entries.push_back(size);
+      } catch (const std::bad_alloc&) {
+        break;
+      }
       largest.cx = std::max(largest.cx, size.cx);
       largest.cy = std::max(largest.cy, size.cy);
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "chart/chart_records.h"
+#include "core/noted_vector.h"
 #include "platform/gdi.h"
 
 class CXChart;
@@ -30,7 +30,7 @@ struct LegendLayout {
   // -1 when each entry has its own width (a single row).
   int32_t columnWidth = 0;
   int32_t rowHeight = 0;
-  std::vector<SIZE> entries;
+  NotedVector<SIZE> entries;
 };
 
 // The title band at the top or bottom of the plot rectangle.

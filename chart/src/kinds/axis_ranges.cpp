@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "chart/axis_chart.h"
 #include "chart/column_charts.h"
 #include "chart/point_charts.h"
 #include "chart/stock_charts.h"
+#include "framework/allocation_failures.h"
 #include "kinds/plot_values.h"
 #include "kinds/user_bounds.h"
 
@@ -87,12 +88,9 @@ double LargestStack(CXAxisChart& chart) {
   const CXSeriesList& list = chart.Series();
   const int64_t categories = chart.CountCategories();
   if (categories == 0) return 0.0;
-  std::vector<double> totals;
-  try {
-    totals.assign(static_cast<size_t>(categories), 0.0);
-  } catch (const std::bad_alloc&) {
-    return 0.0;
-  }
+  const std::unique_ptr<double[]> totals(
+      NotedIfNull(new (std::nothrow) double[static_cast<size_t>(categories)]()));
+  if (totals == nullptr) return 0.0;
   const bool logarithmic = IsLogarithmic(chart);
   const int64_t low = list.GetLowIndex();
   for (int32_t n = 1; n <= list.GetCount(); ++n) {
@@ -103,11 +101,11 @@ double LargestStack(CXAxisChart& chart) {
     for (int64_t index = from; index <= to; ++index) {
       double placed = 0.0;
       if (chart::ReadPlotValue(list, logarithmic, n, static_cast<int32_t>(index), &placed)) {
-        totals[static_cast<size_t>(index - low)] += std::fabs(placed);
+        totals[index - low] += std::fabs(placed);
       }
     }
   }
-  return *std::max_element(totals.begin(), totals.end());
+  return *std::max_element(totals.get(), totals.get() + categories);
 }
 
 }  // namespace

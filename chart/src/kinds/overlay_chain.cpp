@@ -1,6 +1,7 @@
 #include "kinds/overlay_chain.h"
 
 #include <algorithm>
+#include <new>
 
 #include "chart/axis_chart.h"
 #include "component/chart_environment.h"
@@ -20,6 +21,10 @@ CXChart* FindNamedOverlay(CXChart& chart) {
 
 CXAxisChart* NextLinked(CXAxisChart& chart) { return dynamic_cast<CXAxisChart*>(chart.GetOverlay()); }
 
+bool IsInChain(const CXAxisChart& chart, const NotedVector<CXAxisChart*>& overlays, const CXAxisChart* candidate) {
+  return candidate == &chart || std::find(overlays.begin(), overlays.end(), candidate) != overlays.end();
+}
+
 // The smaller minimum and the larger maximum of a pair, given to both.
 void MergeBounds(double& minimum_a, double& maximum_a, double& minimum_b, double& maximum_b) {
   minimum_a = minimum_b = std::min(minimum_a, minimum_b);
@@ -36,43 +41,38 @@ void MergeTicks(int32_t& first_a, int32_t& last_a, int32_t& first_b, int32_t& la
 // the whole chain, each overlay with those of the rest of the chain.
 template <class MergePair>
 void MergeOverChain(CXAxisChart& chart, void (CXAxisChart::*slot)(), MergePair merge_pair) {
-  const std::vector<CXAxisChart*> charts = LinkedCharts(chart);
+  const LinkedChain<CXAxisChart> charts = LinkedCharts(chart);
   for (CXAxisChart* each : charts) (each->*slot)();
   for (size_t k = charts.size(); k-- > 1;) merge_pair(charts[k - 1]->Axis(), charts[k]->Axis());
 }
 
 }  // namespace
 
-OverlayChain::OverlayChain(CXAxisChart& chart) {
-  m_charts.push_back(&chart);
+OverlayChain::OverlayChain(CXAxisChart& chart) : m_chart(chart) {
   chart.BeginBusy();
   for (CXAxisChart* last = &chart;;) {
     last->SetOverlay(nullptr);
     CXAxisChart* next = dynamic_cast<CXAxisChart*>(FindNamedOverlay(*last));
-    if (next == nullptr) break;
-    if (std::find(m_charts.begin(), m_charts.end(), next) != m_charts.end()) break;
+    if (next == nullptr || IsInChain(m_chart, m_overlays, next)) break;
+    try {
+      m_overlays.push_back(next);
+    } catch (const std::bad_alloc&) {
+      break;
+    }
     last->SetOverlay(next);
     next->BeginBusy();
-    m_charts.push_back(next);
     last = next;
   }
 }
 
 OverlayChain::~OverlayChain() {
-  for (CXAxisChart* chart : m_charts) chart->SetOverlay(nullptr);
-  for (CXAxisChart* chart : m_charts) chart->EndBusy();
+  m_chart.SetOverlay(nullptr);
+  for (CXAxisChart* chart : m_overlays) chart->SetOverlay(nullptr);
+  m_chart.EndBusy();
+  for (CXAxisChart* chart : m_overlays) chart->EndBusy();
 }
 
-std::vector<CXAxisChart*> LinkedCharts(CXAxisChart& chart) {
-  std::vector<CXAxisChart*> charts{&chart};
-  for (CXAxisChart* next = NextLinked(chart); next != nullptr; next = NextLinked(*next)) {
-    // The links come from an OverlayChain, which never closes a loop; the
-    // check keeps the walk finite whoever set them.
-    if (std::find(charts.begin(), charts.end(), next) != charts.end()) break;
-    charts.push_back(next);
-  }
-  return charts;
-}
+LinkedChain<CXAxisChart> LinkedCharts(CXAxisChart& chart) { return LinkedChain<CXAxisChart>(chart, &NextLinked); }
 
 void ApplyOverChain(CXAxisChart& chart, void (CXAxisChart::*slot)()) {
   for (CXAxisChart* each : LinkedCharts(chart)) (each->*slot)();

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+
+#include "core/linked_chain.h"
+#include "core/noted_vector.h"
 
 class CXAxisChart;
 
@@ -27,20 +29,22 @@ class OverlayChain {
   OverlayChain(const OverlayChain&) = delete;
   OverlayChain& operator=(const OverlayChain&) = delete;
 
-  size_t GetCount() const { return m_charts.size(); }
-  CXAxisChart& At(size_t i) const { return *m_charts[i]; }
+  size_t GetCount() const { return 1 + m_overlays.size(); }
+  CXAxisChart& At(size_t i) const { return i == 0 ? m_chart : *m_overlays[i - 1]; }
   // The chart's direct overlay, or null.
-  CXAxisChart* GetOverlay() const { return m_charts.size() > 1 ? m_charts[1] : nullptr; }
+  CXAxisChart* GetOverlay() const { return m_overlays.empty() ? nullptr : m_overlays[0]; }
 
  private:
-  std::vector<CXAxisChart*> m_charts;
+  // Out of memory for the list ends the chain at the overlays listed.
+  CXAxisChart& m_chart;
+  NotedVector<CXAxisChart*> m_overlays;
 };
 
 // The operations below follow the overlay pointers that an OverlayChain
 // set, from the given chart outward.
 
 // The chart, then each overlay.
-std::vector<CXAxisChart*> LinkedCharts(CXAxisChart& chart);
+LinkedChain<CXAxisChart> LinkedCharts(CXAxisChart& chart);
 // Calls slot on each chart, the given chart first.
 void ApplyOverChain(CXAxisChart& chart, void (CXAxisChart::*slot)());
 

@@ -4,7 +4,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "framework/allocation_failures.h"
 
 namespace chart {
 namespace {
@@ -15,34 +19,53 @@ bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
 // A decimal text that from_chars finds out of range: too large, or so small
 // that it reads as 0, which is a finite number. The C runtime tells the two
 // apart (0 against an infinity), read in the C locale.
-double ReadOutOfRange(const std::string& ascii) {
+double ReadOutOfRange(const char* ascii) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   if (c_locale == static_cast<locale_t>(0)) return HUGE_VAL;
-  return strtod_l(ascii.c_str(), nullptr, c_locale);
+  return strtod_l(ascii, nullptr, c_locale);
 }
 
-// The ASCII copy of a number's text: on the stack for any usual length
-// (series sources give thousands of numbers at a time), on the heap past it.
+// The ASCII copy of a number's text, zero-terminated: on the stack for any
+// usual length (series sources give thousands of numbers at a time), on the
+// heap past it. A copy that ran out of memory is not whole (noted).
 class AsciiCopy {
  public:
+  AsciiCopy() { m_onStack[0] = 0; }
+  AsciiCopy(const AsciiCopy&) = delete;
+  AsciiCopy& operator=(const AsciiCopy&) = delete;
+
   void Add(char c) {
-    if (m_size < kOnStack) {
-      m_onStack[m_size] = c;
-    } else {
-      if (m_size == kOnStack) m_spilled.assign(m_onStack, kOnStack);
-      m_spilled.push_back(c);
+    if (m_size + 1 == m_capacity && !Grow()) {
+      m_whole = false;
+      return;
     }
-    ++m_size;
+    m_data[m_size++] = c;
+    m_data[m_size] = 0;
   }
-  const char* Data() const { return m_size <= kOnStack ? m_onStack : m_spilled.data(); }
+  const char* Data() const { return m_data; }
   size_t Size() const { return m_size; }
-  std::string Text() const { return std::string(Data(), m_size); }
+  bool IsWhole() const { return m_whole; }
 
  private:
   static constexpr size_t kOnStack = 64;
+
+  bool Grow() {
+    const size_t capacity = m_capacity * 2;
+    char* grown = NotedIfNull(new (std::nothrow) char[capacity]);
+    if (grown == nullptr) return false;
+    std::memcpy(grown, m_data, m_size + 1);
+    m_onHeap.reset(grown);
+    m_data = grown;
+    m_capacity = capacity;
+    return true;
+  }
+
   char m_onStack[kOnStack];
-  std::string m_spilled;
+  std::unique_ptr<char[]> m_onHeap;
+  char* m_data = m_onStack;
+  size_t m_capacity = kOnStack;
   size_t m_size = 0;
+  bool m_whole = true;
 };
 
 }  // namespace
@@ -71,11 +94,11 @@ bool ParseNumberText(const WCHAR* text, double* value) {
     if (!IsDigit(*p)) return false;
     while (IsDigit(*p)) ascii.Add(static_cast<char>(*p++));
   }
-  if (*p != 0) return false;
+  if (*p != 0 || !ascii.IsWhole()) return false;
   double result = 0;
   const auto [end, status] = std::from_chars(ascii.Data(), ascii.Data() + ascii.Size(), result);
   if (status == std::errc::result_out_of_range) {
-    result = ReadOutOfRange(ascii.Text());
+    result = ReadOutOfRange(ascii.Data());
   } else if (status != std::errc() || end != ascii.Data() + ascii.Size()) {
     return false;
   }

@@ -1,8 +1,9 @@
 // CXSeriesList::RefreshItemFiles: the item sources without a key are read
 // together, one reading of each data file for all the series it feeds.
-#include <vector>
+#include <new>
 
 #include "chart/chart.h"
+#include "core/noted_vector.h"
 #include "framework/host_interfaces.h"
 #include "framework/ref_holder.h"
 #include "series/item_source.h"
@@ -23,8 +24,14 @@ CXItemSource* UnkeyedItemSource(CXSeries* series) {
 }
 
 void RefreshFile(IXDatabase* database, const CXWString& file,
-                 const std::vector<RefHolder<CXSeries>>& collected, void* settings) {
-  std::vector<FileReader> readers;
+                 const chart::NotedVector<RefHolder<CXSeries>>& collected, void* settings) {
+  // Room for every series first: out of memory reads nothing (noted).
+  chart::NotedVector<FileReader> readers;
+  try {
+    readers.reserve(collected.size());
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   for (const RefHolder<CXSeries>& series : collected) {
     CXItemSource* source = static_cast<CXItemSource*>(series->GetSource());
     // Names that differ only in letter case share the pass but not the
@@ -58,11 +65,19 @@ void CXSeriesList::RefreshItemFiles(CXChart* chart) {
   if (chart == nullptr) return;
   IXDatabase* database = chart->GetDatabase();
   if (database == nullptr) return;
+  // Room for every series first, so that collecting cannot fail half-way:
+  // out of memory reads nothing (noted).
+  chart::NotedVector<RefHolder<CXSeries>> collected;
+  chart::NotedVector<CXWString> files;
+  try {
+    collected.reserve(static_cast<size_t>(GetCount()) + 1);
+    files.reserve(static_cast<size_t>(GetCount()) + 1);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   const RefHolder<IXFormatSettings> settings = CXSeriesSource::AskFormatSettings(chart);
   const bool attach = CXItemSource::ShouldAttach(chart);
   if (attach) database->Attach(chart->GetVM(), chart->GetControlContext());
-  std::vector<RefHolder<CXSeries>> collected;
-  std::vector<CXWString> files;
   auto collect = [&](CXSeries* series) {
     CXItemSource* source = UnkeyedItemSource(series);
     if (source == nullptr) return;

@@ -113,8 +113,9 @@ class CXStringHeap : public CXBlockCache {
   // Slots 5 and 7 past their common case.
   [[gnu::noinline]] int AllocStringAnyWay(void* handle, uint32_t size);
   [[gnu::noinline]] void FreeStringAnyWay(void* data);
-  // Slot 5 before the host's switch.
+  // Slots 5 and 7 before the host's switch.
   int AllocStringDirect(void* handle, uint32_t size);
+  [[gnu::noinline]] void FreeStringDirect(void* data);
   // Sets up the header and terminators of a new block and stores it at handle.
   void InitNewBlock(void* handle, void* data);
   // The calling thread's lists when they serve this heap (taking them over
@@ -124,6 +125,9 @@ class CXStringHeap : public CXBlockCache {
   // Slots 0 and 1 on this heap's lists, without the virtual call.
   void* TakeOwn(uint32_t size);
   int ReturnOwn(void* data);
+  // Slots 0 and 1 past their short path.
+  [[gnu::noinline]] void* TakeOwnAnyWay(uint32_t size);
+  [[gnu::noinline]] int ReturnOwnAnyWay(void* data);
   int32_t ListCount(int which) const;
   void* AllocateBlock(uint32_t capacity);
   void FreeDirect(void* data);

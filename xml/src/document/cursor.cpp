@@ -3,6 +3,7 @@
 #include "document/cursor.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "framework/ref_counted.h"
 
@@ -47,6 +48,29 @@ bool CXMLCursor::MoveTo(xmlNodePtr node, xmlNodePtr item) {
       plain->RetargetInDocument(target);
       return true;
     }
+  }
+
+  // The other steps of a walk: from a node to its first item (the object
+  // aside takes it), down into the current item (it becomes the node; the
+  // old node's object takes the first item), and back from an item to its
+  // node.
+  if (node != nullptr && item != nullptr && !m_item && m_spare &&
+      m_spareDoc == CXMLNode::DocumentOf(item) && m_node && m_node->GetRawNode() == node) {
+    m_spare->RetargetInDocument(item);
+    m_item = std::move(m_spare);
+    return true;
+  }
+  if (node != nullptr && item != nullptr && m_item && m_item->GetRawNode() == node) {
+    CXMLNode* reused = Exclusive(m_node.Get());
+    const xmlDoc* doc = CXMLNode::DocumentOf(item);
+    if (reused != nullptr && reused->Node() != nullptr && CXMLNode::DocumentOf(reused->Node()) == doc) {
+      reused->RetargetInDocument(item);
+      std::swap(m_node, m_item);
+      return true;
+    }
+  } else if (node != nullptr && item == nullptr && m_item && m_node && m_node->GetRawNode() == node) {
+    PutAside(std::move(m_item));
+    return true;
   }
 
   const xmlNodePtr wanted[2] = {node, item};

@@ -101,13 +101,7 @@ void CXMLSearch::DeletingDestructor(unsigned flags) {
 
 CXMLSearch::~CXMLSearch() { Reset(); }
 
-void CXMLSearch::Reset() {
-  // The moves reset on every step: an idle search costs nothing.
-  if (!m_active && !m_xpathActive && m_startNode == nullptr && m_startItem == nullptr &&
-      m_text == nullptr && m_xpathResult == nullptr && m_xpathContext == nullptr &&
-      m_resultIndex == -1) {
-    return;
-  }
+void CXMLSearch::ResetHeld() {
   ReleaseNode(m_startNode);
   m_startNode = nullptr;
   ReleaseNode(m_startItem);

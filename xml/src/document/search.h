@@ -55,8 +55,10 @@ class CXMLSearch {
   // Releases the start node and item, frees the search text, clears both
   // active flags, frees the XPath result, lets go of its context (the
   // document's own) and sets the result index to -1; where and options
-  // stay.
-  void Reset();
+  // stay. The moves reset on every step: an idle search costs nothing.
+  void Reset() {
+    if (!IsIdle()) ResetHeld();
+  }
   // Reset, then the XMLFind criteria of other (active flag, start node and
   // item with new references, where, options, a copy of the text); the XPath
   // fields are not copied.
@@ -89,4 +91,13 @@ class CXMLSearch {
   // m_text as UTF-16, decoded when the criteria are stored: every candidate
   // is compared with it.
   CXWString m_wanted;
+
+ private:
+  bool IsIdle() const {
+    return !m_active && !m_xpathActive && m_startNode == nullptr && m_startItem == nullptr &&
+           m_text == nullptr && m_xpathResult == nullptr && m_xpathContext == nullptr &&
+           m_resultIndex == -1;
+  }
+  // Reset of a search that holds something.
+  void ResetHeld();
 };

@@ -491,11 +491,28 @@ bool AssignUTF8(const unsigned char* text, CXWString& out) {
   if (!text) text = reinterpret_cast<const unsigned char*>("");
   // Names and most short texts are ASCII: one pass finds their length and
   // that each byte is its own unit, and they are widened straight into out.
+  // A walk reads name after name into one string: the pass runs along out's
+  // units as well, so that a text of the length out holds goes into out's
+  // own block, with no heap call.
+  const WCHAR* own = out.GetText();
   size_t ascii = 0;
+  while (text[ascii] != 0 && text[ascii] < 0x80 && own[ascii] != 0) ++ascii;
+  const size_t own_seen = ascii;  // out holds at least these units
+  const bool is_own_length = own[ascii] == 0;
   while (text[ascii] != 0 && text[ascii] < 0x80) ++ascii;
-  if (text[ascii] != 0 || ascii > static_cast<size_t>(INT_MAX) - 1 || LiesIn(text, ascii, out))
+  if (text[ascii] != 0 || ascii > static_cast<size_t>(INT_MAX) - 1)
     return AssignUTF8(text, ascii + std::strlen(reinterpret_cast<const char*>(text + ascii)), out);
-  WCHAR* buffer = out.AllocBuffer(static_cast<int>(ascii));
+  // A text that lies in out's block (its terminator included) goes through
+  // a second string; only a text above the block's start needs its end.
+  if (reinterpret_cast<const unsigned char*>(own) <= text + ascii) {
+    size_t end = own_seen;
+    while (own[end] != 0) ++end;
+    if (text <= reinterpret_cast<const unsigned char*>(own + end + 1)) return AssignUTF8(text, ascii, out);
+  }
+  // The same length: out's block (not the constant empty text, as the
+  // length is not 0) is the buffer AllocBuffer would answer.
+  const bool is_same_length = is_own_length && own_seen == ascii && ascii > 0;
+  WCHAR* buffer = is_same_length ? const_cast<WCHAR*>(own) : out.AllocBuffer(static_cast<int>(ascii));
   if (!buffer) return false;
   for (size_t i = 0; i < ascii; ++i) buffer[i] = text[i];
   buffer[ascii] = 0;
