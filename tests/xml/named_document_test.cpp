@@ -16,20 +16,22 @@ using named_document_test::OwnedError;
 using named_document_test::Position;
 using named_document_test::ToAscii;
 
-// CXString texts need the process string heap.
-class StringHeapEnvironment : public ::testing::Environment {
+// CXString texts need the process string heap. A test that runs a host
+// stand-in hands the process heap to the host, which takes it away again
+// when it ends: each test starts with a heap of its own when none is left.
+class StringHeapListener : public ::testing::EmptyTestEventListener {
  public:
-  void SetUp() override {
-    if (!ProcessStringHeap()) m_made = CreateStringHeap(u"XMLT") == 1;
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (!ProcessStringHeap()) CreateStringHeap(u"XMLT");
   }
-  void TearDown() override {
-    if (m_made) DestroyStringHeap();
+  void OnTestProgramEnd(const ::testing::UnitTest&) override {
+    if (ProcessStringHeap() && !ProcessStringHeapIsHostOwned()) DestroyStringHeap();
   }
-
- private:
-  bool m_made = false;
 };
-const auto* const kHeapEnvironment = ::testing::AddGlobalTestEnvironment(new StringHeapEnvironment);
+const bool kHeapListenerAdded = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new StringHeapListener);
+  return true;
+}();
 
 struct LoadCase {
   const char16_t* text;
