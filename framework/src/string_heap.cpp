@@ -406,7 +406,7 @@ int CXStringHeap::ReallocString(void* handle, uint32_t size) {
 
 void CXStringHeap::FreeString(void* data) {
   if (!data) return;
-  if (!gSwitchWord) return FreeDirect(data);
+  if (!gSwitchWord) return FreeStringDirect(data);
   const int which = ListIndex(HeaderAt(data)->capacity);
   BlockLists* lists = which >= 0 ? ServingThreadLists() : nullptr;
   if (!lists || !PushBlock(*lists, which, data)) FreeStringAnyWay(data);
@@ -417,6 +417,9 @@ void CXStringHeap::FreeStringAnyWay(void* data) {
     if (cache == this ? ReturnOwn(data) : cache->ReturnBlock(data)) return;
   FreeDirect(data);
 }
+
+// Slot 7 before the host's switch.
+void CXStringHeap::FreeStringDirect(void* data) { FreeDirect(data); }
 
 void CXStringHeap::FreeBlock(void* data) {
   if (data) FreeDirect(data);

@@ -31,11 +31,16 @@ constexpr bool kBlockCacheEnabled = false;
 constexpr bool kBlockCacheEnabled = true;
 #endif
 
-// Classes 1 to kClassCount hold capacities of 16, 32, ... 2048 bytes.
+// Classes 1 to kClassCount hold capacities of 8, 24, 40, ... 2040 bytes (on
+// 64-bit builds): with the block's header, each fills a block of the C
+// library exactly, whose sizes are multiples of 16 less the word it keeps
+// for itself, so a class costs no more memory than the exact size would.
 constexpr size_t kClassStep = 16;
+constexpr size_t kLibraryWord = sizeof(size_t);
 constexpr unsigned kClassCount = 128;
-constexpr size_t kLargestClassBytes = kClassStep * kClassCount;
+constexpr size_t kLargestClassBytes = kClassStep * kClassCount - kLibraryWord;
 static_assert(kClassCount <= kClassMask);
+static_assert(sizeof(BlockHeader) % kClassStep == 0);
 // At most this many blocks per list, and at most this many bytes of
 // capacity over all of a thread's lists.
 constexpr unsigned kClassBlockLimit = 32;
@@ -44,11 +49,11 @@ constexpr size_t kThreadCachedBytesLimit = 64 * 1024;
 // The class of a block that must hold `bytes`; 0 for none (a block of
 // exactly that size from the C library).
 inline unsigned ClassFor(size_t bytes) {
-  if (!kBlockCacheEnabled || bytes == 0 || bytes > kLargestClassBytes) return 0;
-  return static_cast<unsigned>((bytes + kClassStep - 1) / kClassStep);
+  if (!kBlockCacheEnabled || bytes > kLargestClassBytes) return 0;
+  return static_cast<unsigned>((bytes + kLibraryWord + kClassStep - 1) / kClassStep);
 }
 
-inline size_t ClassBytes(unsigned block_class) { return block_class * kClassStep; }
+inline size_t ClassBytes(unsigned block_class) { return block_class * kClassStep - kLibraryWord; }
 
 // One thread's lists, linked through the headers' size word. Touched only
 // by its own thread, so it needs no lock.

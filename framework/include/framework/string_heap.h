@@ -113,8 +113,9 @@ class CXStringHeap : public CXBlockCache {
   // Slots 5 and 7 past their common case.
   [[gnu::noinline]] int AllocStringAnyWay(void* handle, uint32_t size);
   [[gnu::noinline]] void FreeStringAnyWay(void* data);
-  // Slot 5 before the host's switch.
+  // Slots 5 and 7 before the host's switch.
   int AllocStringDirect(void* handle, uint32_t size);
+  [[gnu::noinline]] void FreeStringDirect(void* data);
   // Sets up the header and terminators of a new block and stores it at handle.
   void InitNewBlock(void* handle, void* data);
   // The calling thread's lists when they serve this heap (taking them over

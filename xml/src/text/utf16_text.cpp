@@ -186,6 +186,11 @@ inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, un
 
 #endif
 
+// True when a step of BasicPlaneSteps fits both the units and the room
+// left: the last characters of a text or of a buffer go one by one
+// without calling it for each.
+inline bool StepFits(size_t units, size_t room) { return units >= kStepUnits && room >= kStepRoom; }
+
 // Converts little-endian units of the basic plane to UTF-8 a step of
 // kStepUnits at a time, the bulk of most texts: a step of ASCII is stored
 // at once, the rest of any other step without branches on its characters'
@@ -197,7 +202,7 @@ size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out
                        size_t* written) {
   size_t done = 0;
   unsigned char* o = out;
-  while (units - done >= kStepUnits && room - static_cast<size_t>(o - out) >= kStepRoom) {
+  while (StepFits(units - done, room - static_cast<size_t>(o - out))) {
     const unsigned char* step = in + 2 * done;
     __builtin_prefetch(step + kPrefetchAhead);
     const StepKind kind = StoreASCIIHead(step, o);
@@ -290,7 +295,7 @@ unsigned char* WriteUnits(Units unit, size_t count, unsigned char* o, unsigned c
   const unsigned char* little = unit.LittleEndianBytes();
   size_t i = 0;
   while (i < count) {
-    if (little) {
+    if (little && StepFits(count - i, static_cast<size_t>(end - o))) {
       size_t written = 0;
       i += BasicPlaneSteps(little + 2 * i, count - i, o, static_cast<size_t>(end - o), &written);
       o += written;
@@ -523,7 +528,7 @@ int UTF16ToUTF8Stream::Read(unsigned char* buffer, int size) {
   unsigned char* const end = buffer + (size > 0 ? size : 0);
   size_t i = m_next;
   while (i < m_count) {
-    if (little) {
+    if (little && StepFits(m_count - i, static_cast<size_t>(end - o))) {
       size_t written = 0;
       i += BasicPlaneSteps(little + 2 * i, m_count - i, o, static_cast<size_t>(end - o), &written);
       o += written;
