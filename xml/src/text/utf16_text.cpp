@@ -47,14 +47,19 @@ void Fail(UTF16Fault* fault, size_t index, unsigned value, bool is_nul) {
 // The units that BasicPlaneSteps takes at once: two vector registers'
 // worth where the processor has the vector unit, a 64-bit word's worth
 // elsewhere.
+// A step other than ASCII writes the characters of its first kMixedUnits
+// only.
 #if defined(__SSE2__)
 constexpr size_t kStepUnits = 16;
+constexpr size_t kMixedUnits = 8;
 #else
 constexpr size_t kStepUnits = 4;
+constexpr size_t kMixedUnits = 4;
 #endif
-// The most bytes one step stores: three for each unit, and one more that
-// the last character's store may pass its end by.
-constexpr size_t kStepRoom = 3 * kStepUnits + 1;
+// The most bytes one step stores: a byte for each unit of ASCII, or three
+// for each character of a step of others and one more that the last
+// character's store may pass its end by.
+constexpr size_t kStepRoom = std::max(kStepUnits, 3 * kMixedUnits + 1);
 // How far ahead of the step the text is asked into the cache: a reader
 // converts a few kilobytes at a time between stretches of parsing, too
 // little for the processor to find the stream by itself.
@@ -148,13 +153,17 @@ inline unsigned char* PutEight(const unsigned char* in, unsigned char* o) {
   return o + ends[7];
 }
 
-// Writes a step whose ASCII head is stored (StoreASCIIHead) and which holds
-// no U+0000 or surrogate: the rest from the half the head ends in.
-inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
-  const size_t half = ascii_head & 8;
-  o += half;
-  for (size_t k = half; k < kStepUnits; k += 8) o = PutEight(in + 2 * k, o);
-  return o;
+// Writes the start of a step whose ASCII head is stored (StoreASCIIHead)
+// and which holds no U+0000 or surrogate, moving o past it; answers the
+// units written. Only the first half is taken: the second is where the
+// next step starts, and is tried as a run of ASCII again there.
+inline size_t PutStepStart(const unsigned char* in, size_t ascii_head, unsigned char*& o) {
+  static_assert(kMixedUnits == 8);
+  if (ascii_head >= kMixedUnits)
+    o += kMixedUnits;
+  else
+    o = PutEight(in, o);
+  return kMixedUnits;
 }
 
 #else
@@ -177,11 +186,11 @@ inline StepKind StoreASCIIHead(const unsigned char* in, unsigned char* out) {
   return {static_cast<size_t>(__builtin_ctzll(others)) / 16, (nul | surrogate) != 0};
 }
 
-inline unsigned char* PutStepRest(const unsigned char* in, size_t ascii_head, unsigned char* o) {
+inline size_t PutStepStart(const unsigned char* in, size_t ascii_head, unsigned char*& o) {
   o += ascii_head;
-  for (size_t k = ascii_head; k < kStepUnits; ++k)
+  for (size_t k = ascii_head; k < kMixedUnits; ++k)
     o = PutBasicPlane(unsigned(in[2 * k]) | unsigned(in[2 * k + 1]) << 8, o);
-  return o;
+  return kMixedUnits;
 }
 
 #endif
@@ -193,11 +202,11 @@ inline bool StepFits(size_t units, size_t room) { return units >= kStepUnits && 
 
 // Converts little-endian units of the basic plane to UTF-8 a step of
 // kStepUnits at a time, the bulk of most texts: a step of ASCII is stored
-// at once, the rest of any other step without branches on its characters'
-// lengths. Stops before U+0000 or a surrogate (left to the caller, which
-// decides what they become), before the last units that do not fill a
-// step, and while out has room for less than a step. Answers the units
-// read; *written is the bytes written.
+// at once, the start of any other step (PutStepStart) without branches on
+// its characters' lengths. Stops before U+0000 or a surrogate (left to the
+// caller, which decides what they become), before the last units that do
+// not fill a step, and while out has room for less than a step. Answers
+// the units read; *written is the bytes written.
 size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out, size_t room,
                        size_t* written) {
   size_t done = 0;
@@ -208,21 +217,22 @@ size_t BasicPlaneSteps(const unsigned char* in, size_t units, unsigned char* out
     const StepKind kind = StoreASCIIHead(step, o);
     if (kind.ascii_head == kStepUnits) {
       o += kStepUnits;
+      done += kStepUnits;
     } else if (!kind.has_stop) {
-      o = PutStepRest(step, kind.ascii_head, o);
+      done += PutStepStart(step, kind.ascii_head, o);
     } else {
-      // The units before the one that stops the steps.
+      // The ASCII head, then the characters of the first part up to the
+      // one that stops the steps; the steps end when it is there.
       size_t k = kind.ascii_head;
       o += k;
-      for (;; ++k) {
+      for (; k < kMixedUnits; ++k) {
         const unsigned c = unsigned(step[2 * k]) | unsigned(step[2 * k + 1]) << 8;
         if (c == 0 || (c & 0xF800) == 0xD800) break;
         o = PutBasicPlane(c, o);
       }
       done += k;
-      break;
+      if (k < kMixedUnits) break;
     }
-    done += kStepUnits;
   }
   *written = static_cast<size_t>(o - out);
   return done;
