@@ -17,6 +17,18 @@ CXMLNode* Exclusive(IXMLNode* object) {
   return static_cast<CXMLNode*>(object);
 }
 
+// Points a held object at target when only its holder references it and
+// target is in the document it is registered under.
+inline bool RetargetIfAlone(const RefHolder<IXMLNode>& holder, xmlNodePtr target) {
+  CXMLNode* plain = Exclusive(holder.Get());
+  if (plain == nullptr || plain->Node() == nullptr ||
+      CXMLNode::DocumentOf(plain->Node()) != CXMLNode::DocumentOf(target)) {
+    return false;
+  }
+  plain->RetargetInDocument(target);
+  return true;
+}
+
 }  // namespace
 
 void CXMLCursor::DeletingDestructor(unsigned flags) { DestroyInstance(this, flags); }
@@ -36,41 +48,31 @@ void CXMLCursor::Set(IXMLNode* node, IXMLNode* item) {
 }
 
 bool CXMLCursor::MoveTo(xmlNodePtr node, xmlNodePtr item) {
-  // The steps of a walk first: along the items of a node (the node stays),
-  // or along nodes without an item; the moving object is the cursor's own.
-  RefHolder<IXMLNode>& moving = item != nullptr ? m_item : m_node;
-  const bool node_stays = item == nullptr ? !m_item : m_node && m_node->GetRawNode() == node;
-  if (node_stays && node != nullptr) {
-    xmlNodePtr target = item != nullptr ? item : node;
-    CXMLNode* plain = Exclusive(moving.Get());
-    if (plain != nullptr && plain->Node() != nullptr &&
-        CXMLNode::DocumentOf(plain->Node()) == CXMLNode::DocumentOf(target)) {
-      plain->RetargetInDocument(target);
+  // The steps of a walk first, each reading a held object's node once:
+  // along nodes without an item, back from an item to its node, along the
+  // items of a node, from a node to its first item (the object aside takes
+  // it), and down into the current item (it becomes the node, the old
+  // node's object takes the first item).
+  if (node != nullptr && item == nullptr) {
+    if (!m_item) {
+      if (RetargetIfAlone(m_node, node)) return true;
+    } else if (NodeRaw() == node) {
+      PutAside(std::move(m_item));
       return true;
     }
-  }
-
-  // The other steps of a walk: from a node to its first item (the object
-  // aside takes it), down into the current item (it becomes the node; the
-  // old node's object takes the first item), and back from an item to its
-  // node.
-  if (node != nullptr && item != nullptr && !m_item && m_spare &&
-      m_spareDoc == CXMLNode::DocumentOf(item) && m_node && m_node->GetRawNode() == node) {
-    m_spare->RetargetInDocument(item);
-    m_item = std::move(m_spare);
-    return true;
-  }
-  if (node != nullptr && item != nullptr && m_item && m_item->GetRawNode() == node) {
-    CXMLNode* reused = Exclusive(m_node.Get());
-    const xmlDoc* doc = CXMLNode::DocumentOf(item);
-    if (reused != nullptr && reused->Node() != nullptr && CXMLNode::DocumentOf(reused->Node()) == doc) {
-      reused->RetargetInDocument(item);
+  } else if (node != nullptr) {
+    if (NodeRaw() == node) {
+      if (m_item) {
+        if (RetargetIfAlone(m_item, item)) return true;
+      } else if (m_spare && m_spareDoc == CXMLNode::DocumentOf(item)) {
+        m_spare->RetargetInDocument(item);
+        m_item = std::move(m_spare);
+        return true;
+      }
+    } else if (ItemRaw() == node && RetargetIfAlone(m_node, item)) {
       std::swap(m_node, m_item);
       return true;
     }
-  } else if (node != nullptr && item == nullptr && m_item && m_node && m_node->GetRawNode() == node) {
-    PutAside(std::move(m_item));
-    return true;
   }
 
   const xmlNodePtr wanted[2] = {node, item};
