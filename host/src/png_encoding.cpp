@@ -22,7 +22,7 @@ class ColourIndex {
   // The colour's index, given it when new; -1 when the palette is full.
   int Find(COLORREF colour) {
     if (colour == m_lastColour && m_lastIndex >= 0) return m_lastIndex;
-    size_t slot = (colour * 0x9E3779B1u) >> (32 - kSlotBits);
+    size_t slot = static_cast<uint32_t>(colour * 0x9E3779B1u) >> (32 - kSlotBits);
     while (m_slots[slot].index >= 0 && m_slots[slot].colour != colour) slot = (slot + 1) & (kSlots - 1);
     Slot& found = m_slots[slot];
     if (found.index < 0) {
