@@ -28,6 +28,7 @@
 #include "platform/settings.h"
 #include "support/chart_component.h"
 #include "support/chart_peer_fixture.h"
+#include "support/scratch_file_root.h"
 
 namespace chart_test {
 namespace {
@@ -38,44 +39,6 @@ using host::ChartPeer;
 // control and a pie drawn into a bitmap file.
 constexpr const char16_t* kColumns = u"Ventes";
 constexpr const char16_t* kPie = u"Camembert";
-
-// Handheld paths under a scratch directory while the suite runs.
-class ScratchFileRoot {
- public:
-  ScratchFileRoot() : m_previous(PlatformGetFileRoot()) {
-    char pattern[] = "/tmp/quill-chart-oom-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) m_root = pattern;
-    PlatformSetFileRoot(m_root.c_str());
-  }
-  ~ScratchFileRoot() {
-    PlatformSetFileRoot(m_previous.c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-  }
-  ScratchFileRoot(const ScratchFileRoot&) = delete;
-  ScratchFileRoot& operator=(const ScratchFileRoot&) = delete;
-
-  // Every file under the root, by path, in one text.
-  std::string Contents() const {
-    std::string contents;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root, ignored)) {
-      if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      contents += entry.path().string() + ":" + std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return contents;
-  }
-  void Clear() const {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(m_root, ignored))
-      std::filesystem::remove_all(entry.path(), ignored);
-  }
-
- private:
-  std::string m_previous;
-  std::string m_root;
-};
 
 struct Step {
   const char16_t* name;

@@ -19,40 +19,14 @@
 #include "render/bitmap_saving.h"
 #include "support/chart_component.h"
 #include "support/probe_chart.h"
+#include "support/scratch_file_root.h"
 
 namespace {
 
 using chart_test::ProbeChart;
+using chart_test::ScratchFileRoot;
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-
-// A temporary directory as the root of handheld paths while it lives.
-class FileRoot {
- public:
-  FileRoot() {
-    char pattern[] = "/tmp/quill-bitmaps-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) m_root = pattern;
-    m_previous = PlatformGetFileRoot();
-    PlatformSetFileRoot(m_root.c_str());
-  }
-  ~FileRoot() {
-    PlatformSetFileRoot(m_previous.c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-  }
-  FileRoot(const FileRoot&) = delete;
-  FileRoot& operator=(const FileRoot&) = delete;
-
-  std::filesystem::path Path(const std::string& relative) const { return m_root / relative; }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(Path(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  std::filesystem::path m_root;
-  std::string m_previous;
-};
 
 // The size and pixels of a 24-bit bottom-up BMP file.
 struct BMPImage {
@@ -108,7 +82,7 @@ class BitmapSaving : public ::testing::Test {
     return saved;
   }
 
-  FileRoot root;
+  ScratchFileRoot root;
   host::Host h;
   CXChartEnvironment environment{nullptr};
   ProbeChart* chart = nullptr;
@@ -216,7 +190,7 @@ TEST_F(BitmapSaving, AnInvalidDestinationLeaves60001) {
 // fails with 60001 and grSaveBMP answers false alone.
 class BitmapScripts : public chart_test::ChartComponent {
  protected:
-  FileRoot root;
+  ScratchFileRoot root;
 };
 
 TEST_F(BitmapScripts, DrawAndSaveThroughTheImageModule) {
